@@ -1,0 +1,2 @@
+#include <iostream>
+int main() { std::cout << "zentrik-cli\n"; return 0; }

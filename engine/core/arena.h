@@ -1,0 +1,69 @@
+#pragma once
+// The battle grid: 45 columns by 32 rows of cell codes, with one spare column
+// and two spare rows of storage that stay open ground. Reads and writes outside
+// the storage abandon the statement that tried them.
+
+#include <array>
+#include <cstdint>
+
+#include "core/numeric.h"
+
+namespace zentrik {
+
+namespace cell {
+constexpr int16_t kOpen = 0;
+constexpr int16_t kBarrier = 20;
+constexpr int16_t kFlag = 30;
+constexpr int16_t kMine = 40;
+constexpr int16_t kTree = 50;
+inline bool isUnit(int v) { return v >= 1 && v <= 10; }
+}  // namespace cell
+
+constexpr int kArenaColumns = 45;
+constexpr int kArenaRows = 32;
+constexpr int kGridColumns = 46;  // storage: columns 0..45
+constexpr int kGridRows = 34;     // storage: rows 0..33
+
+struct Arena {
+    std::array<std::array<int16_t, kGridColumns>, kGridRows> grid{};
+    int16_t cellWidth = 17;
+    int16_t cellHeight = 15;
+    int16_t nodeX = 0, nodeY = 0;
+    int16_t arenaKind = 2;
+
+    static bool inStorage(int column, int row) {
+        return row >= 0 && row < kGridRows && column >= 0 && column < kGridColumns;
+    }
+    int16_t& at(int column, int row) {
+        if (!inStorage(column, row)) throw StatementFailure("cell outside the grid");
+        return grid[static_cast<std::size_t>(row)][static_cast<std::size_t>(column)];
+    }
+    int16_t at(int column, int row) const {
+        if (!inStorage(column, row)) throw StatementFailure("cell outside the grid");
+        return grid[static_cast<std::size_t>(row)][static_cast<std::size_t>(column)];
+    }
+    void clear() { grid = {}; }
+
+    // Pixel position to cell: the quotient rounded half to even.
+    int16_t columnOf(int x) const { return toInt16(static_cast<double>(x) / cellWidth); }
+    int16_t rowOf(int y) const { return toInt16(static_cast<double>(y) / cellHeight); }
+};
+
+// Compass order used by every neighbourhood read: N, NE, E, SE, S, SW, W, NW.
+struct Offset {
+    int dc, dr;
+};
+constexpr std::array<Offset, 8> kCompass{{{0, -1}, {1, -1}, {1, 0}, {1, 1}, {0, 1}, {-1, 1}, {-1, 0}, {-1, -1}}};
+
+// Step of heading 1..4 (north, east, south, west).
+inline Offset headingStep(int heading) {
+    switch (heading) {
+        case 1: return {0, -1};
+        case 2: return {1, 0};
+        case 3: return {0, 1};
+        case 4: return {-1, 0};
+        default: return {0, 0};
+    }
+}
+
+}  // namespace zentrik

@@ -1,0 +1,20 @@
+#pragma once
+// The start command: captures nothing itself (the caller has put the settings,
+// roster and map selection into the battle), gives the units their program
+// files and default start cells, builds the arena, loads the programs, runs
+// the battle and puts the settings table in front of the narrative.
+
+namespace zentrik {
+class Battle;
+
+enum class StartOutcome {
+    Completed,  // the battle ran and its results are in the narrative
+    Refused,    // zero start ammo, maximum damage or start fuel
+    MapFailed,  // the arena could not be built (message shown)
+    LoadFailed, // a program file could not be loaded (message shown)
+    Quit,       // the user asked to quit while the battle ran
+};
+
+StartOutcome startBattle(Battle& battle);
+
+}  // namespace zentrik

@@ -1,0 +1,29 @@
+#include "core/death.h"
+
+#include "core/battle.h"
+
+namespace zentrik {
+
+void killUnit(Battle& b, int n) {
+    Unit& u = b.unit(n);
+    u.outOfBattle = 1;
+    u.fuel = 0;
+    u.outOfFuelTold = 1;
+    const int col = b.columnOf(u), row = b.rowOf(u);
+    b.arena.at(col, row) = cell::kFlag;
+    const int w = b.arena.cellWidth, h = b.arena.cellHeight;
+    b.paintit(52, u.x, u.y, w, h);
+    b.savemove('C', n - 1, 'U', col, row);
+    if (u.queen != -1) {
+        b.appendNarrative(n, " is killed! ...Memorial flag planted!");
+    } else {
+        add32(u.score, -static_cast<long long>(b.params.queenDeathPenalty));
+        b.appendNarrativeLine(b.clickLabel + " The Hive Command Tank 'Hive Queen' " + u.name +
+                              " has died! ...The battle is over.");
+        b.battleMode = 0;
+    }
+    b.host.loadDeathSound();
+    b.sounds(5);
+}
+
+}  // namespace zentrik

@@ -1,0 +1,129 @@
+#include "core/settings_table.h"
+
+#include <array>
+
+#include "core/battle.h"
+#include "language/number_text.h"
+
+namespace zentrik {
+
+namespace {
+
+constexpr const char* kCrLf = "\r\n";
+constexpr char kTab = '\t';
+
+// One cell of a weapon row: an ammo cost, a damage (plain or as a percentage),
+// a burn increase, a points award, or "-".
+enum class Kind { None, Ammo, Damage, Percent, Burn, Points };
+struct Cell {
+    Kind kind;
+    int index;
+};
+struct WeaponRow {
+    const char* label;
+    std::array<Cell, 9> cells;
+};
+
+constexpr Cell kNone{Kind::None, 0};
+constexpr Cell A(int i) { return {Kind::Ammo, i}; }
+constexpr Cell D(int i) { return {Kind::Damage, i}; }
+constexpr Cell P(int i) { return {Kind::Percent, i}; }
+constexpr Cell B(int i) { return {Kind::Burn, i}; }
+constexpr Cell S(int i) { return {Kind::Points, i}; }
+
+constexpr std::array<WeaponRow, 13> kWeaponRows{{
+    {"Pri Wep 1 spc", {A(3), D(12), D(4), kNone, kNone, B(12), B(4), S(12), S(4)}},
+    {"Pri Wep 2 spc", {A(3), D(13), D(5), kNone, kNone, B(13), B(5), S(13), S(5)}},
+    {"Pri Wep 3 spc", {A(3), D(14), D(6), kNone, kNone, B(14), B(6), S(14), S(6)}},
+    {"Pri Wep 4 spc", {A(3), D(16), D(15), kNone, kNone, B(16), B(15), S(16), S(15)}},
+    {"Pri Wep 5 spc", {A(3), D(18), D(17), kNone, kNone, B(18), B(17), S(18), S(17)}},
+    {"Missile      ", {A(1), P(10), P(2), P(2), kNone, B(10), B(2), S(10), S(2)}},
+    {"Missile frag ", {A(1), P(11), P(3), P(11), P(3), B(11), B(3), S(11), S(3)}},
+    {"Grenade      ", {A(6), P(21), P(22), P(22), kNone, B(22), B(23), S(21), S(22)}},
+    {"Grenade frag ", {A(6), P(23), P(24), P(23), P(24), B(24), B(25), S(23), S(24)}},
+    {"Mine         ", {A(2), P(1), P(1), kNone, kNone, B(1), B(1), kNone, kNone}},
+    {"Energy Disch ", {kNone, D(8), D(8), D(9), D(9), B(8), B(8), S(8), S(8)}},
+    {"Self Destruct", {kNone, kNone, kNone, kNone, kNone, B(20), B(20), S(10), S(10)}},
+    {"System Oload ", {kNone, kNone, kNone, D(7), D(7), B(7), B(7), kNone, kNone}},
+}};
+
+std::string single(float v) { return numberToText(v, NumberForm::Standard, Precision::Single); }
+
+std::string cellText(const GameParameters& p, Cell c) {
+    const auto i = static_cast<std::size_t>(c.index);
+    switch (c.kind) {
+        case Kind::None: return "-";
+        case Kind::Ammo: return std::to_string(p.ammoCost[i]);
+        case Kind::Damage: return single(p.damageFactor[i]);
+        case Kind::Percent: return single(p.damageFactor[i] * 100.0f) + "%";
+        case Kind::Burn: return std::to_string(p.burnIncrease[i]);
+        case Kind::Points: return std::to_string(p.pointsAward[i]);
+    }
+    return "-";
+}
+
+}  // namespace
+
+std::string settingsTable(const Battle& b) {
+    const GameParameters& p = b.params;
+    const BattleSettings& s = b.settings;
+    std::string t;
+    auto line = [&t](const std::string& text) { t += text + kCrLf; };
+    line("Battle map: " + b.map.mapFile);
+    line("");
+    line(std::string(13, ' ') + kTab + std::string(5, ' ') + kTab + "Enemy      " + kTab + "Self       " + kTab +
+         "Fuel       " + kTab + std::string(11, ' '));
+    line(std::string("Weapon       ") + kTab + "Ammo " + kTab + "damage shld" + kTab + "damage shld" + kTab +
+         "burn   shld  " + kTab + "Pts    shld   ");
+    std::string h3 = std::string("type         ") + kTab + "req. ";
+    for (int i = 0; i < 4; ++i) h3 += std::string(1, kTab) + "on" + kTab + "off";
+    line(h3);
+    for (const WeaponRow& row : kWeaponRows) {
+        std::string r = row.label;
+        for (const Cell& c : row.cells) r += kTab + cellText(p, c);
+        line(r);
+    }
+    line("");
+    const std::array<std::pair<const char*, std::string>, 20> values{{
+        {"Starting ammo:                 ", std::to_string(s.startAmmo)},
+        {"Maximum damage before death:   ", std::to_string(s.maxDamage)},
+        {"Starting fuel value:           ", std::to_string(s.startFuel)},
+        {"Shield overheat:               ", std::to_string(s.overheatLimit)},
+        {"Flag point bonus:              ", std::to_string(p.pointsAward[20])},
+        {"Flag ammo bonus:               ", std::to_string(s.flagAmmo)},
+        {"Flag fuel bonus:               ", std::to_string(s.flagFuel)},
+        {"Cloak ammo cost:               ", std::to_string(p.ammoCost[5])},
+        {"Cloak fuel cost:               ", std::to_string(p.fuelCost[5])},
+        {"Strategy node point bonus:     ", std::to_string(s.nodePoints)},
+        {"Strategy node fuel bonus:      ", std::to_string(s.nodeFuel)},
+        {"Strategy node ammo bonus:      ", std::to_string(s.nodeAmmo)},
+        {"Stop battle at click:          ", std::to_string(s.clickLimit)},
+        {"Multiple battle setting:       ", std::to_string(s.battlesRequested)},
+        {"Burn rate on failed repair:    ", std::to_string(p.burnIncrease[21])},
+        {"Burn for missile fire w/shld:  ", std::to_string(p.burnIncrease[2])},
+        {"Burn for grenade fire w/shld:  ", std::to_string(p.burnIncrease[23])},
+        {"Missile fuel cost:             ", std::to_string(p.fuelCost[1])},
+        {"Grenade fuel cost:             ", std::to_string(p.fuelCost[6])},
+        {"Hive Commander death penalty:  ", std::to_string(p.queenDeathPenalty)},
+    }};
+    for (const auto& [label, value] : values) line(label + value);
+    if (b.arena.arenaKind == 1) line("Deep Space 10 click fuel cost: " + std::to_string(p.fuelCost[2]));
+    if (b.arena.arenaKind == 2) line("Planet side 10 click fuel cost:" + std::to_string(p.fuelCost[3]));
+    if (s.tournamentOptions) {
+        if (s.clickLimit > 0) line("Click limit:                   " + std::to_string(s.clickLimit));
+        const std::array<std::pair<bool, const char*>, 7> options{{
+            {s.disableIff, "IFF disabled (no friendly Vexlings)"},
+            {s.lastAliveFuelBonus, "Last Vexling alive fuel to point bonus"},
+            {s.bloodMode, "Blood mode enabled (attack points only)"},
+            {s.disableNode, "Disabled strategy node                 "},
+            {s.disableOverheat, "Disabled shield overheat               "},
+            {s.endOnQueenDeath, "Battle ends when Queen dies            "},
+            {s.endWhenNoMovement, "End battle if Vexlings stop roaming      "},
+        }};
+        for (const auto& [on, text] : options)
+            if (on) line(std::string("Option selected:               ") + text);
+    }
+    return t;
+}
+
+}  // namespace zentrik

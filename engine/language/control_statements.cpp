@@ -1,0 +1,54 @@
+#include "language/control_statements.h"
+
+#include "core/battle.h"
+#include "core/text_util.h"
+
+namespace zentrik {
+
+namespace {
+constexpr int kLastSearchedLine = 2000;
+
+bool jumpTo(Battle& b, const std::string& label) {
+    int line = findLabel(b, b.currentUnit, label);
+    if (line == 0) return false;
+    b.cur().program.programCounter = static_cast<int16_t>(line);
+    return true;
+}
+}  // namespace
+
+int findLabel(const Battle& b, int unitNumber, const std::string& label) {
+    const std::string wanted = toLower(trimBlanks(label)) + ":";
+    const AiProgram& prog = b.programs[static_cast<std::size_t>(unitNumber)];
+    for (int n = 1; n <= kLastSearchedLine; ++n)
+        if (toLower(trimBlanks(prog.line(n))) == wanted) return n;
+    return 0;
+}
+
+void gotoStatement(Battle& b) {
+    b.turn.statementStatus = kRecognised;
+    jumpTo(b, mid(b.turn.currentStatement, 6));
+}
+
+void gosubStatement(Battle& b) {
+    b.turn.statementStatus = kRecognised;
+    ProgramState& p = b.cur().program;
+    if (p.gosubDepth >= kGosubStackSize) throw StatementFailure("gosub stack full");
+    ++p.gosubDepth;
+    p.gosubStack[static_cast<std::size_t>(p.gosubDepth)] = p.programCounter;
+    const std::string label = mid(b.turn.currentStatement, 7);
+    if (jumpTo(b, label))
+        b.recordit("Executing Subroutine > " + b.program(b.currentUnit).line(p.programCounter));
+    else
+        b.recordit("Subroutine not found! > " + label);
+}
+
+void returnStatement(Battle& b) {
+    b.turn.statementStatus = kRecognised;
+    ProgramState& p = b.cur().program;
+    if (p.gosubDepth < 1) throw StatementFailure("return without gosub");
+    p.programCounter = p.gosubStack[static_cast<std::size_t>(p.gosubDepth)];
+    --p.gosubDepth;
+    b.recordit(">>> returning to line: " + std::to_string(p.programCounter));
+}
+
+}  // namespace zentrik

@@ -1,0 +1,25 @@
+#pragma once
+// A unit's turn: up to ten statements of its program, each fetched, prepared
+// (blanks, labels, if-blocks, variables, header statements) and dispatched.
+
+#include <string>
+
+namespace zentrik {
+class Battle;
+
+// Runs the turn of battle.currentUnit.
+void read_code(Battle& battle);
+// Executes battle.turn.currentStatement for the current unit.
+void do_action(Battle& battle);
+
+// Pieces of the turn, exposed for tests and for the verifier.
+// Finds the next executable line from the program counter; false when the
+// program has none (the unit then idles for the turn).
+bool fetchStatement(Battle& battle, std::string& line);
+// Prepares a fetched line in `working`; throws StatementFailure on a bad block
+// structure, leaving `working` as far as it was prepared.
+void prepareStatement(Battle& battle, std::string& working);
+// Collapses tabs to blanks and runs of blanks to one.
+std::string collapseBlanks(const std::string& text);
+
+}  // namespace zentrik

@@ -1,0 +1,94 @@
+#include "replay/script_writer.h"
+
+#include "language/number_text.h"
+
+namespace zentrik {
+
+namespace {
+constexpr std::size_t kFlushAt = 1 << 20;
+constexpr const char* kCrLf = "\r\n";
+}  // namespace
+
+std::string formatEvent(char type, int puppetId, char action, int px, int py) {
+    std::string pxText = std::to_string(px) + "   ";
+    std::string r;
+    r.reserve(20);
+    r += type;
+    r += ' ';
+    r += std::to_string(puppetId);
+    r += ' ';
+    r += action;
+    r += ' ';
+    r.append(pxText, 0, 2);
+    r += ' ';
+    r += std::to_string(py);
+    return r;
+}
+
+std::string formatHeader(const ScriptHeader& h) {
+    std::string s;
+    auto line = [&s](const std::string& t) {
+        s += t;
+        s += kCrLf;
+    };
+    line("3D Battle Script File");
+    line("[MAP]");
+    line(h.mapFile);
+    for (const std::string& row : h.mapRows) line(row);
+    line("[NODE]");
+    line(std::to_string(h.nodeX));
+    line(std::to_string(h.nodeY));
+    line(h.nodeEnabled ? "1" : "0");
+    line("[ACTIVATE]");
+    for (int k = 1; k <= 10; ++k) line(k <= h.unitCount ? "1" : "0");
+    line("[NAMES]");
+    for (const std::string& n : h.names) line(n);
+    line("[HEADING]");
+    for (int v : h.headings) line(std::to_string(v));
+    line("[X]");
+    for (double v : h.columns) line(numberToText(v, NumberForm::Standard));
+    line("[Y]");
+    for (double v : h.rows) line(numberToText(v, NumberForm::Standard));
+    line("[SETTINGS]");
+    line("");
+    line("FALSE");
+    line("TRUE");
+    line("FALSE");
+    line(h.backdrop);
+    for (int i = 0; i < 48; ++i) line("Reserved");
+    line("");
+    line("[ARMY]");
+    for (int v : h.armies) line(std::to_string(v));
+    line("[BATTLE]");
+    return s;
+}
+
+bool ScriptWriter::open(const std::filesystem::path& path, const ScriptHeader& header) {
+    close();
+    out_.open(path, std::ios::binary | std::ios::trunc);
+    if (!out_) return false;
+    open_ = true;
+    buffer_ = formatHeader(header);
+    return true;
+}
+
+void ScriptWriter::event(char type, int puppetId, char action, int px, int py) {
+    if (!open_) return;
+    buffer_ += formatEvent(type, puppetId, action, px, py);
+    buffer_ += kCrLf;
+    if (buffer_.size() >= kFlushAt) flush();
+}
+
+void ScriptWriter::flush() {
+    if (out_) out_.write(buffer_.data(), static_cast<std::streamsize>(buffer_.size()));
+    buffer_.clear();
+}
+
+void ScriptWriter::close() {
+    if (!open_) return;
+    flush();
+    out_.close();
+    open_ = false;
+}
+
+}  // namespace zentrik

@@ -1,0 +1,54 @@
+#pragma once
+// Writes the battle script the viewer replays: a header describing the arena
+// and the units, then one event record per line. The records are gathered in
+// memory and written out in large pieces; a file that cannot be written is
+// skipped and the battle goes on.
+
+#include <array>
+#include <filesystem>
+#include <fstream>
+#include <string>
+#include <vector>
+
+namespace zentrik {
+
+// What the header needs to know about the battle at its start.
+struct ScriptHeader {
+    std::string mapFile;                  // as named in the map selection
+    std::vector<std::string> mapRows;     // lines of the map file 45 long once trimmed
+    int nodeX = 0, nodeY = 0;
+    bool nodeEnabled = true;
+    int unitCount = 0;
+    std::array<std::string, 10> names{};  // roster slot texts
+    std::array<int, 10> headings{};
+    std::array<double, 10> columns{};     // x / cellWidth, unrounded
+    std::array<double, 10> rows{};        // y / cellHeight, unrounded
+    std::string backdrop;                 // smlmap
+    std::array<int, 10> armies{};
+};
+
+// One event record: "C 0 F 4  3".
+std::string formatEvent(char type, int puppetId, char action, int px, int py);
+std::string formatHeader(const ScriptHeader& header);
+
+class ScriptWriter {
+public:
+    ScriptWriter() = default;
+    ScriptWriter(const ScriptWriter&) = delete;
+    ScriptWriter& operator=(const ScriptWriter&) = delete;
+    ~ScriptWriter() { close(); }
+
+    // Opens (replacing) the file and writes the header. False when the file cannot be written.
+    bool open(const std::filesystem::path& path, const ScriptHeader& header);
+    bool isOpen() const { return open_; }
+    void event(char type, int puppetId, char action, int px, int py);
+    void close();
+
+private:
+    void flush();
+    std::ofstream out_;
+    std::string buffer_;
+    bool open_ = false;
+};
+
+}  // namespace zentrik
