@@ -1,2 +1,40 @@
+// zentrik-cli: runs battles and handles game files without any window.
+
 #include <iostream>
-int main() { std::cout << "zentrik-cli\n"; return 0; }
+#include <string_view>
+
+#include "commands.h"
+
+namespace zentrik::cli {
+
+int usage() {
+    std::cerr << "usage:\n"
+                 "  zentrik-cli battle [--home DIR] [--map TITLE | --map-file FILE] [--seed N]\n"
+                 "                     [--set NAME=VALUE]... [--army A,B,...] [--script FILE]\n"
+                 "                     [--trace FILE] [--json FILE] [--password TEXT] FILE.ai...\n"
+                 "  zentrik-cli encode [--legacy] PLAIN_TEXT_FILE OUT.ai\n"
+                 "  zentrik-cli decode [--password TEXT] FILE.ai\n"
+                 "  zentrik-cli map-checksum [--write] FILE.map\n"
+                 "  zentrik-cli verify FILE.ai\n";
+    return 2;
+}
+
+}  // namespace zentrik::cli
+
+int main(int argc, char** argv) {
+    using namespace zentrik::cli;
+    if (argc < 2) return usage();
+    const std::string_view command = argv[1];
+    const Args args(argv + 2, argv + argc);
+    struct Entry {
+        std::string_view name;
+        int (*run)(const Args&);
+    };
+    static constexpr Entry kCommands[] = {
+        {"battle", runBattle},         {"encode", runEncode}, {"decode", runDecode},
+        {"map-checksum", runMapChecksum}, {"verify", runVerify},
+    };
+    for (const Entry& e : kCommands)
+        if (command == e.name) return e.run(args);
+    return usage();
+}

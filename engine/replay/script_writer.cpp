@@ -68,15 +68,23 @@ bool ScriptWriter::open(const std::filesystem::path& path, const ScriptHeader& h
     out_.open(path, std::ios::binary | std::ios::trunc);
     if (!out_) return false;
     open_ = true;
+    inMemory_ = false;
     buffer_ = formatHeader(header);
     return true;
+}
+
+void ScriptWriter::openInMemory(const ScriptHeader& header) {
+    close();
+    open_ = true;
+    inMemory_ = true;
+    buffer_ = formatHeader(header);
 }
 
 void ScriptWriter::event(char type, int puppetId, char action, int px, int py) {
     if (!open_) return;
     buffer_ += formatEvent(type, puppetId, action, px, py);
     buffer_ += kCrLf;
-    if (buffer_.size() >= kFlushAt) flush();
+    if (!inMemory_ && buffer_.size() >= kFlushAt) flush();
 }
 
 void ScriptWriter::flush() {
@@ -86,8 +94,10 @@ void ScriptWriter::flush() {
 
 void ScriptWriter::close() {
     if (!open_) return;
-    flush();
-    out_.close();
+    if (!inMemory_) {
+        flush();
+        out_.close();
+    }
     open_ = false;
 }
 

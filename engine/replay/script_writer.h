@@ -40,6 +40,9 @@ public:
 
     // Opens (replacing) the file and writes the header. False when the file cannot be written.
     bool open(const std::filesystem::path& path, const ScriptHeader& header);
+    // Keeps every record in memory instead of a file (tests, and tools that read the script back).
+    void openInMemory(const ScriptHeader& header);
+    const std::string& memoryText() const { return buffer_; }
     bool isOpen() const { return open_; }
     void event(char type, int puppetId, char action, int px, int py);
     void close();
@@ -49,6 +52,7 @@ private:
     std::ofstream out_;
     std::string buffer_;
     bool open_ = false;
+    bool inMemory_ = false;
 };
 
 }  // namespace zentrik
