@@ -1,0 +1,34 @@
+#pragma once
+// Reads a battle script back: the header and every event record. A truncated
+// or damaged script gives everything up to its last good record and says
+// where reading stopped.
+
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "replay/script_writer.h"
+
+namespace zentrik {
+
+struct ScriptEvent {
+    char type = ' ';
+    int puppetId = 0;
+    char action = ' ';
+    int px = 0;
+    long py = 0;
+};
+
+struct BattleScript {
+    ScriptHeader header;
+    std::vector<ScriptEvent> events;
+    bool complete = true;  // false when reading stopped at a damaged line
+    std::size_t badLine = 0;  // 1-based line where reading stopped, 0 when complete
+    std::string error;
+};
+
+// Parses one event record ("C 0 F 4  3"); false when the line is not one.
+bool parseEvent(std::string_view line, ScriptEvent& event);
+BattleScript readBattleScript(std::string_view text);
+
+}  // namespace zentrik
