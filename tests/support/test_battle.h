@@ -45,6 +45,11 @@ public:
     void setCell(int column, int row, int16_t code) { battle.arena.at(column, row) = code; }
     int16_t cellAt(int column, int row) { return battle.arena.at(column, row); }
 
+    // Makes unit n the current unit, for calling a mechanic directly.
+    Battle& as(int n) {
+        battle.currentUnit = static_cast<int16_t>(n);
+        return battle;
+    }
     // Runs one statement (already lower-cased and trimmed) through the execution frame for unit n.
     void runStatement(int n, const std::string& statement);
     // Runs unit n's turn of up to ten statements.

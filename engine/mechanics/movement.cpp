@@ -1,0 +1,192 @@
+#include "mechanics/movement.h"
+
+#include <string>
+
+#include "core/battle.h"
+#include "mechanics/neighbourhood.h"
+
+namespace zentrik {
+
+namespace {
+
+// One step of the current unit, from the cell it leaves towards the cell it enters.
+struct Step {
+    Battle& b;
+    Unit& u;
+    bool forward;
+    Offset dir;
+    int fromCol, fromRow, toCol, toRow;
+    bool mineLaid = false;
+
+    int id() const { return b.currentUnit - 1; }
+};
+
+// The resting picture of a unit: one of four sets by shield and animation
+// phase, one picture per heading.
+int unitPicture(const Unit& u) {
+    int base;
+    if (u.shield == 1) base = u.shieldShown == 1 ? 32 : 39;
+    else base = u.shieldShown == 1 ? 2 : 22;
+    return base + u.heading - 1;
+}
+
+void shift(Unit& u, const Offset& dir, int dx, int dy) {
+    u.x = checked16(u.x + static_cast<long long>(dir.dc) * dx);
+    u.y = checked16(u.y + static_cast<long long>(dir.dr) * dy);
+}
+
+void moveEvent(Step& s) { s.b.savemove('C', s.id(), s.forward ? 'F' : 'T', s.fromCol, s.fromRow); }
+
+// The cell left becomes open ground, or a mine when the unit is laying them
+// and still has more than one round.
+void leaveCell(Step& s) {
+    int16_t& cellLeft = s.b.arena.at(s.fromCol, s.fromRow);
+    cellLeft = cell::kOpen;
+    if (s.u.ammo > 1 && s.u.layingMines == 1) {
+        cellLeft = cell::kMine;
+        s.mineLaid = true;
+    }
+}
+
+void paintLaidMine(Step& s) {
+    if (!s.mineLaid) return;
+    const int w = s.b.arena.cellWidth, h = s.b.arena.cellHeight;
+    s.b.paintit(51, s.fromCol * w, s.fromRow * h, w, h);
+}
+
+void enterCell(Step& s) { s.b.arena.at(s.toCol, s.toRow) = static_cast<int16_t>(s.b.currentUnit); }
+
+// Half-way through a step into open ground: the move is recorded at the cell
+// being left and the unit is drawn between the two cells.
+void crawl(Step& s, int vexlingmove) {
+    Battle& b = s.b;
+    Unit& u = s.u;
+    const int w = b.arena.cellWidth, h = b.arena.cellHeight;
+    b.savemove('C', s.id(), vexlingmove == 1 ? 'F' : 'T', b.columnOf(u), b.rowOf(u));
+    if (u.heading >= 1 && u.heading <= 4) b.paintit(unitPicture(u), u.x, u.y, w, h);
+    if (b.currentUnit == b.settings.markedUnit) b.paintit(16, u.x, u.y, w, h);
+    if (u.queen == -1) b.paintit(20, u.x, u.y, w, h);
+}
+
+void enterOpenGround(Step& s) {
+    const int w = s.b.arena.cellWidth, h = s.b.arena.cellHeight;
+    leaveCell(s);
+    shift(s.u, s.dir, w / 2, h / 2);
+    crawl(s, s.forward ? 1 : 2);
+    shift(s.u, s.dir, w - w / 2, h - h / 2);
+    paintLaidMine(s);
+    enterCell(s);
+}
+
+void takeFlag(Step& s) {
+    Battle& b = s.b;
+    Unit& u = s.u;
+    b.sounds(3);
+    moveEvent(s);
+    b.savemove('F', s.id(), 'D', s.toCol, s.toRow);
+    leaveCell(s);
+    paintLaidMine(s);
+    shift(u, s.dir, b.arena.cellWidth, b.arena.cellHeight);
+    enterCell(s);
+    if (u.damage != 0) {
+        u.damage = 0;
+        b.appendNarrative(b.currentUnit, " takes a flag giving it extra fuel, ammo and complete repairs!");
+        add16(u.ammo, b.settings.flagAmmo);
+        add16(u.fuel, b.settings.flagFuel);
+        add32(u.score, b.params.pointsAward[20]);
+    } else {
+        // A flag taken at full power overloads the unit instead of supplying it.
+        b.paintit(10, u.x, u.y, b.arena.cellWidth, b.arena.cellHeight);
+        const int16_t n = scaledDamage(b.settings.maxDamage, b.params.damageFactor[7]);
+        u.damage = n;
+        b.appendNarrative(b.currentUnit,
+                          " takes flag at full power overloading all systems doing " + std::to_string(n) + " damage!");
+        add16(u.burn, b.params.burnIncrease[7]);
+    }
+}
+
+void rollOverMine(Step& s) {
+    Battle& b = s.b;
+    Unit& u = s.u;
+    moveEvent(s);
+    b.savemove('B', s.id(), 'F', s.toCol, s.toRow);
+    b.sounds(2);
+    leaveCell(s);
+    paintLaidMine(s);
+    shift(u, s.dir, b.arena.cellWidth, b.arena.cellHeight);
+    enterCell(s);
+    const int16_t n = scaledDamage(b.settings.maxDamage, b.params.damageFactor[1]);
+    add16(u.damage, n);
+    const char* how = s.forward ? " rolls over a mine taking "
+                      : u.heading == 4 ? " backs over on a mine taking "
+                                       : " backs over a mine taking ";
+    b.appendNarrative(b.currentUnit, how + std::to_string(n) + " damage!");
+    add16(u.burn, b.params.burnIncrease[1]);
+    b.paintit(10, u.x, u.y, b.arena.cellWidth, b.arena.cellHeight);
+}
+
+// One step of the current unit with its heading (forward) or against it.
+void stepUnit(Battle& b, bool forward) {
+    Unit& u = b.cur();
+    u.bumpedBarrier = 0;
+    b.turn.turnEnded = true;
+    const Offset h = headingStep(u.heading);
+    const Offset dir = forward ? h : Offset{-h.dc, -h.dr};
+    const int col = b.columnOf(u), row = b.rowOf(u);
+    Step s{b, u, forward, dir, col, row, col + dir.dc, row + dir.dr};
+    const int16_t target = b.arena.at(s.toCol, s.toRow);
+    switch (target) {
+        case cell::kOpen: enterOpenGround(s); break;
+        case cell::kFlag: takeFlag(s); break;
+        case cell::kMine: rollOverMine(s); break;
+        default: u.bumpedBarrier = 1; break;
+    }
+}
+
+void m_forward(Battle& b) { stepUnit(b, true); }
+void m_bakward(Battle& b) { stepUnit(b, false); }
+
+// The picture between two headings, painted while the unit turns.
+void turnit(Battle& b, char tdir) {
+    static constexpr int kRight[] = {38, 43, 44, 45};
+    static constexpr int kLeft[] = {45, 38, 43, 44};
+    Unit& u = b.cur();
+    b.savemove('C', b.currentUnit - 1, tdir == 'R' ? 'R' : 'L', b.columnOf(u), b.rowOf(u));
+    if (u.heading >= 1 && u.heading <= 4) {
+        const int pic = (tdir == 'R' ? kRight : kLeft)[u.heading - 1];
+        b.paintit(pic, u.x, u.y, b.arena.cellWidth, b.arena.cellHeight);
+    }
+}
+
+}  // namespace
+
+void moveCommand(Battle& b, bool forward) {
+    Unit& u = b.cur();
+    if (u.fuel < 1) return;
+    add16(u.fuel, -static_cast<long long>(u.burn));
+    b.turn.redrawRequested = true;
+    redrawCell(b, b.columnOf(u), b.rowOf(u));
+    b.count = 0;
+    if (forward) m_forward(b);
+    else m_bakward(b);
+    // The mine's round is charged for every unblocked step while laying is on,
+    // even when too little ammunition was left to lay one.
+    if (u.bumpedBarrier != 1 && u.layingMines == 1) {
+        add16(u.ammo, -static_cast<long long>(b.params.ammoCost[2]));
+        if (u.ammo < 0) u.ammo = 0;
+    }
+}
+
+void turnCommand(Battle& b, char direction) {
+    Unit& u = b.cur();
+    b.turn.turnEnded = true;
+    if (u.fuel < 1) return;
+    add16(u.fuel, -static_cast<long long>(u.burn));
+    b.turn.redrawRequested = true;
+    redrawCell(b, b.columnOf(u), b.rowOf(u));
+    turnit(b, direction);
+    if (direction == 'R') u.heading = static_cast<int16_t>(u.heading + 1 == 5 ? 1 : u.heading + 1);
+    else u.heading = static_cast<int16_t>(u.heading - 1 == 0 ? 4 : u.heading - 1);
+}
+
+}  // namespace zentrik

@@ -1,0 +1,26 @@
+#include "mechanics/neighbourhood.h"
+
+#include "core/battle.h"
+
+namespace zentrik {
+
+std::array<int16_t, 8> readNeighbours(const Battle& battle, int column, int row) {
+    std::array<int16_t, 8> values{};
+    for (std::size_t i = 0; i < kCompass.size(); ++i)
+        values[i] = battle.arena.at(column + kCompass[i].dc, row + kCompass[i].dr);
+    return values;
+}
+
+void redrawCell(Battle& battle, int column, int row) {
+    const int w = battle.arena.cellWidth, h = battle.arena.cellHeight;
+    battle.drawit(column * w, row * h, w, h);
+}
+
+void flashBlock(Battle& battle, int picId, int column, int row) {
+    const int w = battle.arena.cellWidth, h = battle.arena.cellHeight;
+    const int left = (column - 1) * w, top = (row - 1) * h;
+    battle.paintit(picId, left, top, 3 * w, 3 * h);
+    battle.drawit(left, top, 3 * w, 3 * h);
+}
+
+}  // namespace zentrik
