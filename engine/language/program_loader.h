@@ -1,16 +1,35 @@
 #pragma once
 // Loading the programs of a battle (open_ai) and of the editor (getaifile).
+// Both read files through ai_file; this is where a file's text becomes program
+// lines, and where the editor asks for a protected file's password.
 
-#include <filesystem>
 #include <string>
+#include <string_view>
+
+#include "language/master_password.h"
 
 namespace zentrik {
 class Battle;
 class Host;
 
+inline constexpr std::string_view kLoadFailureMessage = "A.I. File corruption detected or file not found: ";
+inline constexpr std::string_view kAccessDenied = "Access denied...";
+inline constexpr std::string_view kErrorLoadingFile = "Error loading file...";
+inline constexpr std::string_view kPasswordPrompt = "Password required:";
+
 // Loads the program files named by the units' aiFile fields when battle.redo is
-// set. A file that cannot be loaded shows "A.I. File corruption detected or file
-// not found: " + name and clears battle.battleMode.
+// set (relative names are found in battle.home), sets unitCount and clears redo.
+// A file that cannot be loaded shows kLoadFailureMessage + its name, clears
+// battle.battleMode and leaves redo set: the battle does not start.
 void open_ai(Battle& battle);
+
+// Asks for a password; a cancelled prompt gives the empty entry.
+std::string getpassword(Host& host);
+
+// The text the editor shows for the file at `aifile`: the program text,
+// kAccessDenied when the file's password is not given, kErrorLoadingFile when
+// the file cannot be read. An empty path gives empty text.
+std::string getaifile(const std::string& aifile, Host& host,
+                      std::string_view masterPassword = kDefaultMasterPassword);
 
 }  // namespace zentrik

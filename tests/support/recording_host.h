@@ -3,6 +3,7 @@
 // prompts and questions from queues the test fills.
 
 #include <deque>
+#include <functional>
 #include <optional>
 #include <string>
 #include <vector>
@@ -26,6 +27,8 @@ public:
     int beeps = 0;
     std::vector<Paint> paints;
     std::string title;
+    std::vector<std::string> titles;      // every title shown, in order
+    std::function<void()> onServeEvents;  // what the user does while events are served
     std::vector<std::string> progress;
     std::vector<std::string> viewerStarts;
 
@@ -44,7 +47,13 @@ public:
     void paint(int picId, int px, int py, int pw, int ph) override { paints.push_back({picId, px, py, pw, ph}); }
     void playSound(int n) override { sounds.push_back(n); }
     void beep() override { ++beeps; }
-    void setTitle(const std::string& t) override { title = t; }
+    void serveEvents() override {
+        if (onServeEvents) onServeEvents();
+    }
+    void setTitle(const std::string& t) override {
+        title = t;
+        titles.push_back(t);
+    }
     void setProgress(const std::string& t) override { progress.push_back(t); }
     void startViewer(const std::string& path) override { viewerStarts.push_back(path); }
 };

@@ -1,0 +1,196 @@
+#include "language/ai_file.h"
+
+#include <chrono>
+#include <fstream>
+#include <sstream>
+#include <system_error>
+
+#include "core/numeric.h"
+#include "core/random.h"
+#include "core/text_util.h"
+#include "language/number_text.h"
+#include "language/scrambler.h"
+
+namespace zentrik {
+
+namespace {
+
+constexpr std::string_view kCurrentMarker = "<v4ai>";
+constexpr std::string_view kLegacyMarker = "<start>";
+constexpr std::string_view kCrLf = "\r\n";
+
+int code(char c) { return static_cast<unsigned char>(c); }
+
+// Walks the lines of a file's bytes, numbering them from 1. Files come from
+// editors and mail programs of every kind, so CR LF, LF and a lone CR all end a
+// line; the current body does not care where its lines are cut.
+class LineCursor {
+public:
+    explicit LineCursor(std::string_view bytes) : bytes_(bytes) {}
+
+    std::optional<std::string_view> next() {
+        if (pos_ >= bytes_.size()) return std::nullopt;
+        ++number_;
+        const std::size_t end = bytes_.find_first_of("\r\n", pos_);
+        if (end == std::string_view::npos) {
+            const std::string_view line = bytes_.substr(pos_);
+            pos_ = bytes_.size();
+            return line;
+        }
+        const std::string_view line = bytes_.substr(pos_, end - pos_);
+        const bool crLf = bytes_[end] == '\r' && end + 1 < bytes_.size() && bytes_[end + 1] == '\n';
+        pos_ = end + (crLf ? 2 : 1);
+        return line;
+    }
+    std::size_t number() const { return number_; }
+
+private:
+    std::string_view bytes_;
+    std::size_t pos_ = 0;
+    std::size_t number_ = 0;
+};
+
+std::optional<AiLayout> markerLayout(std::string_view line) {
+    const std::string marker = toLower(trimBlanks(line));
+    if (marker == kCurrentMarker) return AiLayout::Current;
+    if (marker == kLegacyMarker) return AiLayout::Legacy;
+    return std::nullopt;
+}
+
+AiFileText readCurrentBody(LineCursor& lines) {
+    std::string body;
+    while (const auto line = lines.next()) body += *line;
+    return {AiLayout::Current, unscrambleText(body)};
+}
+
+// The offset line and the fields are read as the language reads numbers.
+std::optional<double> legacyNumber(std::string_view text) {
+    try {
+        return textToNumber(text);
+    } catch (const StatementFailure&) {
+        return std::nullopt;  // too large for any number
+    }
+}
+
+// Field f (0-based) of a data line; a short line gives short or empty fields.
+std::string_view legacyField(std::string_view line, std::size_t f) {
+    const std::size_t at = f * kLegacyFieldWidth;
+    return at < line.size() ? line.substr(at, kLegacyFieldWidth) : std::string_view();
+}
+
+AiFileResult readLegacyBody(LineCursor& lines) {
+    const auto offsetLine = lines.next();
+    if (!offsetLine) return AiFileError{{}, lines.number(), "the offset line after \"<start>\" is missing"};
+    const auto offset = legacyNumber(*offsetLine);
+    if (!offset) return AiFileError{{}, lines.number(), "the offset line is not a usable number"};
+    const double k = *offset - kLegacyBase;
+    AiFileText result{AiLayout::Legacy, {}};
+    while (const auto line = lines.next()) {
+        for (std::size_t f = 0; f < kLegacyFieldsPerLine; ++f) {
+            const std::string_view field = legacyField(*line, f);
+            if (trimBlanks(field).empty()) continue;  // a blank field is the value 0: nothing
+            const auto number = legacyNumber(field);
+            const double value = number ? roundHalfEven(*number - k) : -1.0;
+            if (!(value >= 0.0 && value <= 255.0))
+                return AiFileError{{}, lines.number(), "field " + std::to_string(f + 1) + " is no character code"};
+            if (value != 0.0) result.text += static_cast<char>(static_cast<int>(value));
+        }
+    }
+    return result;
+}
+
+}  // namespace
+
+AiFileResult parseAiFile(std::string_view bytes) {
+    LineCursor lines(bytes);
+    while (const auto line = lines.next()) {
+        const auto layout = markerLayout(*line);
+        if (!layout) continue;
+        if (*layout == AiLayout::Legacy) return readLegacyBody(lines);
+        return readCurrentBody(lines);
+    }
+    return AiFileError{{}, 0, "no \"<v4ai>\" or \"<start>\" marker line"};
+}
+
+AiFileResult loadAiFile(const std::filesystem::path& path) {
+    const std::string file = path.string();
+    std::error_code ec;
+    // Only a regular file: a device or a pipe could be endless.
+    if (!std::filesystem::is_regular_file(path, ec)) return AiFileError{file, 0, "no such file"};
+    std::ifstream in(path, std::ios::binary);
+    if (!in) return AiFileError{file, 0, "cannot be opened"};
+    std::ostringstream bytes;
+    bytes << in.rdbuf();
+    if (in.bad()) return AiFileError{file, 0, "read error"};
+    AiFileResult result = parseAiFile(bytes.str());
+    if (auto* error = std::get_if<AiFileError>(&result)) error->file = file;
+    return result;
+}
+
+std::string currentLayoutBytes(std::string_view plainText) {
+    const std::string body = scrambleText(plainText);
+    std::string out(kCurrentMarker);
+    out += kCrLf;
+    for (std::size_t at = 0; at < body.size(); at += kBodyLineLength) {
+        out.append(body, at, kBodyLineLength);
+        out += kCrLf;
+    }
+    return out;
+}
+
+std::string legacyLayoutBytes(std::string_view plainText, int k) {
+    std::string out(kLegacyMarker);
+    out += kCrLf;
+    out += numberToText(kLegacyBase + k);
+    out += kCrLf;
+    const std::size_t start = plainText.find_first_not_of(' ');
+    std::string encoded(start == std::string_view::npos ? std::string_view() : plainText.substr(start));
+    encoded += kCrLf;
+    for (std::size_t i = 0; i < encoded.size(); ++i) {
+        std::string field = " ";
+        field += std::to_string(k + code(encoded[i]));
+        out += padCut(field, kLegacyFieldWidth);
+        if ((i + 1) % kLegacyFieldsPerLine == 0 || i + 1 == encoded.size()) out += kCrLf;
+    }
+    out += kCrLf;  // the closing empty line
+    return out;
+}
+
+std::string aiFileBytes(std::string_view plainText, AiLayout layout, Random& random) {
+    if (layout == AiLayout::Current) return currentLayoutBytes(plainText);
+    random.reseedFromClock();
+    return legacyLayoutBytes(plainText, random.uniform(kLegacyOffsetMin, kLegacyOffsetMax));
+}
+
+std::optional<std::string> writeAiFile(const std::filesystem::path& path, std::string_view plainText,
+                                       AiLayout layout, Random& random) {
+    const std::string bytes = aiFileBytes(plainText, layout, random);
+    std::filesystem::path temp = path;
+    temp += '.';
+    temp += std::to_string(std::chrono::steady_clock::now().time_since_epoch().count());
+    temp += ".tmp";
+    std::error_code ec;
+    {
+        std::ofstream out(temp, std::ios::binary | std::ios::trunc);
+        if (!out) return "cannot create " + temp.string();
+        out.write(bytes.data(), static_cast<std::streamsize>(bytes.size()));
+        out.close();
+        if (!out) {
+            std::filesystem::remove(temp, ec);
+            return "cannot write " + temp.string();
+        }
+    }
+    std::filesystem::rename(temp, path, ec);
+    if (ec) {
+        const std::string reason = "cannot replace " + path.string() + ": " + ec.message();
+        std::filesystem::remove(temp, ec);
+        return reason;
+    }
+    return std::nullopt;
+}
+
+AiLayout saveLayout(std::string_view saveAsValue) {
+    return saveAsValue == "Low" ? AiLayout::Legacy : AiLayout::Current;
+}
+
+}  // namespace zentrik
