@@ -33,6 +33,13 @@ struct HiveRow {
     std::array<std::string, kUnitVariableCount + 1> values{};  // 1..36
 };
 
+// One listed unit of the results table, in listing order.
+struct UnitResult {
+    int unit = 0;
+    int place = 0;  // 1 for first place; equal scores share a place
+    long long teamScore = 0;
+};
+
 class Battle {
 public:
     Battle(const GameParameters& params, Host& host, std::filesystem::path home,
@@ -82,6 +89,7 @@ public:
     ScriptWriter script;
     std::optional<std::filesystem::path> scriptPath;  // default: home / "3DBattle.dat"
     std::string settingsTable;
+    std::vector<UnitResult> results;  // filled when the battle ends
 
     // ---- the turn of currentUnit ----
     TurnState turn;

@@ -55,6 +55,7 @@ void battleResults(Battle& b) {
     std::set<int32_t, std::greater<>> scores;
     for (int n = 1; n <= kMaxUnits; ++n) scores.insert(b.unit(n).score);
     std::size_t place = 0;
+    b.results.clear();
     for (int32_t s : scores) {
         const std::string label = kPlaceLabels[std::min<std::size_t>(place, 9)];
         if (!b.tournamentRunning) b.nextWinner = 1;
@@ -70,6 +71,7 @@ void battleResults(Battle& b) {
                 b.winners[static_cast<std::size_t>(b.nextWinner)] = u.aiFile;
                 ++b.nextWinner;
             }
+            b.results.push_back({n, static_cast<int>(place) + 1, team[static_cast<std::size_t>(n)]});
             listed = true;
         }
         if (listed) ++place;
