@@ -46,6 +46,9 @@ int raisedPicture(char letter) {
 int fixedStartUnit(char letter) { return letter >= 'I' && letter <= 'R' ? letter - 'I' + 1 : 0; }
 bool startLetter(char letter) { return letter == 'Z' || fixedStartUnit(letter) != 0; }
 
+// One run of the map step over a map already read: start order, strategy
+// node, terrain, start cells and items, then the checksum test. Every step
+// writes straight into the battle's arena and units.
 class ArenaBuilder {
 public:
     ArenaBuilder(Battle& battle, MapText map) : b_(battle), a_(battle.arena), map_(std::move(map)) {}
