@@ -42,6 +42,7 @@ TEST(ShippedGame, EveryArenaPassesItsChecksum) {
         ASSERT_TRUE(map);
         EXPECT_EQ(map->text.size(), 45u * 32u + std::string("chksum=").size() + 4u);
         EXPECT_TRUE(checksumMatches(*map));
+        EXPECT_TRUE(checksumMatches(*map, NodeCentre{22, 15}));  // the node where the setup screen puts it
     }
 }
 
