@@ -1,6 +1,47 @@
-// Placeholder until the command lands.
+// map-checksum: prints the checksum of a map file, or with --write puts the
+// right "chksum=" line into it, so hand-made arenas pass the game's check.
+
+#include <iostream>
+#include <optional>
+#include <string>
+
 #include "commands.h"
+#include "data/map_checksum.h"
+#include "data/map_file.h"
+#include "data/text_file.h"
 
 namespace zentrik::cli {
-int runMapChecksum(const Args&) { return usage(); }
+
+int runMapChecksum(const Args& args) {
+    bool write = false;
+    std::optional<std::string> file;
+    for (const std::string& arg : args) {
+        if (arg == "--write" && !write) write = true;
+        else if (!arg.empty() && arg[0] != '-' && !file) file = arg;
+        else return usage();
+    }
+    if (!file) return usage();
+
+    const std::optional<std::string> content = readTextFile(*file);
+    if (!content) {
+        std::cerr << *file << ": the map file cannot be read\n";
+        return 1;
+    }
+    if (!write) {
+        std::cout << mapChecksum(parseMapText(*content)) << '\n';
+        return 0;
+    }
+    const Loaded<std::string> updated = withChecksumLine(*content, *file);
+    if (!updated) {
+        std::cerr << updated.error().text() << '\n';
+        return 1;
+    }
+    if (!writeFileAtomically(*file, *updated)) {
+        std::cerr << *file << ": the map file cannot be written\n";
+        return 1;
+    }
+    std::cout << mapChecksum(parseMapText(*updated)) << '\n';
+    return 0;
+}
+
 }  // namespace zentrik::cli

@@ -1,5 +1,6 @@
 #include "data/roster.h"
 
+#include <algorithm>
 #include <cstdio>
 
 namespace zentrik {
@@ -14,5 +15,25 @@ std::string Roster::slotLabel(int slot) const {
     if (base.size() >= 3) base.resize(base.size() - 3);
     return num + base;
 }
+
+SlotLight Roster::light(int slot) const {
+    if (slot + 1 == markedUnit) return SlotLight::Marked;
+    return slot < unitCount ? SlotLight::Lit : SlotLight::Unlit;
+}
+
+bool Roster::add(const std::string& entry, const std::filesystem::path& directory) {
+    if (unitCount >= kRosterSlots) return false;
+    rosterFile[static_cast<std::size_t>(unitCount)] = (directory / (entry + ".ai")).string();
+    ++unitCount;
+    return true;
+}
+
+void Roster::clear() {
+    rosterFile = {};
+    unitCount = 0;
+    armyOf = kDefaultArmies;
+}
+
+void Roster::mark(int unitNumber) { markedUnit = std::clamp(unitNumber, 1, kRosterSlots); }
 
 }  // namespace zentrik

@@ -1,0 +1,26 @@
+#include "data/map_selection.h"
+
+#include "core/text_util.h"
+
+namespace zentrik {
+
+void lookUpMapTitle(MapSelection& selection, const std::vector<MapListEntry>& list) {
+    if (trimBlanks(selection.mapTitle).empty()) {
+        selection.mapTitle = kDefaultMapTitle;
+        selection.smlmap = kDefaultBackground3d;
+        selection.background = kDefaultBackground;
+    }
+    const std::string wanted = trimBlanks(selection.mapTitle);
+    for (const MapListEntry& entry : list) {
+        if (entry.title != wanted) continue;
+        selection.smlmap = entry.background3d;
+        selection.background = entry.background;
+    }
+}
+
+void selectMap(MapSelection& selection, const std::vector<MapListEntry>& list) {
+    lookUpMapTitle(selection, list);
+    selection.mapFile = trimBlanks(selection.mapTitle) + ".map";
+}
+
+}  // namespace zentrik

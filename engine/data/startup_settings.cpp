@@ -1,0 +1,23 @@
+#include "data/startup_settings.h"
+
+#include <utility>
+
+namespace zentrik {
+
+SetupSettings startupSettings(std::string_view storedString, const ParameterFile& blob, MessageSink message) {
+    SetupSettings settings(std::move(message));
+    settings.loadsettings(storedString);
+    applySettings(blob, settings);
+    return settings;
+}
+
+SetupSettings commandLineSettings(const ParameterFile& blob, MessageSink message) {
+    SetupSettings settings(std::move(message));
+    settings.selectMode3D(false);
+    settings.loadsettings("");
+    applySettings(blob, settings);
+    settings.setSwitch("tournamentOptions", true);
+    return settings;
+}
+
+}  // namespace zentrik
