@@ -4,10 +4,10 @@
 
 #include <cstdlib>
 #include <random>
-#include <sys/wait.h>
 
 #include "data/map_checksum.h"
 #include "support/map_picture.h"
+#include "support/cli_run.h"
 #include "support/test_battle.h"
 
 namespace zentrik {
@@ -132,23 +132,20 @@ TEST(ChecksumLine, RefusesAMapWhoseChecksumLineWouldBeReadAsCells) {
     EXPECT_NE(result.error().what.find("1440"), std::string::npos);
 }
 
-int runCli(const std::string& arguments) {
-    const int status = std::system((std::string(ZENTRIK_CLI) + " " + arguments + " >/dev/null 2>&1").c_str());
-    return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
-}
+int runCli(const std::vector<std::string>& args) { return test::runCli(args).status; }
 
 TEST(MapChecksumCommand, WritesTheRightLineAndRejectsBadCommandLines) {
     test::TempDir dir;
     const std::filesystem::path file = dir.write("arena.map", MapPicture().set(4, 4, 'F').rowsText() + "chksum=7\r\n");
-    EXPECT_EQ(runCli("map-checksum --write '" + file.string() + "'"), 0);
+    EXPECT_EQ(runCli({"map-checksum", "--write", file.string()}), 0);
     EXPECT_TRUE(checksumMatches(parseMapText(test::readFile(file))));
     EXPECT_FALSE(std::filesystem::exists(file.string() + ".tmp"));
 
-    EXPECT_EQ(runCli("map-checksum '" + file.string() + "'"), 0);
-    EXPECT_EQ(runCli("map-checksum"), 2);
-    EXPECT_EQ(runCli("map-checksum --bogus '" + file.string() + "'"), 2);
-    EXPECT_EQ(runCli("map-checksum a.map b.map"), 2);
-    EXPECT_EQ(runCli("map-checksum '" + (dir.path() / "missing.map").string() + "'"), 1);
+    EXPECT_EQ(runCli({"map-checksum", file.string()}), 0);
+    EXPECT_EQ(runCli({"map-checksum"}), 2);
+    EXPECT_EQ(runCli({"map-checksum", "--bogus", file.string()}), 2);
+    EXPECT_EQ(runCli({"map-checksum", "a.map", "b.map"}), 2);
+    EXPECT_EQ(runCli({"map-checksum", (dir.path() / "missing.map").string()}), 1);
 }
 
 }  // namespace

@@ -1,7 +1,6 @@
 // The encode and decode commands of zentrik-cli, run as a player runs them.
 
 #include <gtest/gtest.h>
-#include <sys/wait.h>
 
 #include <cstdlib>
 #include <filesystem>
@@ -10,38 +9,17 @@
 #include <vector>
 
 #include "language/ai_file.h"
+#include "support/cli_run.h"
 #include "support/test_battle.h"
 
 namespace zentrik {
 namespace {
 
-struct CliRun {
-    int status;
-    std::string out, err;
-};
-
-std::string quoted(const std::string& arg) { return '\'' + arg + '\''; }
-
 class EncodeDecodeCli : public ::testing::Test {
 protected:
     test::TempDir work;     // the player's files
-    test::TempDir capture;  // the command's stdout and stderr
 
-    CliRun run(const std::vector<std::string>& args) {
-        std::string command = quoted(ZENTRIK_CLI);
-        for (const std::string& a : args) {
-            command += ' ';
-            command += quoted(a);
-        }
-        const auto out = capture.path() / "stdout";
-        const auto err = capture.path() / "stderr";
-        command += " >";
-        command += quoted(out.string());
-        command += " 2>";
-        command += quoted(err.string());
-        const int raw = std::system(command.c_str());
-        return {WIFEXITED(raw) ? WEXITSTATUS(raw) : -1, test::readFile(out), test::readFile(err)};
-    }
+    test::CliRun run(const std::vector<std::string>& args) { return test::runCli(args); }
     std::string path(const std::string& name) { return (work.path() / name).string(); }
 };
 
@@ -58,9 +36,9 @@ TEST_F(EncodeDecodeCli, DecodeShowsWhatEncodeSaved) {
         {{"encode", "--legacy", path("echo.txt"), path("echo.ai")}, editorText + "\r\n\r\n"},
     };
     for (const Case& c : cases) {
-        const CliRun encoded = run(c.encode);
+        const test::CliRun encoded = run(c.encode);
         EXPECT_EQ(encoded.status, 0) << encoded.err;
-        const CliRun decoded = run({"decode", path("echo.ai")});
+        const test::CliRun decoded = run({"decode", path("echo.ai")});
         EXPECT_EQ(decoded.status, 0) << decoded.err;
         EXPECT_EQ(decoded.out, c.shown);
         EXPECT_EQ(std::distance(std::filesystem::directory_iterator(work.path()), {}), 2) << "no temporary left";
@@ -72,7 +50,7 @@ TEST_F(EncodeDecodeCli, DecodeShowsWhatEncodeSaved) {
 TEST_F(EncodeDecodeCli, ProtectedFileNeedsItsPassword) {
     work.write("locked.txt", "password Open Sesame\nmove\n");
     ASSERT_EQ(run({"encode", path("locked.txt"), path("locked.ai")}).status, 0);
-    const CliRun refused = run({"decode", path("locked.ai")});
+    const test::CliRun refused = run({"decode", path("locked.ai")});
     EXPECT_EQ(refused.status, 1);
     EXPECT_EQ(refused.out, "");
     EXPECT_EQ(refused.err, "Access denied...\n");
@@ -81,7 +59,7 @@ TEST_F(EncodeDecodeCli, ProtectedFileNeedsItsPassword) {
 }
 
 TEST_F(EncodeDecodeCli, FailuresAndBadCommandLines) {
-    const CliRun missing = run({"decode", path("none.ai")});
+    const test::CliRun missing = run({"decode", path("none.ai")});
     EXPECT_EQ(missing.status, 1);
     EXPECT_EQ(missing.err, "Error loading file...\n");
     work.write("p.txt", "move\n");
@@ -100,7 +78,7 @@ TEST_F(EncodeDecodeCli, FailuresAndBadCommandLines) {
         {"decode", "--secret", "x", path("a.ai")},
     };
     for (const auto& args : bad) {
-        const CliRun r = run(args);
+        const test::CliRun r = run(args);
         EXPECT_EQ(r.status, 2) << args[0] << " " << args.size();
         EXPECT_NE(r.err.find("usage"), std::string::npos);
     }
