@@ -1,0 +1,7 @@
+// zentrik: the desktop game.
+#include <QApplication>
+
+int main(int argc, char** argv) {
+    QApplication app(argc, argv);
+    return 0;
+}

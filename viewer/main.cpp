@@ -1,0 +1,7 @@
+// zentq3d: replays a battle script.
+#include <QApplication>
+
+int main(int argc, char** argv) {
+    QApplication app(argc, argv);
+    return 0;
+}

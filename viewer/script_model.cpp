@@ -1,0 +1,2 @@
+// Placeholder until the viewer lands.
+#include "script_model.h"
