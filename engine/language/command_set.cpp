@@ -30,6 +30,9 @@ enum class Kind {
     Condition,  // recognised; when it holds, the statement after "then" is dispatched anew
 };
 
+// One row of the vocabulary: the text, how it is matched, and what a match
+// does. The same rows serve the battle (dispatchPass) and the verifier
+// (dispatchOutcomes), so the two cannot disagree about a statement.
 struct Command {
     std::string_view text;
     Match match;
