@@ -1,13 +1,32 @@
 #pragma once
 // The vocabulary of Quellish: one dispatch pass tests the current statement
-// against every command in the game's fixed order.
+// against every command and condition in the game's fixed order.
+
+#include <cstdint>
+#include <string>
+#include <vector>
 
 namespace zentrik {
 class Battle;
 
 // Runs one dispatch pass over battle.turn.currentStatement. A condition that
 // holds replaces the statement with what follows its "then" and sets
-// battle.turn.anotherPass.
+// battle.turn.anotherPass; the pass then ends.
 void dispatchPass(Battle& battle);
+
+// Thrown by a command that ends its statement without failing it: the pass
+// stops and no further command is tested.
+struct StatementEnded {};
+
+// What a dispatch of a statement can end with, worked out from the text alone:
+// the statement as it finally stands and the status it leaves, one outcome for
+// every way its conditions can turn out. `status` is the status the statement
+// arrives with (1 for the header statements). The verifier reads programs
+// through this, so it recognises exactly what a battle recognises.
+struct DispatchOutcome {
+    std::string statement;
+    int16_t status;
+};
+std::vector<DispatchOutcome> dispatchOutcomes(const std::string& statement, int16_t status);
 
 }  // namespace zentrik

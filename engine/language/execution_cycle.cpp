@@ -84,19 +84,9 @@ void redrawUnit(Battle& b) {
 }
 
 void endOfStatementChecks(Battle& b) {
-    const std::string& s = b.turn.currentStatement;
-    int16_t& status = b.turn.statementStatus;
-    const std::string t = trimBlanks(s);
-    if (t.empty()) status = kRecognised;
-    if (contains(s, ":")) status = kRecognised;
-    if (t == "end if") status = kRecognised;
-    if (contains(s, "if")) status = contains(s, "then") ? kRecognised : kIfWithoutThen;
     const int pc = b.cur().program.programCounter;
-    if (pc >= 1 && pc <= kMaxProgramLines) {
-        const std::string& next = b.program(b.currentUnit).line(pc);
-        if (contains(next, "if ~") || contains(next, "if #")) status = kAdvancedIfWithoutValue;
-    }
-    if (contains(s, "iff code") || contains(s, "end if") || contains(s, "endif")) status = kRecognised;
+    const std::string& next = pc >= 1 && pc <= kMaxProgramLines ? b.program(b.currentUnit).line(pc) : std::string();
+    b.turn.statementStatus = endOfStatementStatus(b.turn.statementStatus, b.turn.currentStatement, next);
 }
 
 void reportStatus(Battle& b) {
@@ -113,6 +103,17 @@ void reportStatus(Battle& b) {
 }
 
 }  // namespace
+
+int16_t endOfStatementStatus(int16_t status, const std::string& s, const std::string& nextLine) {
+    const std::string t = trimBlanks(s);
+    if (t.empty()) status = kRecognised;
+    if (contains(s, ":")) status = kRecognised;
+    if (t == "end if") status = kRecognised;
+    if (contains(s, "if")) status = contains(s, "then") ? kRecognised : kIfWithoutThen;
+    if (contains(nextLine, "if ~") || contains(nextLine, "if #")) status = kAdvancedIfWithoutValue;
+    if (contains(s, "iff code") || contains(s, "end if") || contains(s, "endif")) status = kRecognised;
+    return status;
+}
 
 std::string collapseBlanks(const std::string& text) {
     std::string out;

@@ -2,6 +2,7 @@
 // A unit's turn: up to ten statements of its program, each fetched, prepared
 // (blanks, labels, if-blocks, variables, header statements) and dispatched.
 
+#include <cstdint>
 #include <string>
 
 namespace zentrik {
@@ -19,6 +20,11 @@ bool fetchStatement(Battle& battle, std::string& line);
 // Prepares a fetched line in `working`; throws StatementFailure on a bad block
 // structure, leaving `working` as far as it was prepared.
 void prepareStatement(Battle& battle, std::string& working);
+// The status a statement ends with after the frame's own checks: empty
+// statements, labels and "end if" are fine, an "if" needs its "then", and a
+// next line (the raw line at the program counter) written "if ~" or "if #"
+// lacks the keyword "value". Shared with the verifier.
+int16_t endOfStatementStatus(int16_t status, const std::string& statement, const std::string& nextLine);
 // Collapses tabs to blanks and runs of blanks to one.
 std::string collapseBlanks(const std::string& text);
 

@@ -1,7 +1,89 @@
-// Placeholder until the variables land: words stay as written.
 #include "language/variables.h"
 
+#include <optional>
+
+#include "core/battle.h"
+#include "core/text_util.h"
+#include "language/statement_words.h"
+#include "language/system_variables.h"
+
 namespace zentrik {
-void substituteVariables(Battle&, std::string&) {}
-void resetVariables(Battle&) {}
+
+namespace {
+
+// A row without a key belongs to nobody.
+bool keyedBy(const HiveRow& row, const std::string& iffCode) { return !row.key.empty() && row.key == iffCode; }
+
+// The hive row a unit reads: the last one keyed by its IFF code, or none.
+const HiveRow* readableHiveRow(const Battle& b, const std::string& iffCode) {
+    const HiveRow* found = nullptr;
+    for (int row = 1; row <= kMaxUnits; ++row)
+        if (keyedBy(b.hive[static_cast<std::size_t>(row)], iffCode)) found = &b.hive[static_cast<std::size_t>(row)];
+    return found;
+}
+
+// The value of one word, or nothing when the word names no variable.
+std::optional<std::string> wordValue(Battle& b, const std::string& word) {
+    const std::string w = toLower(word);
+    if (w.size() == 3 && w[0] == '~') {
+        const int index = variableIndex(w[2]);
+        if (index != 0 && w[1] == 'v') return b.cur().program.variables[static_cast<std::size_t>(index)];
+        if (index != 0 && w[1] == 'h') {
+            const HiveRow* row = readableHiveRow(b, b.cur().iffCode);
+            if (row) return row->values[static_cast<std::size_t>(index)];
+            return std::nullopt;
+        }
+    }
+    return systemVariable(b, w);
+}
+
+}  // namespace
+
+int variableIndex(char letter) {
+    if (letter >= '1' && letter <= '9') return letter - '0';
+    if (letter == '0') return 10;
+    if (letter >= 'a' && letter <= 'z') return letter - 'a' + 11;
+    return 0;
+}
+
+void substituteVariables(Battle& b, std::string& text) {
+    TurnState& t = b.turn;
+    const int count = cutIntoTokens(t, text);
+    std::string joined;
+    for (int i = 1; i <= count; ++i) {
+        std::string& word = t.tokens[static_cast<std::size_t>(i)];
+        if (std::optional<std::string> value = wordValue(b, word)) word = *value;
+        joined += ' ';
+        joined += word;
+    }
+    text.swap(joined);
+}
+
+void assignStatement(Battle& b) {
+    const std::string& s = b.turn.currentStatement;
+    const std::string name = mid(s, 8, 2);
+    const std::string value = mid(s, 11);
+    const int index = name.size() == 2 ? variableIndex(name[1]) : 0;
+    if (index == 0) return;
+    Unit& u = b.cur();
+    if (name[0] == 'v') u.program.variables[static_cast<std::size_t>(index)] = value;
+    if (name[0] == 'h')
+        for (int row = 1; row <= kMaxUnits; ++row) {
+            HiveRow& r = b.hive[static_cast<std::size_t>(row)];
+            if (keyedBy(r, u.iffCode)) r.values[static_cast<std::size_t>(index)] = value;
+        }
+}
+
+void resetVariables(Battle& b) {
+    for (Unit& u : b.units)
+        for (std::string& v : u.program.variables) v.clear();
+    for (HiveRow& row : b.hive) row = HiveRow{};
+    int used = 0;
+    for (int n = 1; n <= b.unitCount; ++n) {
+        const std::string& code = b.unit(n).iffCode;
+        if (code.empty() || readableHiveRow(b, code)) continue;
+        b.hive[static_cast<std::size_t>(++used)].key = code;
+    }
+}
+
 }  // namespace zentrik

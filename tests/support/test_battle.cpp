@@ -127,4 +127,11 @@ std::vector<std::string> TestBattle::traceLines() const {
     return lines;
 }
 
+std::vector<std::string> TestBattle::traceTexts() const {
+    constexpr std::size_t kColumns = 15;  // "CLICK  SC LINE "
+    std::vector<std::string> texts;
+    for (const std::string& line : traceLines()) texts.push_back(line.size() > kColumns ? line.substr(kColumns) : "");
+    return texts;
+}
+
 }  // namespace zentrik::test

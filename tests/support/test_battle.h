@@ -60,6 +60,8 @@ public:
     std::vector<std::string> narrativeLines() const;
     // The debug output records after the heading line, CR LF removed.
     std::vector<std::string> traceLines() const;
+    // The same records without their CLICK, SC and LINE columns.
+    std::vector<std::string> traceTexts() const;
 };
 
 }  // namespace zentrik::test

@@ -1,0 +1,85 @@
+#include "language/calculations.h"
+
+#include <algorithm>
+#include <vector>
+
+#include "core/battle.h"
+#include "core/text_util.h"
+#include "language/expression.h"
+#include "language/number_text.h"
+#include "language/statement_words.h"
+
+namespace zentrik {
+
+namespace {
+
+constexpr std::size_t kFirstOperand = 4;  // "math", the variable, "=", then the operands
+constexpr std::size_t kIfValueStatement = 7;
+
+// Has the rewritten statement dispatched again, so that "assign" stores the value.
+void storeThroughAssign(Battle& b, const std::string& variable, const std::string& value) {
+    b.turn.currentStatement = "assign " + variable + " " + value;
+    b.turn.statementStatus = kNotRecognised;
+    b.turn.anotherPass = true;
+}
+
+double arithmetic(char op, double a, double c) {
+    switch (op) {
+        case '+': return a + c;
+        case '-': return a - c;
+        case '*': return a * c;
+        default:
+            if (c == 0.0) throw StatementFailure("division by zero");
+            return a / c;
+    }
+}
+
+bool isMathOperator(const std::string& word) { return word == "+" || word == "-" || word == "*" || word == "/"; }
+
+// Comparison operators of "if value"; any other text never holds.
+bool compareValues(const std::string& op, double a, double c) {
+    if (op == ">") return a > c;
+    if (op == "<") return a < c;
+    if (op == "=") return a == c;
+    if (op == "<>") return a != c;
+    if (op == ">=" || op == "=>") return a >= c;
+    if (op == "<=" || op == "=<") return a <= c;
+    return false;
+}
+
+}  // namespace
+
+void mathStatement(Battle& b) {
+    TurnState& t = b.turn;
+    const std::size_t count = static_cast<std::size_t>(cutIntoTokens(t, t.currentStatement));
+    std::vector<std::string> words = cutAtBlanks(t.currentStatement);
+    words.resize(std::max(count, kFirstOperand) + 2);  // a missing operand reads as 0
+    auto word = [&words](std::size_t i) -> std::string& { return words[i - 1]; };
+    double result = textToNumber(word(kFirstOperand));
+    for (std::size_t i = kFirstOperand; i + 1 <= count; i += 2) {
+        if (!isMathOperator(word(i + 1))) continue;
+        result = arithmetic(word(i + 1)[0], textToNumber(word(i)), textToNumber(word(i + 2)));
+        word(i + 2) = numberToText(result);
+    }
+    storeThroughAssign(b, word(2), trimBlanks(numberToText(result)));
+}
+
+void cmathStatement(Battle& b) {
+    const std::string& s = b.turn.currentStatement;
+    const ExpressionResult r = evaluateExpression(trimBlanks(mid(s, 12)), b.random);
+    if (!r.ok) {
+        b.recordit(">>> Unable to evaluate that expression: " + s);
+        return;
+    }
+    storeThroughAssign(b, mid(s, 7, 2), trimBlanks(numberToText(r.value, NumberForm::Standard)));
+}
+
+bool ifValueHolds(Battle& b, std::string_view statement) {
+    TurnState& t = b.turn;
+    cutIntoTokens(t, statement);
+    return compareValues(t.tokens[4], textToNumber(t.tokens[3]), textToNumber(t.tokens[5]));
+}
+
+std::string ifValueTail(std::string_view statement) { return joinWords(cutAtBlanks(statement), kIfValueStatement); }
+
+}  // namespace zentrik

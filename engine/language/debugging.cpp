@@ -1,0 +1,40 @@
+#include "language/debugging.h"
+
+#include "core/battle.h"
+#include "core/text_util.h"
+#include "language/command_set.h"
+#include "language/debug_output.h"
+
+namespace zentrik {
+
+void debugOn(Battle& b) {
+    b.cur().program.traceOn = 1;
+    b.recordit("Debug mode on for " + b.cur().name);
+}
+
+void debugOff(Battle& b) { b.cur().program.traceOn = 0; }
+
+void passwordStatement(Battle& b) {
+    if (!b.settings.debugOn || b.currentUnit != b.settings.markedUnit) return;
+    const std::string password = trimBlanks(mid(b.turn.currentStatement, 10));
+    const std::optional<std::string> entry =
+        b.host.askLine("This Tank is password protected.. Enter Password to continue:");
+    if (entry && *entry == password) return;
+    b.host.showMessage("Debug on: Password Required! Security and file passwords do not match. Battle Terminating.");
+    b.battleMode = 0;
+    throw StatementEnded{};
+}
+
+void updateDebugPanel(Battle& b) {
+    if (b.currentUnit != b.settings.markedUnit) return;
+    const Unit& u = b.cur();
+    DebugPanel& panel = b.debugPanel;
+    const std::string& s = b.turn.currentStatement;
+    panel.command = maskPassword(s);
+    panel.random = std::to_string(u.randomValue);
+    panel.shield = u.shield == 1 ? "on" : "off";
+    if (contains(s, ":")) panel.routine = maskPassword(s);
+    panel.scan = u.scanResult;
+}
+
+}  // namespace zentrik

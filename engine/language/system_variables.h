@@ -1,0 +1,19 @@
+#pragma once
+// The words through which a program reads the battle: "#cur_fuel", "#scan",
+// "#enemy_x", "#inbound" and the rest, each with the text it is replaced by.
+
+#include <optional>
+#include <string>
+
+namespace zentrik {
+class Battle;
+
+// The value of a system variable word (lower case) for the current unit, or
+// nothing when the word names none.
+std::optional<std::string> systemVariable(Battle& battle, const std::string& word);
+
+// "#inbound": the heading (1-4) from the current unit towards a missile or
+// grenade coming straight at it along its row or column, 0 for none.
+int incoming(const Battle& battle);
+
+}  // namespace zentrik

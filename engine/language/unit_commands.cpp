@@ -1,0 +1,68 @@
+#include "language/unit_commands.h"
+
+#include "core/battle.h"
+#include "core/text_util.h"
+#include "language/number_text.h"
+
+namespace zentrik {
+
+namespace {
+
+constexpr int kCloak = 5;
+
+// An event of the current unit at its cell.
+void unitEvent(Battle& b, char action) {
+    const Unit& u = b.cur();
+    b.savemove('C', b.currentUnit - 1, action, b.columnOf(u), b.rowOf(u));
+}
+
+}  // namespace
+
+void layMinesOn(Battle& b) { b.cur().layingMines = 1; }
+
+void layMinesOff(Battle& b) { b.cur().layingMines = 0; }
+
+void setGrenadeFuse(Battle& b) {
+    b.cur().grenadeRange = toInt16(textToNumber(trimBlanks(mid(b.turn.currentStatement, 17))));
+}
+
+void generateRandom(Battle& b) {
+    b.random.reseedFromClock();
+    b.cur().randomValue = static_cast<int16_t>(4.0 * b.random.next()) + 1;
+}
+
+void raiseShield(Battle& b) {
+    b.turn.turnEnded = true;
+    b.cur().shield = 1;
+    unitEvent(b, 'K');
+}
+
+void lowerShield(Battle& b) {
+    b.turn.turnEnded = true;
+    b.cur().shield = 0;
+    unitEvent(b, 'V');
+}
+
+void beep(Battle& b) {
+    if (b.settings.soundOn) b.host.beep();
+}
+
+// Cloaking costs nothing now: the click loop charges it while it lasts.
+void cloakOn(Battle& b) {
+    b.turn.turnEnded = true;
+    Unit& u = b.cur();
+    if (u.ammo < b.params.ammoCost[kCloak] || u.fuel < b.params.fuelCost[kCloak]) return;
+    u.cloaked = -1;
+    unitEvent(b, 'X');
+}
+
+void cloakOff(Battle& b) {
+    b.turn.turnEnded = true;
+    b.cur().cloaked = 0;
+    unitEvent(b, 'Y');
+}
+
+// IFF codes come from the battle setup; programs cannot change them.
+void iffCode(Battle& b) { b.recordit(">>> IFF Not Supported in This version of Zentrik: "); }
+
+}  // namespace zentrik

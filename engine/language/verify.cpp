@@ -1,0 +1,106 @@
+#include "language/verify.h"
+
+#include <algorithm>
+
+#include "core/battle.h"
+#include "core/text_util.h"
+#include "language/command_set.h"
+#include "language/control_statements.h"
+#include "language/execution_cycle.h"
+
+namespace zentrik {
+
+namespace {
+
+constexpr int kUnit = 1;
+
+// A battle of one unit that only prepares its program's statements.
+class ScratchBattle {
+public:
+    explicit ScratchBattle(const std::vector<std::string>& lines) : battle(params, host, {}, 0) {
+        battle.currentUnit = kUnit;
+        AiProgram& program = battle.program(kUnit);
+        const std::size_t count = std::min(lines.size(), static_cast<std::size_t>(kMaxProgramLines));
+        for (std::size_t i = 0; i < count; ++i) program.lines[i + 1] = lines[i];
+    }
+    GameParameters params;
+    Host host;
+    Battle battle;
+};
+
+class Verifier {
+public:
+    explicit Verifier(const std::vector<std::string>& lines) : scratch_(lines) {}
+
+    std::vector<Finding> run() {
+        Battle& b = scratch_.battle;
+        ProgramState& p = b.cur().program;
+        std::string raw;
+        int previous = 0;
+        while (fetchStatement(b, raw)) {
+            const int line = p.programCounter;
+            if (line <= previous) break;  // the program has started over at its first line
+            previous = line;
+            p.programCounter = static_cast<int16_t>(line + 1);
+            checkStatement(line, raw);
+        }
+        return std::move(findings_);
+    }
+
+private:
+    void add(int line, std::string message, std::string statement) {
+        Finding f{line, std::move(message), std::move(statement)};
+        for (const Finding& g : findings_)
+            if (g.line == f.line && g.message == f.message && g.statement == f.statement) return;
+        findings_.push_back(std::move(f));
+    }
+
+    const std::string& programLine(int n) { return scratch_.battle.program(kUnit).line(n); }
+
+    // A goto or gosub: the label line it jumps to (0 when missing), reported when missing.
+    int jumpTarget(int line, const std::string& raw, const std::string& statement) {
+        const bool isGoto = startsWith(statement, "goto");
+        if (!isGoto && !startsWith(statement, "gosub")) return 0;
+        if (contains(raw, "~") || contains(raw, "#")) return 0;  // a label held in a variable
+        const std::string label = mid(statement, isGoto ? 6 : 7);
+        const int target = findLabel(scratch_.battle, kUnit, label);
+        if (target == 0) add(line, isGoto ? "goto to a missing label" : "gosub to a missing label", statement);
+        return target;
+    }
+
+    void checkStatement(int line, const std::string& raw) {
+        Battle& b = scratch_.battle;
+        b.turn.statementStatus = kNotRecognised;
+        std::string working = raw;
+        try {
+            prepareStatement(b, working);
+        } catch (const StatementFailure& e) {
+            add(line, e.what(), trimBlanks(raw));
+            return;
+        }
+        const std::string statement = toLower(trimBlanks(working));
+        for (const DispatchOutcome& o : dispatchOutcomes(statement, b.turn.statementStatus)) {
+            const int target = jumpTarget(line, raw, o.statement);
+            const int next = target != 0 ? target : line + 1;
+            switch (endOfStatementStatus(o.status, o.statement, programLine(next))) {
+                case kNotRecognised: add(line, "Unrecognized command", o.statement); break;
+                case kIfWithoutThen: add(line, "IF statement missing THEN", o.statement); break;
+                case kAdvancedIfWithoutValue:
+                    add(next, "Advanced IF statement missing VALUE keyword", trimBlanks(programLine(next)));
+                    break;
+                default: break;
+            }
+        }
+    }
+
+    ScratchBattle scratch_;
+    std::vector<Finding> findings_;
+};
+
+}  // namespace
+
+std::vector<Finding> verifyProgram(const std::vector<std::string>& lines) { return Verifier(lines).run(); }
+
+std::string formatFinding(const Finding& f) { return std::to_string(f.line) + ": " + f.message + ": " + f.statement; }
+
+}  // namespace zentrik

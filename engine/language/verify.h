@@ -1,0 +1,26 @@
+#pragma once
+// Checking a program before it fights: every line a battle would report as
+// unrecognised, an IF without THEN, an advanced IF without VALUE, a jump to a
+// label that does not exist, a block that cannot be closed. The lines are
+// prepared and recognised by the battle's own execution cycle and command set,
+// so the verifier and a battle never disagree about a statement; only the
+// values of variables, which a battle knows and the verifier cannot, are
+// taken as empty.
+
+#include <string>
+#include <vector>
+
+namespace zentrik {
+
+struct Finding {
+    int line;             // 1-based program line
+    std::string message;
+    std::string statement;
+};
+
+// `lines` are the program's lines from line 1 on; lines after 2001 never run.
+std::vector<Finding> verifyProgram(const std::vector<std::string>& lines);
+// "LINE: message: statement".
+std::string formatFinding(const Finding& finding);
+
+}  // namespace zentrik
