@@ -1,0 +1,65 @@
+#include "replay/recordings.h"
+
+#include <algorithm>
+#include <system_error>
+
+#include "core/text_util.h"
+
+namespace zentrik {
+
+namespace {
+
+constexpr std::string_view kBannedCharacters = ".,\"'`!#$%^~&*()=[]{}|\\/<>?;:@";
+
+bool copyOver(const std::filesystem::path& from, const std::filesystem::path& to) {
+    std::error_code ec;
+    std::filesystem::copy_file(from, to, std::filesystem::copy_options::overwrite_existing, ec);
+    return !ec;
+}
+
+}  // namespace
+
+std::string cleanRecordingName(std::string_view name) {
+    std::string cleaned;
+    for (char c : name)
+        if (kBannedCharacters.find(c) == std::string_view::npos) cleaned += c;
+    return cleaned;
+}
+
+std::vector<std::string> listRecordings(const std::filesystem::path& home) {
+    std::vector<std::string> names;
+    std::error_code ec;
+    for (const auto& entry : std::filesystem::directory_iterator(home, ec)) {
+        const std::string name = entry.path().filename().string();
+        if (entry.is_regular_file(ec) && endsWithNoCase(name, ".r3d")) names.push_back(name);
+    }
+    std::sort(names.begin(), names.end(), [](const std::string& a, const std::string& b) {
+        const std::string la = toLower(a), lb = toLower(b);
+        return la != lb ? la < lb : a < b;
+    });
+    return names;
+}
+
+bool saveLastBattle(const std::filesystem::path& home, const std::string& cleanedName) {
+    return copyOver(home / kLastBattleFile, home / (cleanedName + ".r3d"));
+}
+
+bool deletable(std::string_view fileName) {
+    return !fileName.empty() && toLower(fileName) != toLower(kLastBattleFile);
+}
+
+bool deleteRecording(const std::filesystem::path& home, const std::string& fileName) {
+    if (!deletable(fileName)) return false;
+    std::error_code ec;
+    return std::filesystem::remove(home / fileName, ec);
+}
+
+bool prepareReplay(const std::filesystem::path& home, const std::string& fileName) {
+    return copyOver(home / fileName, home / kBattleScriptFile);
+}
+
+bool keepLastBattle(const std::filesystem::path& home, const std::filesystem::path& script) {
+    return copyOver(script, home / kLastBattleFile);
+}
+
+}  // namespace zentrik

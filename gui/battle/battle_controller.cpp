@@ -1,0 +1,284 @@
+#include "battle/battle_controller.h"
+
+#include <QApplication>
+#include <QElapsedTimer>
+#include <QKeyEvent>
+#include <QPushButton>
+#include <QSlider>
+#include <QThread>
+
+#include "battle/battle_screen.h"
+#include "battle/battle_view.h"
+#include "battle/battle_window_3d.h"
+#include "battle/follow_view.h"
+#include "battle/qt_host.h"
+#include "core/battle.h"
+#include "core/results.h"
+#include "core/text_util.h"
+#include "replay/recordings.h"
+#include "screens/summary_screen.h"
+#include "shell/game_session.h"
+#include "sound/effect_players.h"
+#include "sound/music_player.h"
+
+namespace zentrik::gui {
+
+namespace {
+
+// How long one step of the speed control holds each click.
+constexpr int kDelayPerSpeedStep = 12;  // milliseconds
+
+QString qs(const std::string& s) { return QString::fromStdString(s); }
+
+std::string statisticsLine(const std::string& name, const std::string& score, const std::string& damage,
+                           const std::string& fuel, const std::string& ammo, const std::string& burn,
+                           const std::string& heat) {
+    return padCut(name, 15) + " " + padCut(score, 10) + " " + padCut(damage, 5) + " " + padCut(fuel, 7) + " " +
+           padCut(ammo, 5) + " " + padCut(burn, 7) + " " + padCut(heat, 5);
+}
+
+}  // namespace
+
+BattleController::BattleController(GameSession& session, QtHost& host, BattleScreen& screen, SummaryScreen& summary,
+                                   BattleWindow3D& window3d, EffectPlayers& effects, MusicPlayer& music,
+                                   QObject* parent)
+    : QObject(parent),
+      session_(session),
+      host_(host),
+      screen_(screen),
+      summary_(summary),
+      window3d_(window3d),
+      effects_(effects),
+      music_(music) {
+    host_.setAfterEvents([this] { afterEvents(); });
+    host_.setSpeed([this] { return screen_.speedControl()->value(); });
+    connect(screen_.cancelButton(), &QPushButton::clicked, this, &BattleController::cancel);
+    connect(&window3d_, &BattleWindow3D::cancelRequested, this, &BattleController::cancel);
+    connect(screen_.summaryButton(), &QPushButton::clicked, this, &BattleController::pressSummaryButton);
+    connect(screen_.soundButton(), &QPushButton::clicked, this, &BattleController::toggleSound);
+    connect(screen_.musicButton(), &QPushButton::clicked, this, &BattleController::toggleMusic);
+    connect(screen_.namesButton(), &QPushButton::clicked, this, &BattleController::toggleNames);
+    connect(screen_.statisticsButton(), &QPushButton::clicked, this, &BattleController::toggleStatistics);
+    connect(screen_.followButton(), &QPushButton::clicked, this, &BattleController::openFollowView);
+    connect(screen_.view(), &BattleView::keyPressed, this, &BattleController::keyPressed);
+    connect(screen_.followView(), &FollowView::unitChosen, this, &BattleController::afterClick);
+    connect(&music_, &MusicPlayer::ended, this, [this] {
+        if (musicOn_) musicRestart_ = true;
+    });
+}
+
+void BattleController::prepareScreen() {
+    Battle& b = *session_.battle;
+    screen_.soundButton()->setText(b.settings.soundOn ? "&Sound off" : "&Sound on");
+    screen_.namesButton()->setText(b.settings.showNames ? "&Names off" : "&Names on");
+    musicOn_ = true;
+    musicRestart_ = false;
+    screen_.musicButton()->setText("Pause &music");
+    screen_.prepare(b.settings.mode3D);
+    screen_.setCaption("Battle simulator");
+    screen_.setClickLabel(qs(b.clickLabel));
+    screen_.showDebugPanel(b.settings.debugOn);
+    const QImage ground(qs((session_.home / session_.map.background).string()));
+    screen_.view()->startArena(ground);
+    for (int unit = 1; unit <= 10; ++unit) summary_.setResultLabel(unit, QString(), false);
+}
+
+StartOutcome BattleController::start(bool tournamentBoxTicked) {
+    if (running_) return StartOutcome::Refused;
+    Battle& b = *session_.battle;
+    b.settings = session_.settings.capture();
+    b.roster = session_.roster;
+    b.map = session_.map;
+    b.tournamentBoxTicked = tournamentBoxTicked;
+    b.quitRequested = false;
+    host_.setBattle(&b);
+    if (b.settings.mode3D) window3d_.showWithProgress(QString());
+    prepareScreen();
+    emit battleScreenWanted();
+    if (!b.settings.mode3D) screen_.view()->setFocus();
+    running_ = true;
+    lastClick_ = -1;
+    const StartOutcome outcome = startBattle(b);
+    running_ = false;
+    session_.map = b.map;  // a map that could not be read is default.dat from now on
+    if (quitting_) {
+        finishQuit();
+        return StartOutcome::Quit;
+    }
+    if (outcome != StartOutcome::Completed) {
+        window3d_.hide();
+        emit setupScreenWanted();
+        return outcome;
+    }
+    afterClick();
+    if (b.settings.mode3D) {
+        // The battle has pressed its summary button itself and started the viewer.
+        showSummary();
+    } else if (b.settings.battlesRequested == 1) {
+        screen_.summaryButton()->setText(qs(b.summaryCaption));
+        screen_.summaryButton()->show();
+    }
+    return outcome;
+}
+
+void BattleController::cancel() {
+    Battle& b = *session_.battle;
+    if (!running_) {
+        // A battle of a longer run that has ended: its summary stays reachable.
+        if (b.clickCount > 0 && screen_.summaryButton()->isHidden() && screen_.isVisible()) {
+            b.settings.battlesRequested = 1;
+            screen_.summaryButton()->setText(qs(b.summaryCaption));
+            screen_.summaryButton()->show();
+        }
+        return;
+    }
+    cancelBattle(b);
+    window3d_.hide();
+    screen_.summaryButton()->setText(qs(b.summaryCaption));
+    screen_.summaryButton()->show();
+}
+
+void BattleController::pressSummaryButton() {
+    if (running_) return;
+    zentrik::pressSummary(*session_.battle);
+    showSummary();
+}
+
+void BattleController::showSummary() {
+    screen_.view()->clearPicture();
+    screen_.showFollowView(false);
+    music_.closemm6();
+    effects_.closeAll();
+    window3d_.hide();
+    summary_.setText(qs(session_.battle->narrative));
+    emit summaryScreenWanted();
+}
+
+void BattleController::requestQuit() {
+    if (!running_) return;
+    quitting_ = true;
+    Battle& b = *session_.battle;
+    b.quitRequested = true;
+    b.battleMode = 0;
+}
+
+void BattleController::finishQuit() {
+    // The battle stopped in the middle: its script so far becomes the last battle, its narrative the summary.
+    Battle& b = *session_.battle;
+    b.battleMode = 0;
+    b.script.close();
+    keepLastBattle(session_.home, b.scriptPath.value_or(session_.home / kBattleScriptFile));
+    window3d_.hide();
+    summary_.setText(qs(b.narrative));
+    emit summaryScreenWanted();
+    emit quitFinished();
+}
+
+void BattleController::afterEvents() {
+    if (!running_) return;
+    const Battle& b = *session_.battle;
+    if (b.settings.debugOn) screen_.setDebugPanel(b.debugPanel);
+    if (host_.buildingArena() || b.clickCount == lastClick_) return;
+    lastClick_ = b.clickCount;
+    afterClick();
+    if (musicRestart_) {
+        music_.closemm6();
+        music_.titlesound(qs(session_.musicFile));
+        musicRestart_ = false;
+    }
+    emit clickEnded(b.clickCount);
+    const int speed = screen_.speedControl()->value();
+    QElapsedTimer held;
+    held.start();
+    while (speed > 0 && held.elapsed() < speed * kDelayPerSpeedStep && b.battleMode == 1) {
+        QCoreApplication::processEvents(QEventLoop::AllEvents, 5);
+        QThread::msleep(2);
+    }
+}
+
+void BattleController::afterClick() {
+    const Battle& b = *session_.battle;
+    screen_.setClickLabel(qs(b.clickLabel));
+    refreshLabels();
+    if (b.statsOn) screen_.setStatistics(statisticsText());
+    FollowView& follow = *screen_.followView();
+    if (follow.isVisible()) {
+        const int unit = follow.followed();
+        const Unit& u = session_.battle->units[static_cast<std::size_t>(unit)];
+        follow.follow(u.x, u.y, unit <= b.unitCount && u.outOfBattle == 0);
+    }
+}
+
+void BattleController::refreshLabels() {
+    const Battle& b = *session_.battle;
+    for (int n = 1; n <= 10; ++n) {
+        const Unit& u = b.units[static_cast<std::size_t>(n)];
+        if (n > b.unitCount) {
+            summary_.setResultLabel(n, QString(), false);
+            screen_.view()->setNameLabel(n, QString(), 0, 0, false);
+            continue;
+        }
+        const bool dead = u.damage >= b.settings.maxDamage;
+        summary_.setResultLabel(n, qs(u.name + (dead ? " dead" : " " + std::to_string(u.damage))), dead);
+        const QString name = qs(trimBlanks(u.name) + " (" + std::to_string(u.ammo) + "," + std::to_string(u.damage) +
+                                "," + std::to_string(u.fuel) + "," + std::to_string(u.heat) + ")");
+        screen_.view()->setNameLabel(n, name, u.x, u.y, b.settings.showNames && !dead && !b.settings.mode3D);
+    }
+}
+
+QString BattleController::statisticsText() const {
+    const Battle& b = *session_.battle;
+    std::string text = statisticsLine("Vexling", "Score", "Dam", "Fuel", "Ammo", "Burn", "Heat");
+    for (int n = 1; n <= b.unitCount; ++n) {
+        const Unit& u = b.units[static_cast<std::size_t>(n)];
+        text += "\n" + statisticsLine(u.name, std::to_string(u.score), std::to_string(u.damage), std::to_string(u.fuel),
+                                      std::to_string(u.ammo), std::to_string(u.burn), std::to_string(u.heat));
+    }
+    return qs(text);
+}
+
+void BattleController::toggleSound() {
+    Battle& b = *session_.battle;
+    b.settings.soundOn = !b.settings.soundOn;
+    session_.settings.setSwitch("soundOn", b.settings.soundOn);
+    session_.saveSettings();
+    screen_.soundButton()->setText(b.settings.soundOn ? "&Sound off" : "&Sound on");
+}
+
+void BattleController::toggleMusic() {
+    screen_.musicButton()->setText(musicOn_ ? "Play &music" : "Pause &music");
+    musicOn_ = !musicOn_;
+    music_.pause();
+}
+
+void BattleController::toggleNames() {
+    Battle& b = *session_.battle;
+    b.settings.showNames = !b.settings.showNames;
+    session_.settings.setSwitch("showNames", b.settings.showNames);
+    session_.saveSettings();
+    screen_.namesButton()->setText(b.settings.showNames ? "&Names off" : "&Names on");
+    refreshLabels();
+}
+
+void BattleController::toggleStatistics() {
+    Battle& b = *session_.battle;
+    b.statsOn = !b.statsOn;
+    screen_.setStatistics(statisticsText());
+    screen_.showStatistics(b.statsOn);
+}
+
+void BattleController::openFollowView() {
+    const Battle& b = *session_.battle;
+    screen_.followView()->open(b.unitCount, b.settings.markedUnit);
+    screen_.showFollowView(true);
+    afterClick();
+}
+
+void BattleController::keyPressed(int key) {
+    host_.beep();
+    if (key != Qt::Key_Escape || !running_) return;
+    session_.battle->battleMode = 0;
+    host_.beep();
+}
+
+}  // namespace zentrik::gui

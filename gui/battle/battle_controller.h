@@ -1,0 +1,79 @@
+#pragma once
+// Runs a battle from the setup screen's start button: hands the setup state
+// to the battle, prepares the battle screen (or the 3D battle window), runs
+// the battle on the user interface's thread, and does the battle screen's
+// work after every click: the click count, the name and result labels, the
+// statistics, the debug panel, the follow camera, the music's restart and
+// the speed control's delay. At the end it leads to the summary.
+
+#include <QObject>
+#include <QString>
+
+#include "core/battle_driver.h"
+
+namespace zentrik::gui {
+
+class BattleScreen;
+class BattleWindow3D;
+class EffectPlayers;
+class GameSession;
+class MusicPlayer;
+class QtHost;
+class SummaryScreen;
+
+class BattleController : public QObject {
+    Q_OBJECT
+public:
+    BattleController(GameSession& session, QtHost& host, BattleScreen& screen, SummaryScreen& summary,
+                     BattleWindow3D& window3d, EffectPlayers& effects, MusicPlayer& music, QObject* parent = nullptr);
+
+    // The start command; `tournamentBoxTicked` is the setup screen's "Use Tournament Battle Settings".
+    StartOutcome start(bool tournamentBoxTicked);
+    bool running() const { return running_; }
+    // "&Cancel battle" and the 3D battle window's cancel picture.
+    void cancel();
+    // The summary button of the battle screen.
+    void pressSummaryButton();
+    // The program is ending while the battle runs: it stops after this click.
+    void requestQuit();
+
+    // The statistics display's text: the header line and one line per unit.
+    QString statisticsText() const;
+
+signals:
+    void battleScreenWanted();
+    void setupScreenWanted();
+    void summaryScreenWanted();
+    // The battle stopped because the program is ending; its summary is written.
+    void quitFinished();
+    void clickEnded(int click);
+
+private:
+    void prepareScreen();
+    void afterEvents();
+    void afterClick();
+    void refreshLabels();
+    void showSummary();
+    void finishQuit();
+    void toggleSound();
+    void toggleMusic();
+    void toggleNames();
+    void toggleStatistics();
+    void openFollowView();
+    void keyPressed(int key);
+
+    GameSession& session_;
+    QtHost& host_;
+    BattleScreen& screen_;
+    SummaryScreen& summary_;
+    BattleWindow3D& window3d_;
+    EffectPlayers& effects_;
+    MusicPlayer& music_;
+    bool running_ = false;
+    bool quitting_ = false;
+    bool musicOn_ = true;
+    bool musicRestart_ = false;
+    int lastClick_ = -1;
+};
+
+}  // namespace zentrik::gui

@@ -1,0 +1,69 @@
+#pragma once
+// The battle screen: the 2D battle picture (hidden in the 3D mode) and the
+// controls beside it: cancel, sound, music, names, statistics and follow
+// camera buttons, the speed control, the click count, the debug panel of
+// the marked unit, the statistics display and the summary button.
+
+#include <QWidget>
+#include <array>
+
+class QLabel;
+class QPlainTextEdit;
+class QPushButton;
+class QSlider;
+class QStackedWidget;
+
+namespace zentrik {
+struct DebugPanel;
+}
+
+namespace zentrik::gui {
+
+class BattleView;
+class FollowView;
+class Pictures;
+
+class BattleScreen : public QWidget {
+    Q_OBJECT
+public:
+    BattleScreen(const Pictures& pictures, QWidget* parent = nullptr);
+
+    BattleView* view() const { return view_; }
+    FollowView* followView() const { return follow_; }
+    QPushButton* cancelButton() const { return cancel_; }
+    QPushButton* soundButton() const { return sound_; }
+    QPushButton* musicButton() const { return music_; }
+    QPushButton* namesButton() const { return names_; }
+    QPushButton* statisticsButton() const { return stats_; }
+    QPushButton* followButton() const { return followButton_; }
+    QPushButton* summaryButton() const { return summary_; }
+    QSlider* speedControl() const { return speed_; }
+
+    // A battle begins: the picture is shown in 2D and the 2D-only buttons follow it.
+    void prepare(bool mode3D);
+    void setCaption(const QString& text);
+    QString caption() const;
+    void setClickLabel(const QString& text);
+    QString clickLabel() const;
+    void showDebugPanel(bool visible);
+    bool debugPanelShown() const;
+    void setDebugPanel(const DebugPanel& panel);
+    QString debugValue(const QString& title) const;
+    void showStatistics(bool visible);
+    bool statisticsShown() const;
+    void setStatistics(const QString& text);
+    void showFollowView(bool visible);
+
+private:
+    BattleView* view_;
+    QStackedWidget* arena_;
+    FollowView* follow_;
+    QLabel *caption_, *clickLabel_;
+    QPushButton *cancel_, *sound_, *music_, *names_, *stats_, *followButton_, *summary_;
+    QSlider* speed_;
+    QWidget* debugPanel_;
+    std::array<QLabel*, 5> debugValues_{};
+    QPlainTextEdit* statistics_;
+};
+
+}  // namespace zentrik::gui

@@ -1,0 +1,78 @@
+#pragma once
+// The engine's window on the desktop: events are served with Qt's event
+// loop, questions go to the game's dialogs, drawing to the 2D battle view,
+// sounds to the effect players, progress to the 3D battle window, and the
+// viewer is started as a program of its own beside the game.
+
+#include <QString>
+#include <filesystem>
+#include <functional>
+
+#include "core/host.h"
+
+class QWidget;
+
+namespace zentrik {
+class Battle;
+}
+
+namespace zentrik::gui {
+
+class BattleView;
+class BattleWindow3D;
+class Dialogs;
+class EffectPlayers;
+
+inline constexpr const char* kViewerProgram = "zentq3d";
+
+// Starts the viewer of the program directory on `script`, without a shell
+// and without waiting; a missing viewer is silent. False when it did not start.
+bool startViewerProgram(const std::filesystem::path& home, const std::string& script);
+
+class QtHost : public Host {
+public:
+    explicit QtHost(std::filesystem::path home) : home_(std::move(home)) {}
+
+    // What the host talks to; set once the windows exist.
+    void setBattle(const Battle* battle) { battle_ = battle; }
+    void setDialogs(Dialogs* dialogs) { dialogs_ = dialogs; }
+    void setView(BattleView* view) { view_ = view; }
+    void setEffects(EffectPlayers* effects) { effects_ = effects; }
+    void setWindows(QWidget* main, BattleWindow3D* window3d) {
+        main_ = main;
+        window3d_ = window3d;
+    }
+    // Runs after every serving of events (the battle screen's per-click work).
+    void setAfterEvents(std::function<void()> afterEvents) { afterEvents_ = std::move(afterEvents); }
+    void setSpeed(std::function<int()> speed) { speed_ = std::move(speed); }
+
+    void serveEvents() override;
+    void showMessage(const std::string& text) override;
+    bool askYesNo(const std::string& question) override;
+    std::optional<std::string> askLine(const std::string& prompt) override;
+    void paint(int picId, int px, int py, int pw, int ph) override;
+    void erase(int x, int y, int w, int h) override;
+    void playSound(int n) override;
+    void loadDeathSound() override;
+    void beep() override;
+    void setTitle(const std::string& title) override;
+    void setProgress(const std::string& text) override;
+    void startViewer(const std::string& scriptPath) override;
+    int speed() override { return speed_ ? speed_() : 0; }
+
+    // While the arena is built the picture numbers mean terrain.
+    bool buildingArena() const;
+
+private:
+    std::filesystem::path home_;
+    const Battle* battle_ = nullptr;
+    Dialogs* dialogs_ = nullptr;
+    BattleView* view_ = nullptr;
+    EffectPlayers* effects_ = nullptr;
+    QWidget* main_ = nullptr;
+    BattleWindow3D* window3d_ = nullptr;
+    std::function<void()> afterEvents_;
+    std::function<int()> speed_;
+};
+
+}  // namespace zentrik::gui

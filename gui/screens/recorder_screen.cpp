@@ -1,0 +1,85 @@
+#include "screens/recorder_screen.h"
+
+#include <QEvent>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QVBoxLayout>
+
+#include "replay/recordings.h"
+#include "widgets/image_button.h"
+
+namespace zentrik::gui {
+
+RecorderScreen::RecorderScreen(const Pictures& pictures, QWidget* parent) : ScreenPanel("BATTLE REPLAY RECORDER", parent) {
+    auto* columns = new QHBoxLayout;
+    columns->setSpacing(18);
+    auto* left = new QVBoxLayout;
+    left->addWidget(sectionLabel("RECORDED BATTLES", this));
+    list_ = new QListWidget(this);
+    list_->setToolTip("Double click on a recording to replay it in the 3D viewer.");
+    left->addWidget(list_, 1);
+    columns->addLayout(left, 3);
+
+    auto* right = new QVBoxLayout;
+    right->addWidget(sectionLabel("Save Last Battle as:", this));
+    name_ = new QLineEdit(kDefaultRecordingName, this);
+    name_->setToolTip("The name of the new recording.");
+    name_->installEventFilter(this);
+    right->addWidget(name_);
+    struct Command {
+        ImageButton** button;
+        const char* icon;
+        const char* caption;
+        const char* tip;
+    };
+    const Command commands[] = {{&save_, "save", "Save last battle", "Keep the last battle under the name above."},
+                                {&replay_, "replay", "Replay", "Replay the selected recording in the 3D viewer."},
+                                {&delete_, "delete", "Delete", "Delete the selected recording."},
+                                {&back_, "back", "Back", "Close the recorder."}};
+    for (const Command& c : commands) {
+        *c.button = new ImageButton(pictures, c.icon, c.caption, ImageButton::Look::Plate, this);
+        (*c.button)->setToolTip(c.tip);
+        right->addWidget(*c.button);
+        if (c.button == &delete_) right->addStretch(1);
+    }
+    columns->addLayout(right, 2);
+    body()->addLayout(columns, 1);
+
+    connect(save_, &ImageButton::clicked, this, &RecorderScreen::saveRequested);
+    connect(replay_, &ImageButton::clicked, this, [this] {
+        if (!selected().isEmpty()) emit replayRequested(selected());
+    });
+    connect(list_, &QListWidget::itemDoubleClicked, this,
+            [this](QListWidgetItem* item) { emit replayRequested(item->text()); });
+    connect(delete_, &ImageButton::clicked, this, &RecorderScreen::deleteRequested);
+    connect(back_, &ImageButton::clicked, this, &RecorderScreen::backRequested);
+    connect(name_, &QLineEdit::textEdited, this, &RecorderScreen::nameTyped);
+}
+
+void RecorderScreen::setRecordings(const QStringList& names) {
+    const QString keep = selected();
+    list_->clear();
+    list_->addItems(names);
+    const QList<QListWidgetItem*> same = list_->findItems(keep, Qt::MatchExactly);
+    if (!same.isEmpty()) list_->setCurrentItem(same.first());
+}
+
+QStringList RecorderScreen::recordings() const {
+    QStringList names;
+    for (int i = 0; i < list_->count(); ++i) names << list_->item(i)->text();
+    return names;
+}
+
+QString RecorderScreen::selected() const {
+    const QListWidgetItem* item = list_->currentItem();
+    return item && item->isSelected() ? item->text() : QString();
+}
+
+bool RecorderScreen::eventFilter(QObject* watched, QEvent* event) {
+    if (watched == name_ && event->type() == QEvent::FocusOut) emit nameLeft();
+    return ScreenPanel::eventFilter(watched, event);
+}
+
+}  // namespace zentrik::gui

@@ -1,0 +1,55 @@
+#include "shell/game_session.h"
+
+#include "data/ai_file_list.h"
+#include "data/parameter_file.h"
+#include "data/startup_settings.h"
+#include "data/text_file.h"
+#include "data/znk_config.h"
+
+namespace zentrik::gui {
+
+GameSession::GameSession(std::filesystem::path homeDir, Host& host)
+    : home(std::move(homeDir)),
+      settings([this](const std::string& text) {
+          if (inform) inform(text);
+      }),
+      battle(std::make_unique<Battle>(params, host, home)),
+      aiDirectory_(home) {}
+
+std::string GameSession::storedSettings() const {
+    return readTextFile(home / kStoredSettingsFile).value_or(std::string());
+}
+
+void GameSession::saveSettings() const { writeFileAtomically(home / kStoredSettingsFile, settings.savesettings()); }
+
+std::optional<std::string> GameSession::readStartupFiles() {
+    const std::string stored = storedSettings();
+    Loaded<LoadList> list = readLoadList(home / kLoadListFile);
+    if (!list) return list.error().text();
+    loadList = *list;
+    musicFile = loadList.titleMusic;
+    map = startupMapSelection(loadList);
+    Loaded<ParameterFile> blob = readParameterFile(home / kParameterFile);
+    if (!blob) return blob.error().text();
+    params = blob->params;
+    settings = startupSettings(stored, *blob, [this](const std::string& text) {
+        if (inform) inform(text);
+    });
+    Loaded<std::vector<MapListEntry>> maps = readMapList(home / kMapListFile);
+    if (!maps) return maps.error().text();
+    mapList = *maps;
+    roster.mark(settings.numeric("markedUnit")->value());
+    return std::nullopt;
+}
+
+void GameSession::refreshAiFiles() {
+    aiDirectory_ = readZnkConfig(home / kConfigFile).tanksDirectory(home);
+    aiFiles = aiFileList(aiDirectory_);
+}
+
+void GameSession::chooseMap(const std::string& title) {
+    map.mapTitle = title;
+    selectMap(map, mapList);
+}
+
+}  // namespace zentrik::gui

@@ -1,0 +1,370 @@
+#include "shell/main_window.h"
+
+#include <QApplication>
+#include <QCheckBox>
+#include <QCloseEvent>
+#include <QComboBox>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPainter>
+#include <QPlainTextEdit>
+#include <QPrinter>
+#include <QScreen>
+#include <QStackedWidget>
+
+#include "battle/battle_controller.h"
+#include "battle/battle_screen.h"
+#include "battle/battle_window_3d.h"
+#include "battle/qt_host.h"
+#include "editor/editor_frame.h"
+#include "replay/recordings.h"
+#include "screens/guide_screen.h"
+#include "screens/recorder_screen.h"
+#include "screens/summary_screen.h"
+#include "screens/text_screen.h"
+#include "screens/title_screen.h"
+#include "setup/setup_screen.h"
+#include "shell/dialogs.h"
+#include "shell/game_session.h"
+#include "shell/line_printer.h"
+#include "shell/pictures.h"
+#include "shell/theme.h"
+#include "sound/effect_players.h"
+#include "sound/music_player.h"
+#include "widgets/image_button.h"
+
+namespace zentrik::gui {
+
+namespace {
+
+// A screen panel measures 12,015 x 8,175 twips, 15 twips to the pixel, at the smallest scale.
+constexpr int kPanelWidth = 12015 / 15, kPanelHeight = 8175 / 15;
+constexpr int kBaseFontPixels = 12;
+constexpr int kTopBar = 40;
+
+QString qs(const std::string& s) { return QString::fromStdString(s); }
+
+}  // namespace
+
+MainWindow::MainWindow(std::filesystem::path home, QWidget* parent)
+    : QWidget(parent, Qt::Window | Qt::FramelessWindowHint),
+      home_(std::move(home)),
+      pictures_(std::make_unique<Pictures>(home_)),
+      host_(std::make_unique<QtHost>(home_)),
+      session_(std::make_unique<GameSession>(home_, *host_)),
+      ownDialogs_(std::make_unique<QtDialogs>(this)),
+      dialogs_(ownDialogs_.get()) {
+    setWindowTitle("Zentrik  (Ostrel) ");
+    background_ = pictures_->pixmap("pictures/background.png");
+    session_->inform = [this](const std::string& text) { dialogs_->inform(qs(text)); };
+    effects_ = new EffectPlayers(home_, this);
+    music_ = new MusicPlayer(home_, this);
+
+    caption_ = new QLabel(windowTitle(), this);
+    caption_->setObjectName("caption");
+    connect(this, &QWidget::windowTitleChanged, caption_, &QLabel::setText);
+    windowButtons_ = new QWidget(this);
+    auto* buttons = new QHBoxLayout(windowButtons_);
+    buttons->setContentsMargins(0, 0, 0, 0);
+    buttons->setSpacing(6);
+    for (const char* name : {"minimise", "maximise", "close"}) {
+        auto* button = new ImageButton(*pictures_, QString("pictures/window_%1.png").arg(name), QString(),
+                                       ImageButton::Look::Picture, windowButtons_);
+        button->setObjectName(name);
+        button->setFixedSize(26, 26);
+        button->setFocusPolicy(Qt::NoFocus);
+        buttons->addWidget(button);
+    }
+    connect(windowButton("minimise"), &ImageButton::clicked, this, &QWidget::showMinimized);
+    connect(windowButton("maximise"), &ImageButton::clicked, this, &QWidget::showMaximized);
+    connect(windowButton("close"), &ImageButton::clicked, this, &QWidget::close);
+
+    pages_ = new QStackedWidget(this);
+    title_ = new TitleScreen(*pictures_, kVersionText, pages_);
+    setup_ = new SetupScreen(*session_, *pictures_, pages_);
+    battle_ = new BattleScreen(*pictures_, pages_);
+    summary_ = new SummaryScreen(*pictures_, pages_);
+    guide_ = new GuideScreen(*pictures_, home_, pages_);
+    recorder_ = new RecorderScreen(*pictures_, pages_);
+    debug_ = new TextScreen(*pictures_, "DEBUG OUTPUT", pages_);
+    for (QWidget* page : std::initializer_list<QWidget*>{title_, setup_, battle_, summary_, guide_, recorder_, debug_})
+        pages_->addWidget(page);
+    window3d_ = new BattleWindow3D(*pictures_, this);
+
+    host_->setBattle(session_->battle.get());
+    host_->setDialogs(dialogs_);
+    host_->setView(battle_->view());
+    host_->setEffects(effects_);
+    host_->setWindows(this, window3d_);
+    controller_ = new BattleController(*session_, *host_, *battle_, *summary_, *window3d_, *effects_, *music_, this);
+
+    connect(title_, &TitleScreen::setupRequested, this, &MainWindow::openSetup);
+    connect(title_, &TitleScreen::editorRequested, this, &MainWindow::launchEditor);
+    connect(title_, &TitleScreen::exitRequested, this, [this] {
+        sound(6);
+        close();
+    });
+    connect(setup_, &SetupScreen::soundRequested, this, &MainWindow::sound);
+    connect(setup_, &SetupScreen::startRequested, this, &MainWindow::startBattle);
+    connect(setup_, &SetupScreen::helpRequested, this, &MainWindow::openGuide);
+    connect(setup_, &SetupScreen::summaryRequested, this, &MainWindow::showSummary);
+    connect(setup_, &SetupScreen::debugRequested, this, &MainWindow::openDebug);
+    connect(setup_, &SetupScreen::recorderRequested, this, &MainWindow::openRecorder);
+    connect(setup_, &SetupScreen::backRequested, this, &MainWindow::backToTitle);
+    connect(summary_, &TextScreen::backRequested, this, [this] {
+        sound(6);
+        show(Screen::Setup);
+    });
+    connect(summary_, &TextScreen::printRequested, this, [this] {
+        sound(6);
+        printText("Battle Summary Printout ", *summary_);
+    });
+    connect(debug_, &TextScreen::backRequested, this, [this] {
+        sound(6);
+        closeOverlay();
+    });
+    connect(debug_, &TextScreen::printRequested, this, [this] { printText("Debug Output Printout ", *debug_); });
+    connect(guide_, &GuideScreen::entryChosen, this, [this] { sound(7); });
+    connect(guide_, &GuideScreen::backRequested, this, [this] {
+        sound(6);
+        closeOverlay();
+        guide_->loadHold();
+    });
+    connect(recorder_, &RecorderScreen::saveRequested, this, &MainWindow::saveRecording);
+    connect(recorder_, &RecorderScreen::replayRequested, this, &MainWindow::replayRecording);
+    connect(recorder_, &RecorderScreen::deleteRequested, this, &MainWindow::deleteRecording);
+    connect(recorder_, &RecorderScreen::nameTyped, this, [this] { sound(7); });
+    connect(recorder_, &RecorderScreen::nameLeft, this, [this] { session_->saveSettings(); });
+    connect(recorder_, &RecorderScreen::backRequested, this, [this] {
+        sound(6);
+        closeOverlay();
+    });
+    connect(controller_, &BattleController::battleScreenWanted, this, [this] { show(Screen::Battle); });
+    connect(controller_, &BattleController::setupScreenWanted, this, [this] { show(Screen::Setup); });
+    connect(controller_, &BattleController::summaryScreenWanted, this, [this] {
+        show(Screen::Summary);
+        QWidget::show();
+        setWindowTitle("Zentrik (Ostrel)");
+    });
+    connect(controller_, &BattleController::quitFinished, this, [this] {
+        finishProgramEnd();
+        close();
+    });
+    placeScreens();
+}
+
+MainWindow::~MainWindow() = default;
+
+void MainWindow::setDialogs(Dialogs* dialogs) {
+    dialogs_ = dialogs;
+    host_->setDialogs(dialogs);
+}
+
+ImageButton* MainWindow::windowButton(const QString& name) const {
+    return windowButtons_->findChild<ImageButton*>(name);
+}
+
+void MainWindow::sound(int number) { effects_->play(number); }
+
+bool MainWindow::startUp() {
+    QCoreApplication::processEvents();
+    move(1, 1);
+    ending_ = false;
+    if (const std::optional<std::string> error = session_->readStartupFiles()) {
+        dialogs_->inform(qs("Zentrik cannot start: " + *error));
+        return false;
+    }
+    effects_->closeAll();
+    effects_->loadsound();
+    session_->battle->unitCount = 0;
+    session_->battle->battleNumber = 0;
+    setup_->setStartEnabled(false);
+    music_->titlesound(qs(session_->musicFile));
+    guide_->fillContents();
+    editorFromTitle_ = false;
+    setup_->refreshAll();
+    setup_->showmap();
+    session_->battle->redo = true;
+    show(Screen::Title);
+    // Without a window manager a maximised window keeps its size: fill the screen ourselves.
+    if (const QScreen* screen = QGuiApplication::primaryScreen()) setGeometry(screen->availableGeometry());
+    showMaximized();
+    setup_->fillMapList();
+    return true;
+}
+
+MainWindow::Screen MainWindow::currentScreen() const { return static_cast<Screen>(pages_->currentIndex()); }
+
+void MainWindow::show(Screen screen) {
+    pages_->setCurrentIndex(static_cast<int>(screen));
+    placeScreens();
+}
+
+void MainWindow::openSetup() {
+    sound(6);
+    session_->musicFile = "hades.mid";
+    music_->closemm6();
+    setWindowTitle("Zentrik");
+    setup_->open();
+    if (!controller_->running()) show(Screen::Setup);
+    setup_->refreshRoster();
+}
+
+void MainWindow::backToTitle() {
+    effects_->closeAll();
+    music_->closemm6();
+    show(Screen::Title);
+    music_->titlesound(qs(session_->musicFile));
+}
+
+void MainWindow::launchEditor() {
+    sound(6);
+    editorFromTitle_ = true;
+    session_->battle->redo = true;
+    if (!editor_) {
+        editor_ = new EditorFrame(home_);
+        editor_->setAttribute(Qt::WA_DeleteOnClose);
+        connect(editor_, &EditorFrame::closed, this, [this] {
+            editor_ = nullptr;
+            if (ending_) return;
+            showMaximized();
+            if (editorFromTitle_) editorFromTitle_ = false;
+            else openSetup();
+        });
+        connect(editor_, &EditorFrame::programSaved, this, [this] {
+            session_->battle->redo = true;
+            setup_->open();
+        });
+    }
+    editor_->setGeometry(geometry());
+    editor_->showMaximized();
+    hide();
+}
+
+void MainWindow::showSummary() { show(Screen::Summary); }
+
+void MainWindow::openGuide() {
+    beneathOverlay_ = currentScreen();
+    guide_->loadGuide();
+    show(Screen::Guide);
+}
+
+void MainWindow::openRecorder() {
+    beneathOverlay_ = currentScreen();
+    refreshRecordings();
+    show(Screen::Recorder);
+}
+
+void MainWindow::openDebug() {
+    beneathOverlay_ = currentScreen();
+    debug_->setText(qs(session_->battle->debugOutput.text));
+    show(Screen::Debug);
+}
+
+void MainWindow::closeOverlay() { show(beneathOverlay_); }
+
+void MainWindow::startBattle() { controller_->start(setup_->tournamentBox()->isChecked()); }
+
+void MainWindow::printText(const QString& headingStart, const TextScreen& screen) {
+    QPrinter printer;
+    if (!dialogs_->choosePrinter(printer)) return;
+    printLines(printer, home_, headingStart, screen.text(), screen.textBox()->font());
+}
+
+void MainWindow::refreshRecordings() {
+    QStringList names;
+    for (const std::string& name : listRecordings(home_)) names << qs(name);
+    recorder_->setRecordings(names);
+}
+
+void MainWindow::saveRecording() {
+    sound(6);
+    const QString cleaned = qs(cleanRecordingName(recorder_->nameField()->text().toStdString()));
+    recorder_->nameField()->setText(cleaned);
+    saveLastBattle(home_, cleaned.toStdString());
+    refreshRecordings();
+}
+
+void MainWindow::replayRecording(const QString& recording) {
+    sound(7);
+    QWidget::show();
+    if (prepareReplay(home_, recording.toStdString()))
+        startViewerProgram(home_, (home_ / kBattleScriptFile).string());
+}
+
+void MainWindow::deleteRecording() {
+    const QString selected = recorder_->selected();
+    if (!deletable(selected.toStdString())) return;
+    if (dialogs_->ask("Are you sure you want to delete " + selected + "?"))
+        zentrik::deleteRecording(home_, selected.toStdString());
+    refreshRecordings();
+}
+
+void MainWindow::closeEvent(QCloseEvent* event) {
+    if (ended_) {
+        event->accept();
+        return;
+    }
+    ending_ = true;
+    if (controller_->running()) {
+        // The battle stops after this click; its summary is written before the end.
+        controller_->requestQuit();
+        event->ignore();
+        return;
+    }
+    finishProgramEnd();
+    event->accept();
+}
+
+void MainWindow::finishProgramEnd() {
+    music_->closemm6();
+    effects_->closeAll();
+    if (editor_) editor_->close();
+    window3d_->close();
+    for (QWidget* window : QApplication::topLevelWidgets())
+        if (window != this && window->isVisible()) window->close();
+    ended_ = true;
+    emit programEnded();
+}
+
+void MainWindow::changeEvent(QEvent* event) {
+    QWidget::changeEvent(event);
+    if (event->type() == QEvent::ActivationChange && isActiveWindow() && isMinimized()) showMaximized();
+}
+
+void MainWindow::placeScreens() {
+    const QRect area = rect().adjusted(0, kTopBar, 0, 0);
+    const double scale = std::clamp(std::min((area.width() - 40) / double(kPanelWidth),
+                                             (area.height() - 30) / double(kPanelHeight)), 0.9, 2.2);
+    if (std::abs(scale - scale_) > 0.01) {
+        scale_ = scale;
+        setStyleSheet(theme::styleSheet(static_cast<int>(std::lround(kBaseFontPixels * scale))));
+    }
+    caption_->setGeometry(16, 8, width() / 2, 24);
+    windowButtons_->adjustSize();
+    windowButtons_->move(width() - windowButtons_->width() - 10, 8);
+    if (currentScreen() == Screen::Battle) {
+        pages_->setGeometry(area.adjusted(8, 0, -8, -8));
+        return;
+    }
+    const QSize panel(static_cast<int>(kPanelWidth * scale), static_cast<int>(kPanelHeight * scale));
+    pages_->setGeometry(QRect(QPoint(area.left() + (area.width() - panel.width()) / 2,
+                                     area.top() + std::max(0, (area.height() - panel.height()) / 2)),
+                              panel));
+}
+
+void MainWindow::resizeEvent(QResizeEvent*) { placeScreens(); }
+
+void MainWindow::paintEvent(QPaintEvent*) {
+    QPainter p(this);
+    if (background_.isNull()) {
+        p.fillRect(rect(), QColor(4, 10, 18));
+        return;
+    }
+    p.setRenderHint(QPainter::SmoothPixmapTransform);
+    const QSize cover = background_.size().scaled(size(), Qt::KeepAspectRatioByExpanding);
+    p.drawPixmap(QRect(QPoint((width() - cover.width()) / 2, (height() - cover.height()) / 2), cover), background_);
+}
+
+}  // namespace zentrik::gui

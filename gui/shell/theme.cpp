@@ -1,0 +1,71 @@
+#include "shell/theme.h"
+
+namespace zentrik::gui::theme {
+
+QString styleSheet(int px) {
+    const int small = std::max(10, px - 1);
+    return QString(R"(
+* { font-family: "DejaVu Sans"; font-size: %1px; color: #d6e8f4; }
+QToolTip { background: #0b1a2a; color: #e8f6ff; border: 1px solid #5ad2ff; padding: 4px; }
+QWidget#big { font-size: %5px; }
+QLabel#heading { font-size: %2px; font-weight: 900; color: #ffffff; letter-spacing: 3px; }
+QLabel#subheading { font-size: %3px; font-weight: 700; color: #5ad2ff; letter-spacing: 2px; }
+QLabel#caption { color: #8ca8be; font-size: %4px; }
+QLabel#hint { color: #ffc46a; font-size: %4px; }
+QListWidget, QPlainTextEdit, QTextBrowser, QTextEdit {
+  background: rgba(2, 8, 16, 200); border: 1px solid #2c5470; border-radius: 6px;
+  selection-background-color: #1d6f99; selection-color: #ffffff; padding: 3px; }
+QListWidget::item { padding: 2px 4px; }
+QListWidget::item:hover { background: rgba(90, 210, 255, 40); }
+QLineEdit { background: rgba(2, 8, 16, 220); border: 1px solid #2c5470; border-radius: 4px; padding: 2px 4px;
+  selection-background-color: #1d6f99; }
+QLineEdit:focus { border-color: #5ad2ff; }
+QLineEdit:disabled { color: #5a6a78; border-color: #1c2c38; }
+QComboBox { background: rgba(2, 8, 16, 220); border: 1px solid #2c5470; border-radius: 4px; padding: 3px 6px; }
+QComboBox:focus { border-color: #5ad2ff; }
+QComboBox QAbstractItemView { background: #07121e; border: 1px solid #5ad2ff; selection-background-color: #1d6f99; }
+QCheckBox, QRadioButton { spacing: 6px; font-size: %4px; }
+QCheckBox:disabled, QRadioButton:disabled { color: #5a6a78; }
+QCheckBox::indicator, QRadioButton::indicator { width: 14px; height: 14px; }
+QCheckBox::indicator { border: 1px solid #5ad2ff; border-radius: 3px; background: rgba(2, 8, 16, 220); }
+QCheckBox::indicator:checked { background: qradialgradient(cx:0.5, cy:0.5, radius:0.6, fx:0.4, fy:0.4,
+  stop:0 #ffffff, stop:0.4 #5ad2ff, stop:1 #1d6f99); }
+QRadioButton::indicator { border: 1px solid #5ad2ff; border-radius: 8px; background: rgba(2, 8, 16, 220); }
+QRadioButton::indicator:checked { background: qradialgradient(cx:0.5, cy:0.5, radius:0.5,
+  stop:0 #ffffff, stop:0.45 #5ad2ff, stop:0.55 rgba(2,8,16,220), stop:1 rgba(2,8,16,220)); }
+QSlider::groove:horizontal { height: 4px; background: #1c3446; border-radius: 2px; }
+QSlider::sub-page:horizontal { background: #2f8fbf; border-radius: 2px; }
+QSlider::handle:horizontal { width: 12px; margin: -6px 0; border-radius: 6px;
+  background: qradialgradient(cx:0.4, cy:0.4, radius:0.7, stop:0 #ffffff, stop:0.5 #5ad2ff, stop:1 #1d6f99); }
+QSlider::groove:vertical { width: 4px; background: #1c3446; border-radius: 2px; }
+QSlider::handle:vertical { height: 12px; margin: 0 -6px; border-radius: 6px; background: #5ad2ff; }
+QGroupBox { border: 1px solid #2c5470; border-radius: 8px; margin-top: 12px; padding: 10px 6px 6px 6px;
+  background: rgba(4, 12, 22, 120); }
+QGroupBox::title { subcontrol-origin: margin; left: 10px; padding: 0 4px; color: #5ad2ff; font-weight: 700; }
+QPushButton { background: qlineargradient(x1:0, y1:0, x2:0, y2:1, stop:0 #2a4258, stop:1 #132232);
+  border: 1px solid #3d7fa6; border-radius: 5px; padding: 4px 10px; font-weight: 700; }
+QPushButton:hover { border-color: #5ad2ff; }
+QPushButton:pressed { background: #0d1824; }
+QPushButton:disabled { color: #5a6a78; border-color: #1c2c38; }
+QScrollBar:vertical { background: transparent; width: 10px; }
+QScrollBar::handle:vertical { background: #2c5470; border-radius: 4px; min-height: 20px; }
+QScrollBar::add-line, QScrollBar::sub-line { height: 0; width: 0; }
+QScrollBar:horizontal { background: transparent; height: 10px; }
+QScrollBar::handle:horizontal { background: #2c5470; border-radius: 4px; min-width: 20px; }
+QMessageBox, QInputDialog, QDialog { background: #0b1624; }
+)")
+        .arg(px)
+        .arg(px * 2 + 4)
+        .arg(px + 2)
+        .arg(small)
+        .arg(px * 3 / 2);
+}
+
+QFont fixedFont(int pixelSize) {
+    QFont font("DejaVu Sans Mono");
+    font.setStyleHint(QFont::Monospace);
+    font.setPixelSize(pixelSize);
+    return font;
+}
+
+}  // namespace zentrik::gui::theme

@@ -1,0 +1,58 @@
+#include "sound/effect_players.h"
+
+#include <QAudioDevice>
+#include <QMediaDevices>
+#include <QSoundEffect>
+#include <QUrl>
+
+namespace zentrik::gui {
+
+EffectPlayers::EffectPlayers(std::filesystem::path home, QObject* parent)
+    : QObject(parent), home_(std::move(home)), haveDevice_(!QMediaDevices::audioOutputs().isEmpty()) {}
+
+EffectPlayers::~EffectPlayers() = default;
+
+void EffectPlayers::open(Player player, const QString& file) {
+    files_[player] = file;
+    if (!haveDevice_) return;
+    if (!effects_[player]) effects_[player] = new QSoundEffect(this);
+    effects_[player]->setSource(QUrl::fromLocalFile(QString::fromStdString((home_ / file.toStdString()).string())));
+}
+
+void EffectPlayers::loadsound() {
+    open(Button, "button.wav");
+    open(Pick, "pick.wav");
+}
+
+void EffectPlayers::loadDeathSound() {
+    deathLoaded_ = true;
+    open(Death, "death.wav");
+}
+
+void EffectPlayers::closeAll() {
+    for (QSoundEffect* effect : effects_)
+        if (effect) effect->stop();
+}
+
+void EffectPlayers::play(int number) {
+    Player player;
+    switch (number) {
+        case 2:
+        case 7: player = Button; break;
+        case 3:
+        case 6: player = Pick; break;
+        case 5:
+            if (!deathLoaded_) return;
+            player = Death;
+            break;
+        default: return;
+    }
+    if (files_[player].isEmpty()) return;
+    if (QSoundEffect* effect = effects_[player]) {
+        effect->stop();
+        effect->play();
+    }
+    emit played(number, files_[player]);
+}
+
+}  // namespace zentrik::gui
