@@ -6,12 +6,13 @@
 #include <QPushButton>
 #include <QSlider>
 #include <QStackedWidget>
+#include <QStyleOptionButton>
+#include <QStylePainter>
 #include <QVBoxLayout>
 
 #include "battle/battle_view.h"
 #include "battle/follow_view.h"
 #include "language/debug_output.h"
-#include "shell/theme.h"
 #include "widgets/screen_panel.h"
 
 namespace zentrik::gui {
@@ -30,6 +31,30 @@ QPushButton* controlButton(const QString& caption, const QString& tip, QWidget* 
 
 }  // namespace
 
+WrappingButton::WrappingButton(const QString& text, QWidget* parent) : QPushButton(text, parent) {
+    QSizePolicy policy(QSizePolicy::Preferred, QSizePolicy::Preferred);
+    policy.setHeightForWidth(true);
+    setSizePolicy(policy);
+}
+
+QSize WrappingButton::sizeHint() const { return QSize(200, heightForWidth(200)); }
+QSize WrappingButton::minimumSizeHint() const { return QSize(100, heightForWidth(100)); }
+
+int WrappingButton::heightForWidth(int width) const {
+    const QRect area = fontMetrics().boundingRect(QRect(0, 0, std::max(10, width - 24), 1000), Qt::TextWordWrap, text());
+    return area.height() + 24;
+}
+
+void WrappingButton::paintEvent(QPaintEvent*) {
+    QStylePainter p(this);
+    QStyleOptionButton option;
+    initStyleOption(&option);
+    option.text.clear();
+    p.drawControl(QStyle::CE_PushButton, option);
+    p.setPen(palette().color(QPalette::ButtonText));
+    p.drawText(rect().adjusted(12, 8, -12, -8), Qt::AlignCenter | Qt::TextWordWrap, text());
+}
+
 BattleScreen::BattleScreen(const Pictures& pictures, QWidget* parent) : QWidget(parent) {
     auto* layout = new QHBoxLayout(this);
     layout->setContentsMargins(12, 12, 12, 12);
@@ -47,10 +72,11 @@ BattleScreen::BattleScreen(const Pictures& pictures, QWidget* parent) : QWidget(
 
     statistics_ = new QPlainTextEdit(view_);
     statistics_->setReadOnly(true);
-    statistics_->setFont(theme::fixedFont(11));
+    statistics_->setObjectName("stats");
     statistics_->setLineWrapMode(QPlainTextEdit::NoWrap);
-    statistics_->setStyleSheet("background: rgba(2, 8, 16, 215); border: 1px solid #5ad2ff; color: #e8f6ff;");
     statistics_->setFocusPolicy(Qt::NoFocus);
+    statistics_->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    statistics_->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     statistics_->hide();
 
     auto* side = new ScreenPanel("Processing battle simulation", this);
@@ -62,8 +88,7 @@ BattleScreen::BattleScreen(const Pictures& pictures, QWidget* parent) : QWidget(
     caption_ = captionLabel(QString(), side);
     body->addWidget(caption_);
     clickLabel_ = new QLabel("Click:  0", side);
-    clickLabel_->setFont(theme::fixedFont(22));
-    clickLabel_->setStyleSheet("color: #ffffff; font-weight: bold;");
+    clickLabel_->setObjectName("clickCount");
     body->addWidget(clickLabel_);
 
     auto* speedRow = new QHBoxLayout;
@@ -98,7 +123,7 @@ BattleScreen::BattleScreen(const Pictures& pictures, QWidget* parent) : QWidget(
     for (std::size_t i = 0; i < kDebugTitles.size(); ++i) {
         debug->addWidget(captionLabel(kDebugTitles[i], debugPanel_), static_cast<int>(i) + 1, 0);
         debugValues_[i] = new QLabel(debugPanel_);
-        debugValues_[i]->setFont(theme::fixedFont(11));
+        debugValues_[i]->setObjectName("fixed");
         debugValues_[i]->setTextInteractionFlags(Qt::NoTextInteraction);
         debugValues_[i]->setMinimumWidth(10);
         debug->addWidget(debugValues_[i], static_cast<int>(i) + 1, 1);
@@ -109,11 +134,10 @@ BattleScreen::BattleScreen(const Pictures& pictures, QWidget* parent) : QWidget(
 
     follow_ = new FollowView(*view_, side);
     follow_->hide();
-    body->addWidget(follow_, 1);
-    body->addStretch(0);
+    body->addWidget(follow_);
+    body->addStretch(1);
 
-    summary_ = new QPushButton("Battle complete, click here to see summary", side);
-    summary_->setMinimumHeight(54);
+    summary_ = new WrappingButton("Battle complete, click here to see summary", side);
     summary_->setCursor(Qt::PointingHandCursor);
     summary_->setStyleSheet(
         "QPushButton { background: qlineargradient(x1:0, y1:0, x2:0, y2:1, stop:0 #7a5410, stop:1 #3a2606);"
@@ -156,20 +180,35 @@ QString BattleScreen::debugValue(const QString& title) const {
 }
 
 void BattleScreen::showStatistics(bool visible) {
-    if (visible) {
-        const QRectF arena = view_->toWidget(QRectF(0, 0, BattleView::kArenaWidth, BattleView::kArenaHeight));
-        const int height = statistics_->fontMetrics().lineSpacing() * 12 + 12;
-        statistics_->setGeometry(QRect(int(arena.left()) + 8, int(arena.bottom()) - height - 8,
-                                       std::min(int(arena.width()) - 16, statistics_->fontMetrics().horizontalAdvance(QString(62, 'M'))),
-                                       height));
-    }
     statistics_->setVisible(visible);
+    placeStatistics();
+}
+
+// The statistics sit under the arena when there is room there, otherwise
+// over its lower left corner; they are as tall as their lines.
+void BattleScreen::placeStatistics() {
+    if (statistics_->isHidden()) return;
+    const QRectF arena = view_->toWidget(QRectF(0, 0, BattleView::kArenaWidth, BattleView::kArenaHeight));
+    const QFontMetrics metrics = statistics_->fontMetrics();
+    const int lines = static_cast<int>(statistics_->toPlainText().count('\n')) + 1;
+    const int height = metrics.lineSpacing() * lines + 16;
+    const int width = std::min(int(arena.width()) - 16, metrics.horizontalAdvance(QString(61, '0')) + 24);
+    const bool below = view_->height() - arena.bottom() >= height + 8;
+    const int top = below ? int(arena.bottom()) + 8 : int(arena.bottom()) - height - 8;
+    statistics_->setGeometry(QRect(int(arena.left()) + (below ? 0 : 8), top, width, height));
 }
 
 bool BattleScreen::statisticsShown() const { return !statistics_->isHidden(); }
 
 void BattleScreen::setStatistics(const QString& text) {
-    if (statistics_->toPlainText() != text) statistics_->setPlainText(text);
+    if (statistics_->toPlainText() == text) return;
+    statistics_->setPlainText(text);
+    placeStatistics();
+}
+
+void BattleScreen::resizeEvent(QResizeEvent* event) {
+    QWidget::resizeEvent(event);
+    placeStatistics();
 }
 
 void BattleScreen::showFollowView(bool visible) { follow_->setVisible(visible); }

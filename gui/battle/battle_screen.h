@@ -4,12 +4,12 @@
 // camera buttons, the speed control, the click count, the debug panel of
 // the marked unit, the statistics display and the summary button.
 
+#include <QPushButton>
 #include <QWidget>
 #include <array>
 
 class QLabel;
 class QPlainTextEdit;
-class QPushButton;
 class QSlider;
 class QStackedWidget;
 
@@ -22,6 +22,20 @@ namespace zentrik::gui {
 class BattleView;
 class FollowView;
 class Pictures;
+
+// A push button whose caption wraps onto more lines when it is narrow.
+class WrappingButton : public QPushButton {
+    Q_OBJECT
+public:
+    explicit WrappingButton(const QString& text, QWidget* parent = nullptr);
+    QSize sizeHint() const override;
+    QSize minimumSizeHint() const override;
+    bool hasHeightForWidth() const override { return true; }
+    int heightForWidth(int width) const override;
+
+protected:
+    void paintEvent(QPaintEvent* event) override;
+};
 
 class BattleScreen : public QWidget {
     Q_OBJECT
@@ -54,7 +68,12 @@ public:
     void setStatistics(const QString& text);
     void showFollowView(bool visible);
 
+protected:
+    void resizeEvent(QResizeEvent* event) override;
+
 private:
+    void placeStatistics();
+
     BattleView* view_;
     QStackedWidget* arena_;
     FollowView* follow_;

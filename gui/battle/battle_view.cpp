@@ -102,7 +102,7 @@ QString BattleView::nameLabelText(int unit) const { return labels_[static_cast<s
 QRectF BattleView::targetRect() const {
     const double scale = std::min(width() / double(kArenaWidth), height() / double(kArenaHeight));
     const QSizeF size(kArenaWidth * scale, kArenaHeight * scale);
-    return QRectF(QPointF((width() - size.width()) / 2, (height() - size.height()) / 2), size);
+    return QRectF(QPointF((width() - size.width()) / 2, 0), size);
 }
 
 QRectF BattleView::toWidget(const QRectF& arena) const {

@@ -16,8 +16,13 @@ namespace {
 class RegionScreen : public QWidget {
 public:
     RegionScreen(const QImage& region, const bool& lost, QWidget* parent) : QWidget(parent), region_(region), lost_(lost) {
-        setMinimumSize(FollowView::kColumns * 9, FollowView::kRows * 7);
+        setMinimumSize(FollowView::kColumns * 8, FollowView::kRows * 6);
+        QSizePolicy policy(QSizePolicy::Preferred, QSizePolicy::Preferred);
+        policy.setHeightForWidth(true);
+        setSizePolicy(policy);
     }
+    bool hasHeightForWidth() const override { return true; }
+    int heightForWidth(int width) const override { return width * (FollowView::kRows * 15) / (FollowView::kColumns * 17); }
 
 protected:
     void paintEvent(QPaintEvent*) override {
@@ -54,7 +59,7 @@ FollowView::FollowView(const BattleView& view, QWidget* parent) : QWidget(parent
     caption_->setObjectName("hint");
     layout->addWidget(caption_);
     screen_ = new RegionScreen(region_, lost_, this);
-    layout->addWidget(screen_, 1);
+    layout->addWidget(screen_);
     buttons_ = new QHBoxLayout;
     buttons_->setSpacing(2);
     layout->addLayout(buttons_);

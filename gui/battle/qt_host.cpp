@@ -42,16 +42,40 @@ std::optional<std::string> QtHost::askLine(const std::string& prompt) {
 // until then the battle is still building its arena.
 bool QtHost::buildingArena() const { return battle_ && battle_->narrative.empty(); }
 
+namespace {
+
+// The pictures of a unit itself (by shield, phase and heading) and the marks painted over it.
+bool unitPicture(int picId) {
+    return (picId >= 2 && picId <= 5) || (picId >= 22 && picId <= 25) || (picId >= 32 && picId <= 35) ||
+           (picId >= 39 && picId <= 42);
+}
+bool unitMark(int picId) { return picId == 16 || picId == 20; }
+
+}  // namespace
+
+void QtHost::clearCrawl() {
+    if (!crawl_) return;
+    view_->erase(crawl_->x(), crawl_->y(), crawl_->width(), crawl_->height());
+    crawl_.reset();
+}
+
 void QtHost::paint(int picId, int px, int py, int pw, int ph) {
     if (!view_) return;
+    const QRect at(px, py, pw, ph);
+    const bool building = buildingArena();
+    if (!(crawl_ && *crawl_ == at && unitMark(picId))) clearCrawl();
     int army = 0;
     if (battle_ && battle_->currentUnit >= 1 && battle_->currentUnit <= battle_->unitCount)
         army = battle_->roster.armyOf[static_cast<std::size_t>(battle_->currentUnit - 1)];
-    view_->paintPicture(picId, px, py, pw, ph, buildingArena(), army);
+    view_->paintPicture(picId, px, py, pw, ph, building, army);
+    const bool offTheGrid = battle_ && (px % battle_->arena.cellWidth != 0 || py % battle_->arena.cellHeight != 0);
+    if (!building && unitPicture(picId) && offTheGrid) crawl_ = at;
 }
 
 void QtHost::erase(int x, int y, int w, int h) {
-    if (view_) view_->erase(x, y, w, h);
+    if (!view_) return;
+    clearCrawl();
+    view_->erase(x, y, w, h);
 }
 
 void QtHost::playSound(int n) {

@@ -4,6 +4,7 @@
 // sounds to the effect players, progress to the 3D battle window, and the
 // viewer is started as a program of its own beside the game.
 
+#include <QRect>
 #include <QString>
 #include <filesystem>
 #include <functional>
@@ -64,7 +65,12 @@ public:
     bool buildingArena() const;
 
 private:
+    // A unit drawn half-way between two cells while it moves: gone as soon as
+    // something else is drawn, since the unit is then drawn in its new cell.
+    void clearCrawl();
+
     std::filesystem::path home_;
+    std::optional<QRect> crawl_;
     const Battle* battle_ = nullptr;
     Dialogs* dialogs_ = nullptr;
     BattleView* view_ = nullptr;

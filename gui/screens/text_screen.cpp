@@ -4,7 +4,6 @@
 #include <QPlainTextEdit>
 #include <QVBoxLayout>
 
-#include "shell/theme.h"
 #include "widgets/image_button.h"
 
 namespace zentrik::gui {
@@ -16,7 +15,7 @@ TextScreen::TextScreen(const Pictures& pictures, const QString& heading, QWidget
     text_ = new QPlainTextEdit(this);
     text_->setReadOnly(true);
     text_->setLineWrapMode(QPlainTextEdit::NoWrap);
-    text_->setFont(theme::fixedFont(12));
+    text_->setObjectName("fixed");
     body()->addWidget(text_, 1);
     auto* row = new QHBoxLayout;
     row->addStretch(1);

@@ -20,7 +20,7 @@ constexpr Steps kSteps[] = {{"startAmmo", 1, 10}, {"maxDamage", 1, 10}, {"startF
 
 }  // namespace
 
-NumericField::NumericField(SetupSettings& settings, std::string name, QWidget* parent)
+NumericField::NumericField(SetupSettings& settings, std::string name, bool withSlider, QWidget* parent)
     : QWidget(parent), settings_(settings), name_(std::move(name)) {
     const NumericSetting* setting = settings_.numeric(name_);
     auto* layout = new QHBoxLayout(this);
@@ -28,11 +28,11 @@ NumericField::NumericField(SetupSettings& settings, std::string name, QWidget* p
     layout->setSpacing(6);
     edit_ = new QLineEdit(this);
     edit_->setObjectName(QString::fromStdString(name_));
+    edit_->setProperty("numeric", true);
     if (setting->rule().longestTyped > 0) edit_->setMaxLength(setting->rule().longestTyped);
-    edit_->setMaximumWidth(edit_->fontMetrics().horizontalAdvance("000000") + 14);
     layout->addWidget(edit_);
     connect(edit_, &QLineEdit::textEdited, this, &NumericField::enter);
-    if (setting->rule().hasSlider) {
+    if (setting->rule().hasSlider && withSlider) {
         slider_ = new QSlider(Qt::Horizontal, this);
         slider_->setRange(setting->rule().sliderMin, setting->rule().sliderMax);
         for (const Steps& s : kSteps)

@@ -22,11 +22,12 @@ namespace zentrik::gui {
 class NumericField : public QWidget {
     Q_OBJECT
 public:
-    NumericField(SetupSettings& settings, std::string name, QWidget* parent = nullptr);
+    // `withSlider` false shows the text alone, for settings whose slider tells nothing.
+    NumericField(SetupSettings& settings, std::string name, bool withSlider = true, QWidget* parent = nullptr);
 
     const std::string& name() const { return name_; }
     QLineEdit* edit() const { return edit_; }
-    QSlider* slider() const { return slider_; }  // nullptr for the node position
+    QSlider* slider() const { return slider_; }  // nullptr when shown without
     // Shows the setting's text and slider position.
     void refresh();
 

@@ -231,10 +231,10 @@ QWidget* SetupScreen::buildOtherSettings() {
     node->addWidget(addField("nodeRow", page));
     node->addSpacing(20);
     node->addWidget(captionLabel("Number of battles", page));
-    node->addWidget(addField("battlesRequested", page));
+    node->addWidget(addField("battlesRequested", page, false));
     node->addSpacing(20);
     node->addWidget(captionLabel("Use degug with Tank#", page));
-    node->addWidget(addField("markedUnit", page));
+    node->addWidget(addField("markedUnit", page, false));
     node->addStretch(1);
     column->addLayout(node);
 
@@ -261,8 +261,8 @@ QWidget* SetupScreen::buildOtherSettings() {
     return page;
 }
 
-NumericField* SetupScreen::addField(const std::string& name, QWidget* parent) {
-    auto* field = new NumericField(session_.settings, name, parent);
+NumericField* SetupScreen::addField(const std::string& name, QWidget* parent, bool withSlider) {
+    auto* field = new NumericField(session_.settings, name, withSlider, parent);
     fields_.push_back(field);
     connect(field, &NumericField::changed, this, &SetupScreen::settingChanged);
     return field;

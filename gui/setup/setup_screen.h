@@ -79,7 +79,7 @@ signals:
 private:
     QWidget* buildOptions();
     QWidget* buildOtherSettings();
-    NumericField* addField(const std::string& name, QWidget* parent);
+    NumericField* addField(const std::string& name, QWidget* parent, bool withSlider = true);
     SwitchBox* addSwitch(const std::string& name, const QString& caption, QWidget* parent);
     void settingChanged();
 

@@ -8,6 +8,11 @@ QString styleSheet(int px) {
 * { font-family: "DejaVu Sans"; font-size: %1px; color: #d6e8f4; }
 QToolTip { background: #0b1a2a; color: #e8f6ff; border: 1px solid #5ad2ff; padding: 4px; }
 QWidget#big { font-size: %5px; }
+QPlainTextEdit#fixed, QLabel#fixed { font-family: "DejaVu Sans Mono"; font-size: %1px; }
+QPlainTextEdit#stats { font-family: "DejaVu Sans Mono"; font-size: %4px; background: rgba(2, 8, 16, 215);
+  border: 1px solid #5ad2ff; color: #e8f6ff; }
+QLabel#clickCount { font-family: "DejaVu Sans Mono"; font-size: %2px; font-weight: bold; color: #ffffff; }
+QLineEdit[numeric="true"] { min-width: 3.6em; max-width: 3.6em; }
 QLabel#heading { font-size: %2px; font-weight: 900; color: #ffffff; letter-spacing: 3px; }
 QLabel#subheading { font-size: %3px; font-weight: 700; color: #5ad2ff; letter-spacing: 2px; }
 QLabel#caption { color: #8ca8be; font-size: %4px; }
@@ -59,13 +64,6 @@ QMessageBox, QInputDialog, QDialog { background: #0b1624; }
         .arg(px + 2)
         .arg(small)
         .arg(px * 3 / 2);
-}
-
-QFont fixedFont(int pixelSize) {
-    QFont font("DejaVu Sans Mono");
-    font.setStyleHint(QFont::Monospace);
-    font.setPixelSize(pixelSize);
-    return font;
 }
 
 }  // namespace zentrik::gui::theme

@@ -16,7 +16,5 @@ inline const QColor kPanel(8, 16, 28, 222);
 
 // The style sheet for a base font of `pixelSize` pixels.
 QString styleSheet(int pixelSize);
-// The fixed-width font of the narrative, the debug output and the statistics.
-QFont fixedFont(int pixelSize);
 
 }  // namespace zentrik::gui::theme
