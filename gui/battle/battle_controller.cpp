@@ -97,7 +97,7 @@ StartOutcome BattleController::start(bool tournamentBoxTicked) {
     emit battleScreenWanted();
     if (!b.settings.mode3D) screen_.view()->setFocus();
     running_ = true;
-    lastClick_ = -1;
+    lastClick_ = 0;
     const StartOutcome outcome = startBattle(b);
     running_ = false;
     session_.map = b.map;  // a map that could not be read is default.dat from now on

@@ -73,7 +73,7 @@ private:
     bool quitting_ = false;
     bool musicOn_ = true;
     bool musicRestart_ = false;
-    int lastClick_ = -1;
+    int lastClick_ = 0;
 };
 
 }  // namespace zentrik::gui

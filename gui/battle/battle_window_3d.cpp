@@ -43,17 +43,18 @@ BattleWindow3D::BattleWindow3D(const Pictures& pictures, QWidget* parent)
 }
 
 void BattleWindow3D::showWithProgress(const QString& text) {
-    setProgress(text);
     const QScreen* screen = QGuiApplication::primaryScreen();
     if (screen) setGeometry(screen->availableGeometry());
     show();
     raise();
     activateWindow();
+    setProgress(text);
 }
 
 void BattleWindow3D::setProgress(const QString& text) {
     progress_->setText(text);
     progress_->repaint();
+    emit progressShown(text);
 }
 
 QString BattleWindow3D::progress() const { return progress_->text(); }

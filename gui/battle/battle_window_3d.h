@@ -28,6 +28,8 @@ public:
 
 signals:
     void cancelRequested();
+    // A new progress text is shown.
+    void progressShown(const QString& text);
 
 protected:
     void paintEvent(QPaintEvent* event) override;

@@ -27,7 +27,8 @@ bool printLines(QPrinter& printer, const std::filesystem::path& home, const QStr
     const std::filesystem::path spool = home / "print.txt";
     {
         std::ofstream out(spool, std::ios::binary | std::ios::trunc);
-        out << text.toStdString();
+        // The game's files end their lines with CR LF.
+        out << QString(text).replace("\r\n", "\n").replace("\n", "\r\n").toStdString();
         if (!out) return false;
     }
     const std::optional<std::string> spooled = zentrik::readTextFile(spool);

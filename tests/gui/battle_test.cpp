@@ -1,0 +1,249 @@
+// Battles started from the setup screen: in 2D and in 3D to their summary,
+// refused, cancelled, ended with Escape, stopped by a bad map; the debug
+// output, the password prompt and the printouts.
+
+#include <QKeyEvent>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QTest>
+
+#include "battle/battle_controller.h"
+#include "battle/battle_screen.h"
+#include "battle/battle_view.h"
+#include "battle/battle_window_3d.h"
+#include "gui_fixture.h"
+#include "screens/summary_screen.h"
+#include "screens/text_screen.h"
+#include "screens/title_screen.h"
+#include "setup/setting_controls.h"
+#include "setup/setup_screen.h"
+#include "shell/game_session.h"
+#include "widgets/image_button.h"
+
+using namespace zentrik::gui;
+using namespace zentrik::gui::test;
+
+namespace {
+
+// A game on its setup screen with `programs` in the roster and a click limit, in 2D or 3D.
+struct ReadyToFight : Game {
+    template <class Prepare>
+    ReadyToFight(Prepare prepare, const QStringList& programs, bool mode3D, const QString& clickLimit = "8")
+        : Game(prepare) {
+        QTest::mouseClick(window->titleScreen()->setupButton(), Qt::LeftButton);
+        setup = window->setupScreen();
+        for (const QString& name : programs) {
+            setup->fileList()->setCurrentItem(setup->fileList()->findItems(name, Qt::MatchExactly).first());
+            setup->addSelectedFile();
+        }
+        (mode3D ? setup->mode3DButton() : setup->mode2DButton())->click();
+        QLineEdit* limit = setup->field("clickLimit")->edit();
+        limit->setText(clickLimit);
+        emit limit->textEdited(clickLimit);
+    }
+    ReadyToFight(const QStringList& programs, bool mode3D, const QString& clickLimit = "8")
+        : ReadyToFight([](GameDirectory&) {}, programs, mode3D, clickLimit) {}
+
+    void start() { QTest::mouseClick(setup->command("start"), Qt::LeftButton); }
+    // Runs `action` once the battle has finished click `click`.
+    template <class Action>
+    void atClick(int click, Action action) {
+        QObject::connect(window->battleController(), &BattleController::clickEnded, window.get(),
+                         [click, action](int now) {
+                             if (now == click) action();
+                         });
+    }
+    QString narrative() const { return QString::fromStdString(window->session().battle->narrative); }
+
+    SetupScreen* setup;
+};
+
+}  // namespace
+
+class BattleTest : public QObject {
+    Q_OBJECT
+private slots:
+    void a2DBattleEndsWithTheSummaryButton() {
+        ReadyToFight game({"runner", "sitter"}, false);
+        MainWindow& w = *game.window;
+        int clicksSeen = 0;
+        QObject::connect(w.battleController(), &BattleController::clickEnded, [&](int) {
+            ++clicksSeen;
+            QCOMPARE(w.currentScreen(), MainWindow::Screen::Battle);
+            QVERIFY(w.windowTitle().startsWith("Zentrik (Click: "));
+        });
+        game.start();
+        QCOMPARE(clicksSeen, 8);
+        QPushButton* summary = w.battleScreen()->summaryButton();
+        QVERIFY(summary->isVisible());
+        QCOMPARE(summary->text(), QString("Battle complete, click here to see summary"));
+        QCOMPARE(w.battleScreen()->clickLabel(), QString("Click:  8"));
+        summary->click();
+        QCOMPARE(w.currentScreen(), MainWindow::Screen::Summary);
+        QCOMPARE(w.windowTitle(), QString("Zentrik (Ostrel)"));
+        QVERIFY(w.summaryScreen()->text().contains("Battle Results:"));
+        QVERIFY(w.summaryScreen()->text().contains("Zentrik (Quorvane) - Battle results and narrative:"));
+        QCOMPARE(w.summaryScreen()->resultLabel(1), QString("#01 Runner 0"));
+        QVERIFY(w.summaryScreen()->resultLabelShown(2));
+        QVERIFY(!w.summaryScreen()->resultLabelShown(3));
+        QVERIFY(std::filesystem::exists(game.dir / "Last Battle Completed.r3d"));
+        // The picture is cleared for the next battle.
+        QCOMPARE(w.battleScreen()->view()->picture().pixelColor(300, 300), QColor(18, 24, 30));
+    }
+
+    void a3DBattleGoesStraightToTheSummary() {
+        ReadyToFight game({"runner", "sitter"}, true, "3");
+        MainWindow& w = *game.window;
+        QStringList progress;
+        QObject::connect(w.battleWindow3D(), &BattleWindow3D::progressShown, [&](const QString& text) {
+            progress << text;
+            QVERIFY(w.battleWindow3D()->isVisible());
+        });
+        game.start();
+        QCOMPARE(progress, (QStringList{"", "Looking at settings...", "Loading Arena...", "Loading A.I. Files...", "0",
+                                        "1", "2", "3"}));
+        QVERIFY(!w.battleWindow3D()->isVisible());
+        QCOMPARE(w.currentScreen(), MainWindow::Screen::Summary);
+        QVERIFY(w.summaryScreen()->text().contains("Battle Results:"));
+        QVERIFY(std::filesystem::exists(game.dir / "Last Battle Completed.r3d"));
+    }
+
+    void aBattleWithoutStartAmmoDoesNotStart() {
+        ReadyToFight game({"runner"}, true);
+        QLineEdit* ammo = game.setup->field("startAmmo")->edit();
+        ammo->setText("0");
+        emit ammo->textEdited("0");
+        game.start();
+        QCOMPARE(game.window->currentScreen(), MainWindow::Screen::Setup);
+        QVERIFY(!game.window->battleWindow3D()->isVisible());
+        QVERIFY(game.dialogs.messages.isEmpty());
+    }
+
+    void cancelEndsTheBattleAfterItsClick() {
+        ReadyToFight game({"runner", "sitter"}, false, "0");
+        MainWindow& w = *game.window;
+        game.atClick(3, [&] {
+            w.battleScreen()->cancelButton()->click();
+            QCOMPARE(w.battleScreen()->summaryButton()->text(), QString("Terminating Battle...  Please Wait."));
+        });
+        game.start();
+        QVERIFY(game.narrative().contains("Click:  3      Battle Terminated by User!"));
+        QCOMPARE(w.battleScreen()->summaryButton()->text(), QString("Battle complete, click here to see summary"));
+        QCOMPARE(w.session().battle->clickCount, 3);
+    }
+
+    void escapeOnThePictureEndsTheBattleWithoutALine() {
+        ReadyToFight game({"runner", "sitter"}, false, "0");
+        game.atClick(2, [&] { QTest::keyClick(game.window->battleScreen()->view(), Qt::Key_Escape); });
+        game.start();
+        QCOMPARE(game.window->session().battle->clickCount, 2);
+        QVERIFY(!game.narrative().contains("Terminated"));
+        QVERIFY(game.window->battleScreen()->summaryButton()->isVisible());
+    }
+
+    void aMapThatFailsItsChecksumStopsTheBattle() {
+        ReadyToFight game(
+            [](GameDirectory& dir) {
+                std::string map = readFile(dir / "Tank Base 1.map");
+                map.replace(map.find("chksum="), 7, "chksum=1");
+                writeFile(dir / "Tank Base 1.map", map);
+            },
+            {"runner", "sitter"}, false);
+        game.start();
+        QCOMPARE(game.dialogs.messages,
+                 QStringList{"CheckSum Failure: This map is bad or was not created with the map editor."});
+        QCOMPARE(game.window->currentScreen(), MainWindow::Screen::Setup);
+    }
+
+    void aFileThatCannotBeLoadedLeavesTheSetupScreen() {
+        ReadyToFight game({"runner", "sitter"}, false);
+        std::filesystem::remove(game.dir / "sitter.ai");
+        game.start();
+        QCOMPARE(game.dialogs.messages.size(), 1);
+        QVERIFY(game.dialogs.messages.first().startsWith("A.I. File corruption detected or file not found: "));
+        QCOMPARE(game.window->currentScreen(), MainWindow::Screen::Setup);
+        QVERIFY(game.window->isVisible());
+    }
+
+    void theDebugOutputShowsTheMarkedUnit() {
+        ReadyToFight game([](GameDirectory& dir) { dir.writeProgram("tracer", {"name Tracer", "debug on", "top:", "turn left", "goto top"}); },
+                          {"tracer", "sitter"}, false, "3");
+        game.setup->switchBox("debugOn")->click();
+        game.start();
+        QVERIFY(game.window->battleScreen()->debugPanelShown());
+        QCOMPARE(game.window->battleScreen()->debugValue("Shield"), QString("off"));
+        game.window->battleScreen()->summaryButton()->click();
+        QTest::mouseClick(game.window->summaryScreen()->backButton(), Qt::LeftButton);
+        QTest::mouseClick(game.setup->command("debug"), Qt::LeftButton);
+        QCOMPARE(game.window->currentScreen(), MainWindow::Screen::Debug);
+        const QString trace = game.window->debugScreen()->text();
+        QVERIFY(trace.startsWith("CLICK  SC LINE COMMAND"));
+        QVERIFY(trace.contains("Debug mode on for #01 Tracer"));
+        QTest::mouseClick(game.window->debugScreen()->backButton(), Qt::LeftButton);
+        QCOMPARE(game.window->currentScreen(), MainWindow::Screen::Setup);
+    }
+
+    void aWrongPasswordEndsTheBattle_data() {
+        QTest::addColumn<QStringList>("answers");
+        QTest::addColumn<bool>("refused");
+        // The prompt comes again each time the statement runs: every turn, as the program starts over.
+        QTest::newRow("right") << QStringList(10, "open sesame") << false;
+        QTest::newRow("wrong") << QStringList{"Open Sesame"} << true;
+        QTest::newRow("cancelled") << QStringList{} << true;
+    }
+    void aWrongPasswordEndsTheBattle() {
+        QFETCH(QStringList, answers);
+        QFETCH(bool, refused);
+        ReadyToFight game([](GameDirectory& dir) { dir.writeProgram("secret", {"password open sesame", "name Secret"}); },
+                          {"secret", "sitter"}, false, "2");
+        game.setup->switchBox("debugOn")->click();
+        for (const QString& a : answers) game.dialogs.lines.push_back(a);
+        game.start();
+        QVERIFY(game.dialogs.prompts.contains("This Tank is password protected.. Enter Password to continue:"));
+        QCOMPARE(game.dialogs.messages.contains(
+                     "Debug on: Password Required! Security and file passwords do not match. Battle Terminating."),
+                 refused);
+        QCOMPARE(game.window->session().battle->clickCount, refused ? 1 : 2);
+    }
+
+    void printsTheSummaryAndTheDebugOutput() {
+        ReadyToFight game({"runner", "sitter"}, true, "2");
+        game.dialogs.pdf = QString::fromStdString((game.dir / "summary.pdf").string());
+        game.start();
+        QTest::mouseClick(game.window->summaryScreen()->printButton(), Qt::LeftButton);
+        QVERIFY(std::filesystem::file_size(game.dir / "summary.pdf") > 1000);
+        QCOMPARE(QString::fromStdString(readFile(game.dir / "print.txt")),
+                 QString::fromStdString(game.window->session().battle->narrative));
+        game.dialogs.pdf = QString::fromStdString((game.dir / "debug.pdf").string());
+        QTest::mouseClick(game.window->summaryScreen()->backButton(), Qt::LeftButton);
+        QTest::mouseClick(game.setup->command("debug"), Qt::LeftButton);
+        QTest::mouseClick(game.window->debugScreen()->printButton(), Qt::LeftButton);
+        QVERIFY(std::filesystem::exists(game.dir / "debug.pdf"));
+    }
+
+    void theBattleScreensButtonsSwitchTheirOptions() {
+        ReadyToFight game({"runner", "sitter"}, false, "2");
+        BattleScreen& screen = *game.window->battleScreen();
+        game.atClick(1, [&] {
+            QCOMPARE(screen.soundButton()->text(), QString("&Sound on"));
+            screen.soundButton()->click();
+            QCOMPARE(screen.soundButton()->text(), QString("&Sound off"));
+            screen.namesButton()->click();
+            QCOMPARE(screen.namesButton()->text(), QString("&Names off"));
+            screen.musicButton()->click();
+            QCOMPARE(screen.musicButton()->text(), QString("Play &music"));
+            screen.statisticsButton()->click();
+        });
+        game.start();
+        QVERIFY(screen.view()->nameLabelVisible(1));
+        QVERIFY(screen.view()->nameLabelText(1).startsWith("#01 Runner ("));
+        QVERIFY(screen.statisticsShown());
+        QCOMPARE(*game.window->session().settings.switchOn("soundOn"), true);
+    }
+};
+
+QTEST_MAIN(BattleTest)
+#include "battle_test.moc"
