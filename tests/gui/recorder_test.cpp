@@ -1,0 +1,130 @@
+// The replay recorder: saving the last battle under a cleaned name,
+// replaying a recording, and deleting one after a question, never the last
+// battle itself.
+
+#include <QFocusEvent>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QTest>
+
+#include "gui_fixture.h"
+#include "screens/recorder_screen.h"
+#include "screens/title_screen.h"
+#include "setup/setup_screen.h"
+#include "sound/effect_players.h"
+#include "widgets/image_button.h"
+
+using namespace zentrik::gui;
+using namespace zentrik::gui::test;
+
+namespace {
+
+// A game on the recorder screen, with a last battle and one older recording kept.
+struct AtTheRecorder : Game {
+    AtTheRecorder()
+        : Game([](GameDirectory& d) {
+              writeFile(d / "Last Battle Completed.r3d", "3D Battle Script File\r\nlast\r\n");
+              writeFile(d / "Old Duel.r3d", "3D Battle Script File\r\nold\r\n");
+          }) {
+        QTest::mouseClick(window->titleScreen()->setupButton(), Qt::LeftButton);
+        QTest::mouseClick(window->setupScreen()->command("recorder"), Qt::LeftButton);
+        recorder = window->recorderScreen();
+    }
+    void select(const QString& name) {
+        recorder->list()->setCurrentItem(recorder->list()->findItems(name, Qt::MatchExactly).first());
+    }
+    RecorderScreen* recorder;
+};
+
+}  // namespace
+
+class RecorderTest : public QObject {
+    Q_OBJECT
+private slots:
+    void listsTheRecordings() {
+        AtTheRecorder game;
+        QCOMPARE(game.window->currentScreen(), MainWindow::Screen::Recorder);
+        QCOMPARE(game.recorder->recordings(), (QStringList{"Last Battle Completed.r3d", "Old Duel.r3d"}));
+        QCOMPARE(game.recorder->nameField()->text(), QString("Zentrik Saved Tank Battle"));
+    }
+
+    void savesTheLastBattleUnderACleanedName_data() {
+        QTest::addColumn<QString>("typed");
+        QTest::addColumn<QString>("saved");
+        QTest::newRow("as it is") << "Zentrik Saved Tank Battle" << "Zentrik Saved Tank Battle.r3d";
+        QTest::newRow("hash and bang") << "Win #3!" << "Win 3.r3d";
+        QTest::newRow("path characters") << "../up/and:away?" << "upandaway.r3d";
+        QTest::newRow("nothing left") << "<>" << ".r3d";
+    }
+    void savesTheLastBattleUnderACleanedName() {
+        QFETCH(QString, typed);
+        QFETCH(QString, saved);
+        AtTheRecorder game;
+        game.recorder->nameField()->setText(typed);
+        QTest::mouseClick(game.recorder->saveButton(), Qt::LeftButton);
+        QCOMPARE(game.recorder->nameField()->text(), QString(saved).chopped(4));
+        QVERIFY(game.recorder->recordings().contains(saved));
+        QCOMPARE(readFile(game.dir / saved.toStdString()), readFile(game.dir / "Last Battle Completed.r3d"));
+    }
+
+    void typingTheNamePlaysTheSelectionSoundAndLeavingItKeepsTheSettings() {
+        AtTheRecorder game;
+        QSignalSpy sounds(game.window->effects(), &EffectPlayers::played);
+        game.recorder->nameField()->setFocus();
+        QTest::keyClick(game.recorder->nameField(), Qt::Key_A);
+        QCOMPARE(sounds.count(), 1);
+        QCOMPARE(sounds.first().at(0).toInt(), 7);
+        QFocusEvent leave(QEvent::FocusOut, Qt::TabFocusReason);
+        QApplication::sendEvent(game.recorder->nameField(), &leave);
+        QCOMPARE(readFile(game.dir / "settings.dat").size(), std::size_t(28));
+    }
+
+    void replayPutsTheRecordingInPlaceOfTheBattleScript() {
+        AtTheRecorder game;
+        game.select("Old Duel.r3d");
+        const QListWidgetItem* item = game.recorder->list()->currentItem();
+        QTest::mouseClick(game.recorder->list()->viewport(), Qt::LeftButton, {},
+                          game.recorder->list()->visualItemRect(item).center());
+        QTest::mouseDClick(game.recorder->list()->viewport(), Qt::LeftButton, {},
+                           game.recorder->list()->visualItemRect(item).center());
+        // No viewer beside this game: nothing is said, the script is in place for it.
+        QCOMPARE(readFile(game.dir / "3DBattle.dat"), readFile(game.dir / "Old Duel.r3d"));
+        QVERIFY(game.dialogs.messages.isEmpty());
+    }
+
+    void deletesOnlyAfterTheQuestionAndNeverTheLastBattle_data() {
+        QTest::addColumn<QString>("selected");
+        QTest::addColumn<bool>("answer");
+        QTest::addColumn<QStringList>("asked");
+        QTest::addColumn<QStringList>("left");
+        const QStringList both = {"Last Battle Completed.r3d", "Old Duel.r3d"};
+        QTest::newRow("nothing selected") << QString() << true << QStringList() << both;
+        QTest::newRow("the last battle") << "Last Battle Completed.r3d" << true << QStringList() << both;
+        QTest::newRow("answered no") << "Old Duel.r3d" << false
+                                     << QStringList{"Are you sure you want to delete Old Duel.r3d?"} << both;
+        QTest::newRow("answered yes") << "Old Duel.r3d" << true
+                                      << QStringList{"Are you sure you want to delete Old Duel.r3d?"}
+                                      << QStringList{"Last Battle Completed.r3d"};
+    }
+    void deletesOnlyAfterTheQuestionAndNeverTheLastBattle() {
+        QFETCH(QString, selected);
+        QFETCH(bool, answer);
+        QFETCH(QStringList, asked);
+        QFETCH(QStringList, left);
+        AtTheRecorder game;
+        if (!selected.isEmpty()) game.select(selected);
+        game.dialogs.answers.push_back(answer);
+        QTest::mouseClick(game.recorder->deleteButton(), Qt::LeftButton);
+        QCOMPARE(game.dialogs.questions, asked);
+        QCOMPARE(game.recorder->recordings(), left);
+    }
+
+    void backHidesTheRecorder() {
+        AtTheRecorder game;
+        QTest::mouseClick(game.recorder->backButton(), Qt::LeftButton);
+        QCOMPARE(game.window->currentScreen(), MainWindow::Screen::Setup);
+    }
+};
+
+QTEST_MAIN(RecorderTest)
+#include "recorder_test.moc"
