@@ -67,8 +67,10 @@ BattleController::BattleController(GameSession& session, QtHost& host, BattleScr
     });
 }
 
+Battle& BattleController::battle() const { return active_ ? *active_ : *session_.battle; }
+
 void BattleController::prepareScreen() {
-    Battle& b = *session_.battle;
+    Battle& b = battle();
     screen_.soundButton()->setText(b.settings.soundOn ? "&Sound off" : "&Sound on");
     screen_.namesButton()->setText(b.settings.showNames ? "&Names off" : "&Names on");
     musicOn_ = true;
@@ -85,7 +87,7 @@ void BattleController::prepareScreen() {
 
 StartOutcome BattleController::start(bool tournamentBoxTicked) {
     if (running_) return StartOutcome::Refused;
-    Battle& b = *session_.battle;
+    Battle& b = battle();
     b.settings = session_.settings.capture();
     b.roster = session_.roster;
     b.map = session_.map;
@@ -122,7 +124,7 @@ StartOutcome BattleController::start(bool tournamentBoxTicked) {
 }
 
 void BattleController::cancel() {
-    Battle& b = *session_.battle;
+    Battle& b = battle();
     if (!running_) {
         // A battle of a longer run that has ended: its summary stays reachable.
         if (b.clickCount > 0 && screen_.summaryButton()->isHidden() && screen_.isVisible()) {
@@ -140,7 +142,7 @@ void BattleController::cancel() {
 
 void BattleController::pressSummaryButton() {
     if (running_) return;
-    zentrik::pressSummary(*session_.battle);
+    zentrik::pressSummary(battle());
     showSummary();
 }
 
@@ -150,21 +152,21 @@ void BattleController::showSummary() {
     music_.closemm6();
     effects_.closeAll();
     window3d_.hide();
-    summary_.setText(qs(session_.battle->narrative));
+    summary_.setText(qs(battle().narrative));
     emit summaryScreenWanted();
 }
 
 void BattleController::requestQuit() {
     if (!running_) return;
     quitting_ = true;
-    Battle& b = *session_.battle;
+    Battle& b = battle();
     b.quitRequested = true;
     b.battleMode = 0;
 }
 
 void BattleController::finishQuit() {
     // The battle stopped in the middle: its script so far becomes the last battle, its narrative the summary.
-    Battle& b = *session_.battle;
+    Battle& b = battle();
     b.battleMode = 0;
     b.script.close();
     keepLastBattle(session_.home, b.scriptPath.value_or(session_.home / kBattleScriptFile));
@@ -176,7 +178,7 @@ void BattleController::finishQuit() {
 
 void BattleController::afterEvents() {
     if (!running_) return;
-    const Battle& b = *session_.battle;
+    const Battle& b = battle();
     if (b.settings.debugOn) screen_.setDebugPanel(b.debugPanel);
     if (host_.buildingArena() || b.clickCount == lastClick_) return;
     lastClick_ = b.clickCount;
@@ -197,20 +199,20 @@ void BattleController::afterEvents() {
 }
 
 void BattleController::afterClick() {
-    const Battle& b = *session_.battle;
+    const Battle& b = battle();
     screen_.setClickLabel(qs(b.clickLabel));
     refreshLabels();
     if (b.statsOn) screen_.setStatistics(statisticsText());
     FollowView& follow = *screen_.followView();
     if (follow.isVisible()) {
         const int unit = follow.followed();
-        const Unit& u = session_.battle->units[static_cast<std::size_t>(unit)];
+        const Unit& u = battle().units[static_cast<std::size_t>(unit)];
         follow.follow(u.x, u.y, unit <= b.unitCount && u.outOfBattle == 0);
     }
 }
 
 void BattleController::refreshLabels() {
-    const Battle& b = *session_.battle;
+    const Battle& b = battle();
     for (int n = 1; n <= 10; ++n) {
         const Unit& u = b.units[static_cast<std::size_t>(n)];
         if (n > b.unitCount) {
@@ -219,26 +221,27 @@ void BattleController::refreshLabels() {
             continue;
         }
         const bool dead = u.damage >= b.settings.maxDamage;
-        summary_.setResultLabel(n, qs(u.name + (dead ? " dead" : " " + std::to_string(u.damage))), dead);
-        const QString name = qs(trimBlanks(u.name) + " (" + std::to_string(u.ammo) + "," + std::to_string(u.damage) +
-                                "," + std::to_string(u.fuel) + "," + std::to_string(u.heat) + ")");
+        summary_.setResultLabel(n, qs(u.name) + (dead ? QString(" dead") : QString(" %1").arg(u.damage)), dead);
+        const QString name =
+            qs(trimBlanks(u.name)) + QString(" (%1,%2,%3,%4)").arg(u.ammo).arg(u.damage).arg(u.fuel).arg(u.heat);
         screen_.view()->setNameLabel(n, name, u.x, u.y, b.settings.showNames && !dead && !b.settings.mode3D);
     }
 }
 
 QString BattleController::statisticsText() const {
-    const Battle& b = *session_.battle;
+    const Battle& b = battle();
     std::string text = statisticsLine("Vexling", "Score", "Dam", "Fuel", "Ammo", "Burn", "Heat");
     for (int n = 1; n <= b.unitCount; ++n) {
         const Unit& u = b.units[static_cast<std::size_t>(n)];
-        text += "\n" + statisticsLine(u.name, std::to_string(u.score), std::to_string(u.damage), std::to_string(u.fuel),
+        text += '\n';
+        text += statisticsLine(u.name, std::to_string(u.score), std::to_string(u.damage), std::to_string(u.fuel),
                                       std::to_string(u.ammo), std::to_string(u.burn), std::to_string(u.heat));
     }
     return qs(text);
 }
 
 void BattleController::toggleSound() {
-    Battle& b = *session_.battle;
+    Battle& b = battle();
     b.settings.soundOn = !b.settings.soundOn;
     session_.settings.setSwitch("soundOn", b.settings.soundOn);
     session_.saveSettings();
@@ -252,7 +255,7 @@ void BattleController::toggleMusic() {
 }
 
 void BattleController::toggleNames() {
-    Battle& b = *session_.battle;
+    Battle& b = battle();
     b.settings.showNames = !b.settings.showNames;
     session_.settings.setSwitch("showNames", b.settings.showNames);
     session_.saveSettings();
@@ -261,14 +264,14 @@ void BattleController::toggleNames() {
 }
 
 void BattleController::toggleStatistics() {
-    Battle& b = *session_.battle;
+    Battle& b = battle();
     b.statsOn = !b.statsOn;
     screen_.setStatistics(statisticsText());
     screen_.showStatistics(b.statsOn);
 }
 
 void BattleController::openFollowView() {
-    const Battle& b = *session_.battle;
+    const Battle& b = battle();
     screen_.followView()->open(b.unitCount, b.settings.markedUnit);
     screen_.showFollowView(true);
     afterClick();
@@ -277,8 +280,57 @@ void BattleController::openFollowView() {
 void BattleController::keyPressed(int key) {
     host_.beep();
     if (key != Qt::Key_Escape || !running_) return;
-    session_.battle->battleMode = 0;
+    battle().battleMode = 0;
     host_.beep();
 }
 
 }  // namespace zentrik::gui
+
+#if __has_include("data/tournament.h")
+#include "data/tournament.h"
+
+namespace zentrik::gui {
+
+bool BattleController::tournament(int groupSize, const std::function<void(const QString&)>& caption) {
+    if (running_) return false;
+    Battle& lead = *session_.battle;
+    lead.settings = session_.settings.capture();
+    lead.roster = session_.roster;
+    lead.map = session_.map;
+    lead.quitRequested = false;
+    TournamentOptions options;
+    options.groupSize = groupSize;
+    options.jobs = 1;  // on this thread, with this screen
+    options.caption = [&caption](const std::string& text) {
+        if (caption) caption(qs(text));
+    };
+    options.starting = [this](Battle& b) {
+        active_ = &b;
+        host_.setBattle(&b);
+        if (b.settings.mode3D) window3d_.showWithProgress(QString());
+        prepareScreen();
+        emit battleScreenWanted();
+        running_ = true;
+        lastClick_ = 0;
+    };
+    options.finished = [this](const Battle&, int) { running_ = false; };
+    const TournamentOutcome outcome = runTournament(lead, options);
+    running_ = false;
+    if (quitting_ || outcome.quit) finishQuit();
+    active_ = nullptr;
+    host_.setBattle(&lead);
+    if (!quitting_) showSummary();
+    return true;
+}
+
+}  // namespace zentrik::gui
+
+#else
+
+namespace zentrik::gui {
+
+bool BattleController::tournament(int, const std::function<void(const QString&)>&) { return false; }
+
+}  // namespace zentrik::gui
+
+#endif

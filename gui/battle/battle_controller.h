@@ -8,8 +8,13 @@
 
 #include <QObject>
 #include <QString>
+#include <functional>
 
 #include "core/battle_driver.h"
+
+namespace zentrik {
+class Battle;
+}
 
 namespace zentrik::gui {
 
@@ -36,6 +41,10 @@ public:
     void pressSummaryButton();
     // The program is ending while the battle runs: it stops after this click.
     void requestQuit();
+    // The tournament of tbattle.dat in groups of `groupSize`, one battle after
+    // another on the battle screen, then the last battle's summary. `caption`
+    // hears the setup screen's captions. False when this build has no tournaments.
+    bool tournament(int groupSize, const std::function<void(const QString&)>& caption);
 
     // The statistics display's text: the header line and one line per unit.
     QString statisticsText() const;
@@ -49,6 +58,8 @@ signals:
     void clickEnded(int click);
 
 private:
+    // The battle running or last run: the game's own, or a tournament's.
+    Battle& battle() const;
     void prepareScreen();
     void afterEvents();
     void afterClick();
@@ -74,6 +85,7 @@ private:
     bool musicOn_ = true;
     bool musicRestart_ = false;
     int lastClick_ = 0;
+    Battle* active_ = nullptr;
 };
 
 }  // namespace zentrik::gui

@@ -20,6 +20,7 @@
 #include "shell/pictures.h"
 #include "setup/map_preview.h"
 #include "setup/roster_panel.h"
+#include "setup/scenario_actions.h"
 #include "setup/setting_controls.h"
 #include "widgets/image_button.h"
 
@@ -67,6 +68,9 @@ constexpr Command kCommands[] = {
 
 SetupScreen::SetupScreen(GameSession& session, const Pictures& pictures, QWidget* parent)
     : ScreenPanel("BATTLE SETUP", parent), session_(session), pictures_(pictures) {
+    caption_ = new QLabel(headingBar());
+    caption_->setObjectName("hint");
+    headingBar()->layout()->addWidget(caption_);
     otherToggle_ = new QPushButton("Other settings  \u25B8", headingBar());
     otherToggle_->setCheckable(true);
     otherToggle_->setToolTip("Every battle value and option switch.");
@@ -88,7 +92,8 @@ SetupScreen::SetupScreen(GameSession& session, const Pictures& pictures, QWidget
                                         {"tournament", "tournament", "Tournament", "Run the tournament of tbattle.dat."}};
     for (const Command& c : scenarioCommands) {
         auto* button = new QPushButton(QIcon(pictures.pixmap(QString("pictures/icons/%1.png").arg(c.icon))), c.caption, this);
-        button->setToolTip(c.tip);
+        button->setToolTip(scenariosAvailable() ? c.tip : kScenarioMissing);
+        button->setEnabled(scenariosAvailable());
         scenarioButtons_[c.name] = button;
         fileColumn->addWidget(button);
     }
@@ -320,6 +325,8 @@ QPushButton* SetupScreen::scenarioButton(const QString& name) const {
 }
 
 void SetupScreen::setStartEnabled(bool enabled) { commands_.at("start")->setEnabled(enabled); }
+void SetupScreen::setCaption(const QString& text) { caption_->setText(text); }
+QString SetupScreen::caption() const { return caption_->text(); }
 
 void SetupScreen::open() {
     session_.settings.setSwitch("tournamentOptions", false);

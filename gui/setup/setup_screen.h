@@ -14,6 +14,7 @@
 
 class QCheckBox;
 class QComboBox;
+class QLabel;
 class QListWidget;
 class QPushButton;
 class QRadioButton;
@@ -44,6 +45,9 @@ public:
     void refreshAll();
     void refreshRoster();
     void setStartEnabled(bool enabled);
+    // The caption beside the heading ("TOURNAMENT MODE" while a tournament runs).
+    void setCaption(const QString& text);
+    QString caption() const;
 
     QListWidget* fileList() const { return files_; }
     RosterPanel* roster() const { return roster_; }
@@ -93,6 +97,7 @@ private:
     QRadioButton *mode3D_, *mode2D_;
     QStackedWidget* pages_;
     QPushButton* otherToggle_;
+    QLabel* caption_;
     std::vector<NumericField*> fields_;
     std::vector<SwitchBox*> switches_;
     std::map<QString, ImageButton*> commands_;

@@ -1,5 +1,6 @@
 #include "shell/dialogs.h"
 
+#include <QFileDialog>
 #include <QInputDialog>
 #include <QMessageBox>
 #include <QPrintDialog>
@@ -29,6 +30,16 @@ bool QtDialogs::choosePrinter(QPrinter& printer) {
     QPrintDialog dialog(&printer, parent_);
     dialog.setOption(QAbstractPrintDialog::PrintPageRange, false);
     return dialog.exec() == QDialog::Accepted;
+}
+
+}  // namespace zentrik::gui
+
+namespace zentrik::gui {
+
+std::optional<QString> QtDialogs::chooseFile(const QString& caption, const QString& directory, const QString& filter) {
+    const QString file = QFileDialog::getOpenFileName(parent_, caption, directory, filter);
+    if (file.isEmpty()) return std::nullopt;
+    return file;
 }
 
 }  // namespace zentrik::gui

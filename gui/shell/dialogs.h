@@ -20,6 +20,9 @@ public:
     virtual std::optional<QString> prompt(const QString& question, const QString& preset = {}) = 0;
     // Sets up `printer` for a printout; false when the player cancels.
     virtual bool choosePrinter(QPrinter& printer) = 0;
+    // A file to open, starting in `directory`, of the types `filter` names; nullopt when cancelled.
+    virtual std::optional<QString> chooseFile(const QString& caption, const QString& directory,
+                                              const QString& filter) = 0;
 };
 
 // The real dialogs, over `parent`; every box is captioned "Zentrik".
@@ -30,6 +33,7 @@ public:
     bool ask(const QString& question) override;
     std::optional<QString> prompt(const QString& question, const QString& preset) override;
     bool choosePrinter(QPrinter& printer) override;
+    std::optional<QString> chooseFile(const QString& caption, const QString& directory, const QString& filter) override;
 
 private:
     QWidget* parent_;

@@ -24,6 +24,7 @@
 #include "screens/summary_screen.h"
 #include "screens/text_screen.h"
 #include "screens/title_screen.h"
+#include "setup/scenario_actions.h"
 #include "setup/setup_screen.h"
 #include "shell/dialogs.h"
 #include "shell/game_session.h"
@@ -112,6 +113,9 @@ MainWindow::MainWindow(std::filesystem::path home, QWidget* parent)
     connect(setup_, &SetupScreen::debugRequested, this, &MainWindow::openDebug);
     connect(setup_, &SetupScreen::recorderRequested, this, &MainWindow::openRecorder);
     connect(setup_, &SetupScreen::backRequested, this, &MainWindow::backToTitle);
+    connect(setup_, &SetupScreen::loadScenarioRequested, this, &MainWindow::loadScenario);
+    connect(setup_, &SetupScreen::saveScenarioRequested, this, &MainWindow::saveScenario);
+    connect(setup_, &SetupScreen::tournamentRequested, this, &MainWindow::runTournament);
     connect(summary_, &TextScreen::backRequested, this, [this] {
         sound(6);
         show(Screen::Setup);
@@ -265,6 +269,34 @@ void MainWindow::openDebug() {
 void MainWindow::closeOverlay() { show(beneathOverlay_); }
 
 void MainWindow::startBattle() { controller_->start(setup_->tournamentBox()->isChecked()); }
+
+void MainWindow::loadScenario() {
+    sound(6);
+    if (!loadScenarioFile(*session_, *dialogs_)) return;
+    sound(7);  // the scenario's map is chosen as in the map list
+    setup_->refreshAll();
+    setup_->fillMapList();
+    setup_->showmap();
+    setup_->setStartEnabled(true);
+}
+
+void MainWindow::saveScenario() {
+    sound(6);
+    if (saveScenarioFile(*session_, *dialogs_)) openSetup();
+}
+
+void MainWindow::runTournament() {
+    sound(6);
+    const std::optional<QString> answer = dialogs_->prompt("Tournament group size (2 to 10 tanks a battle):", "2");
+    bool ok = false;
+    const int group = answer ? answer->trimmed().toInt(&ok) : 0;
+    if (!ok || group < 1 || group > 10) return;
+    // The tournament's settings count for its run, while the box shows off.
+    setup_->tournamentBox()->setChecked(false);
+    controller_->tournament(group, [this](const QString& caption) { setup_->setCaption(caption); });
+    setup_->tournamentBox()->setChecked(true);
+    setup_->refreshRoster();
+}
 
 void MainWindow::printText(const QString& headingStart, const TextScreen& screen) {
     QPrinter printer;

@@ -74,6 +74,9 @@ public:
     void openRecorder();
     void openDebug();
     void startBattle();
+    void loadScenario();
+    void saveScenario();
+    void runTournament();
 
 signals:
     // Every window is closed: the program ends.

@@ -83,6 +83,7 @@ public:
     std::deque<bool> answers;                  // yes/no answers in order; "no" when none is left
     std::deque<std::optional<QString>> lines;  // prompt answers in order; cancelled when none is left
     QString pdf;                               // where printouts go; empty cancels the printer choice
+    std::deque<QString> files;                 // files chosen in order; cancelled when none is left
 
     void inform(const QString& text) override { messages << text; }
     bool ask(const QString& question) override {
@@ -104,6 +105,12 @@ public:
         printer.setOutputFormat(QPrinter::PdfFormat);
         printer.setOutputFileName(pdf);
         return true;
+    }
+    std::optional<QString> chooseFile(const QString&, const QString&, const QString&) override {
+        if (files.empty()) return std::nullopt;
+        const QString file = files.front();
+        files.pop_front();
+        return file;
     }
 };
 

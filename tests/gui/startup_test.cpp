@@ -5,6 +5,7 @@
 #include <QTest>
 
 #include "gui_fixture.h"
+#include "editor/editor_frame.h"
 #include "screens/title_screen.h"
 #include "setup/setup_screen.h"
 #include "shell/game_session.h"
@@ -107,6 +108,20 @@ private slots:
         button->setDown(false);
         QCOMPARE(button->pressOffset(), QPoint(0, 0));
         QCOMPARE(button->geometry(), before);
+    }
+
+    void theEditorTakesThePlaceOfTheMainWindow() {
+        Game game;
+        MainWindow& w = *game.window;
+        w.session().battle->redo = false;
+        QTest::mouseClick(w.titleScreen()->editorButton(), Qt::LeftButton);
+        QVERIFY(w.editorFrame());
+        QVERIFY(w.editorFrame()->isVisible());
+        QVERIFY(!w.isVisible());
+        QVERIFY(w.session().battle->redo);
+        w.editorFrame()->close();
+        QVERIFY(w.isVisible());
+        QCOMPARE(w.currentScreen(), MainWindow::Screen::Title);
     }
 
     void exitEndsTheProgram() {

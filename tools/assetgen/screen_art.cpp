@@ -52,8 +52,10 @@ QPainterPath hexagon(QPointF centre, double radius) {
     return path;
 }
 
-// A planet's limb rising from the bottom edge, with its glowing atmosphere.
+// A planet's limb rising from the bottom edge, with its glowing atmosphere,
+// its seas and lands drawn from noise, and the lights of its cities.
 void planetLimb(QPainter& p, QPointF centre, double radius, QColor surface, QColor rim) {
+    const QRect visible = p.device() ? QRect(0, 0, p.device()->width(), p.device()->height()) : QRect();
     QRadialGradient atmosphere(centre, radius * 1.06);
     QColor glow = rim;
     atmosphere.setColorAt(radius / (radius * 1.06) - 0.002, glow);
@@ -68,6 +70,38 @@ void planetLimb(QPainter& p, QPointF centre, double radius, QColor surface, QCol
     body.setColorAt(0.7, surface);
     body.setColorAt(1, surface.darker(250));
     p.setBrush(body);
+    p.drawEllipse(centre, radius, radius);
+    // The surface, seen from above the night side: dark seas, dim lands, lit cities.
+    const ValueNoise land(31, 128), detail(32, 256);
+    Rng lights(33);
+    const int top = std::max(0, static_cast<int>(centre.y() - radius));
+    QImage surfaceLayer(visible.width(), visible.height() - top, QImage::Format_ARGB32_Premultiplied);
+    surfaceLayer.fill(Qt::transparent);
+    for (int y = 0; y < surfaceLayer.height(); ++y) {
+        auto* line = reinterpret_cast<QRgb*>(surfaceLayer.scanLine(y));
+        for (int x = 0; x < surfaceLayer.width(); ++x) {
+            const double dx = x - centre.x(), dy = y + top - centre.y();
+            const double d = std::sqrt(dx * dx + dy * dy) / radius;
+            if (d > 0.999) continue;
+            // Foreshortening towards the limb squeezes the features.
+            const double squeeze = 1 + 3 * std::pow(d, 6);
+            const double n = land.fractal(x / 260.0, (y + top) * squeeze / 260.0, 5);
+            const double fine = detail.fractal(x / 40.0, (y + top) * squeeze / 40.0, 3);
+            const bool isLand = n > 0.52;
+            QColor c = isLand ? mix(QColor(28, 52, 44), QColor(60, 74, 56), fine) : mix(QColor(8, 26, 42), QColor(14, 40, 62), fine);
+            const double shade = 0.55 + 0.45 * (1 - d);
+            c = QColor::fromRgbF(static_cast<float>(c.redF() * shade), static_cast<float>(c.greenF() * shade),
+                                 static_cast<float>(c.blueF() * shade), 1.0f);
+            if (isLand && n > 0.6 && lights.uniform(0, 1) < 0.012 * (1 - d)) c = QColor(255, 200, 120);
+            line[x] = c.rgba();
+        }
+    }
+    p.drawImage(0, top, surfaceLayer);
+    QRadialGradient haze(centre, radius);
+    haze.setColorAt(0.93, QColor(80, 200, 255, 0));
+    haze.setColorAt(1.0, QColor(80, 200, 255, 110));
+    p.setPen(Qt::NoPen);
+    p.setBrush(haze);
     p.drawEllipse(centre, radius, radius);
     QPen edge(rim.lighter(140), 2.0);
     p.setPen(edge);

@@ -247,16 +247,10 @@ void flag(QPainter& p, QColor banner, bool memorial) {
     p.setPen(QPen(banner.darker(250), 1));
     p.setBrush(g);
     p.drawPath(cloth);
-    if (memorial) {
-        p.setPen(QPen(QColor(235, 235, 235), 1.5));
-        p.setBrush(Qt::NoBrush);
-        p.drawArc(QRectF(22, 8, 12, 12), 200 * 16, 300 * 16);
-        p.drawLine(QPointF(28, 9), QPointF(28, 19));
-        p.setPen(QPen(QColor(40, 120, 40), 2));
-        p.drawArc(QRectF(9, 35, 16, 8), 0, 180 * 16);
-    } else {
-        p.setPen(Qt::NoPen);
-        p.setBrush(QColor(255, 220, 60));
+    {
+        // A gold star on a flag; an outlined white star on the black memorial flag, with a wreath at its foot.
+        p.setPen(memorial ? QPen(QColor(240, 240, 240), 1.2) : Qt::NoPen);
+        p.setBrush(memorial ? QBrush(Qt::NoBrush) : QBrush(QColor(255, 220, 60)));
         QPainterPath star;
         for (int i = 0; i < 10; ++i) {
             const double r = i % 2 ? 2.2 : 5.0, a = -M_PI / 2 + M_PI * i / 5;
@@ -265,6 +259,13 @@ void flag(QPainter& p, QColor banner, bool memorial) {
             else star.lineTo(pt);
         }
         p.drawPath(star);
+        if (memorial) {
+            p.setPen(QPen(QColor(60, 140, 60), 2.2));
+            p.setBrush(Qt::NoBrush);
+            p.drawArc(QRectF(8, 33, 16, 10), 200 * 16, 140 * 16);
+            p.setPen(QPen(QColor(200, 40, 40), 1.6));
+            p.drawLine(QPointF(15.8, 42), QPointF(15.8, 38));
+        }
     }
     QLinearGradient pole(14, 0, 18, 0);
     pole.setColorAt(0, QColor(90, 90, 90));

@@ -1,0 +1,28 @@
+#pragma once
+// Scenario files from the setup screen: the battle setup saved as a scenario
+// in the program directory, and a scenario loaded back into the setup. They
+// come with the engine's scenario module; a game built without it shows
+// their buttons disabled.
+
+#include <QString>
+
+namespace zentrik::gui {
+
+class Dialogs;
+class GameSession;
+
+inline constexpr const char* kScenarioMissing = "Scenario files and tournaments are not part of this build.";
+
+// Whether this build has scenario files and tournaments.
+bool scenariosAvailable();
+
+// Asks for the title and the file name ("Enter Scenario Title:", "Enter
+// Scenario File Name: (.SCN file extension.)") and writes the scenario. True
+// when it was written; an empty answer cancels.
+bool saveScenarioFile(GameSession& session, Dialogs& dialogs);
+
+// Lets the player choose a scenario file and loads it into the setup: roster,
+// settings, map. True when one was loaded.
+bool loadScenarioFile(GameSession& session, Dialogs& dialogs);
+
+}  // namespace zentrik::gui

@@ -1,0 +1,111 @@
+// Scenario files and the tournament from the setup screen. A build without
+// the engine's scenario module shows their buttons disabled instead.
+
+#include <QLineEdit>
+#include <QListWidget>
+#include <QComboBox>
+#include <QPushButton>
+#include <QTest>
+
+#include "gui_fixture.h"
+#include "screens/summary_screen.h"
+#include "screens/title_screen.h"
+#include "setup/roster_panel.h"
+#include "setup/scenario_actions.h"
+#include "setup/setting_controls.h"
+#include "setup/setup_screen.h"
+#include "shell/game_session.h"
+#include "widgets/image_button.h"
+
+using namespace zentrik::gui;
+using namespace zentrik::gui::test;
+
+namespace {
+
+struct OnSetup : Game {
+    template <class Prepare>
+    explicit OnSetup(Prepare prepare) : Game(prepare) {
+        QTest::mouseClick(window->titleScreen()->setupButton(), Qt::LeftButton);
+        setup = window->setupScreen();
+    }
+    OnSetup() : OnSetup([](GameDirectory&) {}) {}
+    SetupScreen* setup;
+};
+
+}  // namespace
+
+class ScenarioTest : public QObject {
+    Q_OBJECT
+private slots:
+    void withoutTheModuleTheButtonsAreDisabled() {
+        if (scenariosAvailable()) QSKIP("this build has scenario files");
+        OnSetup game;
+        for (const char* name : {"load", "save", "tournament"}) {
+            QVERIFY(!game.setup->scenarioButton(name)->isEnabled());
+            QCOMPARE(game.setup->scenarioButton(name)->toolTip(), QString(kScenarioMissing));
+        }
+    }
+
+    void savesTheSetupAsAScenario_data() {
+        QTest::addColumn<QStringList>("answers");
+        QTest::addColumn<QString>("file");
+        QTest::newRow("saved") << QStringList{"Duel at dawn", "duel"} << "duel.scn";
+        QTest::newRow("extension kept") << QStringList{"Duel at dawn", "Dawn.SCN"} << "Dawn.SCN";
+        QTest::newRow("no title") << QStringList{"", "duel"} << "";
+        QTest::newRow("no file name") << QStringList{"Duel at dawn", ""} << "";
+    }
+    void savesTheSetupAsAScenario() {
+        if (!scenariosAvailable()) QSKIP("this build has no scenario files");
+        QFETCH(QStringList, answers);
+        QFETCH(QString, file);
+        OnSetup game;
+        for (const QString& a : answers) game.dialogs.lines.push_back(a);
+        game.setup->scenarioButton("save")->click();
+        QCOMPARE(game.dialogs.prompts.first(), QString("Enter Scenario Title:"));
+        if (file.isEmpty()) {
+            for (const auto& entry : std::filesystem::directory_iterator(game.dir.path()))
+                QVERIFY(entry.path().extension() != ".scn");
+            return;
+        }
+        const std::string saved = readFile(game.dir / file.toStdString());
+        QVERIFY(saved.starts_with("title=Duel at dawn\r\n"));
+        QCOMPARE(game.window->currentScreen(), MainWindow::Screen::Setup);
+    }
+
+    void loadsAScenarioIntoTheSetup() {
+        if (!scenariosAvailable()) QSKIP("this build has no scenario files");
+        OnSetup game([](GameDirectory& dir) {
+            writeFile(dir / "duel.scn", "title=Duel\r\nunit=" + (dir / "Runner.ai").string() + "\r\nunit=" +
+                                            (dir / "sitter.ai").string() + "\r\nammo=50\r\nflagguns=120\r\n"
+                                            "mapbackbmp=Open Field\r\n");
+        });
+        game.dialogs.files.push_back(QString::fromStdString((game.dir / "duel.scn").string()));
+        game.setup->scenarioButton("load")->click();
+        QCOMPARE(game.window->session().roster.unitCount, 2);
+        QCOMPARE(game.setup->roster()->slotLabel(0), QString("01 runner"));
+        QCOMPARE(game.setup->field("startAmmo")->edit()->text(), QString("50"));
+        QCOMPARE(game.setup->field("flagAmmo")->edit()->text(), QString("120"));
+        QCOMPARE(game.setup->mapList()->currentText(), QString("Open Field"));
+        QVERIFY(game.setup->command("start")->isEnabled());
+    }
+
+    void runsATournamentToItsSummary() {
+        if (!scenariosAvailable()) QSKIP("this build has no tournaments");
+        OnSetup game([](GameDirectory& dir) {
+            writeFile(dir / "tbattle.dat", (dir / "runner.ai").string() + "\r\n" + (dir / "sitter.ai").string() +
+                                               "\r\n" + (dir / "sitter.ai").string() + "\r\n");
+        });
+        QLineEdit* limit = game.setup->field("clickLimit")->edit();
+        limit->setText("5");
+        emit limit->textEdited("5");
+        game.dialogs.lines.push_back("2");
+        game.setup->scenarioButton("tournament")->click();
+        QVERIFY(game.dialogs.messages.contains("Tournament is Complete"));
+        QCOMPARE(game.window->currentScreen(), MainWindow::Screen::Summary);
+        QVERIFY(game.window->summaryScreen()->text().contains("Battle Results:"));
+        QVERIFY(game.setup->tournamentBox()->isChecked());
+    }
+};
+
+QTEST_MAIN(ScenarioTest)
+#include "scenario_test.moc"
