@@ -83,7 +83,6 @@ BattleScreen::BattleScreen(const Pictures& pictures, QWidget* parent) : QWidget(
     side->headingLabel()->setWordWrap(true);
     side->headingLabel()->setStyleSheet("font-size: 19px; letter-spacing: 1px;");
     side->setMinimumWidth(300);
-    side->setMaximumWidth(380);
     auto* body = side->body();
     caption_ = captionLabel(QString(), side);
     body->addWidget(caption_);

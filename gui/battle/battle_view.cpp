@@ -28,9 +28,7 @@ BattleView::BattleView(const Pictures& pictures, QWidget* parent)
     for (std::size_t i = 0; i < labels_.size(); ++i) {
         labels_[i] = new QLabel(this);
         labels_[i]->setAttribute(Qt::WA_TransparentForMouseEvents);
-        labels_[i]->setStyleSheet(
-            "background: rgba(4, 10, 18, 190); color: #f0f8ff; border: 1px solid rgba(90, 210, 255, 150);"
-            "border-radius: 4px; padding: 0px 4px; font-size: 10px; font-weight: bold;");
+        labels_[i]->setObjectName("nameLabel");
         labels_[i]->hide();
     }
 }
@@ -115,7 +113,6 @@ void BattleView::refresh(const QRect& surfaceRect) {
     const QRectF arena(surfaceRect.left() / double(kS), surfaceRect.top() / double(kS), surfaceRect.width() / double(kS),
                        surfaceRect.height() / double(kS));
     update(toWidget(arena).toAlignedRect().adjusted(-1, -1, 1, 1));
-    emit pictureChanged();
 }
 
 void BattleView::placeLabels() {

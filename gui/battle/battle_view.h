@@ -52,8 +52,6 @@ public:
 signals:
     // A key was pressed on the battle picture.
     void keyPressed(int key);
-    // The picture changed (the follow view copies from it).
-    void pictureChanged();
 
 protected:
     void paintEvent(QPaintEvent* event) override;

@@ -27,7 +27,7 @@ protected:
         QPainter p(this);
         p.setRenderHint(QPainter::SmoothPixmapTransform);
         QSize size = picture_.size().scaled(this->size(), Qt::KeepAspectRatio);
-        p.drawPixmap(QRect(QPoint((width() - size.width()) / 2, (height() - size.height()) / 2), size), picture_);
+        p.drawPixmap(QRect(QPoint((width() - size.width()) / 2, 0), size), picture_);
     }
 
 private:
@@ -40,10 +40,11 @@ TitleScreen::TitleScreen(const Pictures& pictures, const QString& version, QWidg
     : ScreenPanel(QString(), parent) {
     headingBar()->hide();
     body()->addWidget(new TitlePicture(pictures.pixmap("pictures/title.png"), this), 1);
-    version_ = new QLabel(version, this);
-    version_->setAlignment(Qt::AlignRight);
-    version_->setObjectName("caption");
-    body()->addWidget(version_);
+    auto* tagline = new QLabel("Write the mind of a tank. Send it into the arena. Watch it fight.", this);
+    tagline->setObjectName("subheading");
+    tagline->setAlignment(Qt::AlignCenter);
+    body()->addWidget(tagline);
+    body()->addSpacing(10);
     auto* row = new QHBoxLayout;
     row->setSpacing(18);
     row->addStretch(1);
@@ -66,10 +67,16 @@ TitleScreen::TitleScreen(const Pictures& pictures, const QString& version, QWidg
     }
     row->addStretch(1);
     body()->addLayout(row);
+    auto* bottom = new QHBoxLayout;
     hint_ = new QLabel(" ", this);
     hint_->setObjectName("hint");
-    hint_->setAlignment(Qt::AlignCenter);
-    body()->addWidget(hint_);
+    version_ = new QLabel(version, this);
+    version_->setObjectName("caption");
+    bottom->addStretch(1);
+    bottom->addWidget(hint_);
+    bottom->addStretch(1);
+    bottom->addWidget(version_);
+    body()->addLayout(bottom);
     connect(setup_, &ImageButton::clicked, this, &TitleScreen::setupRequested);
     connect(editor_, &ImageButton::clicked, this, &TitleScreen::editorRequested);
     connect(exit_, &ImageButton::clicked, this, &TitleScreen::exitRequested);

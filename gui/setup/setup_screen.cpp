@@ -229,18 +229,17 @@ QWidget* SetupScreen::buildOtherSettings() {
     }
     column->addLayout(values);
 
-    auto* node = new QHBoxLayout;
-    node->addWidget(addSwitch("positionNode", "Position strategy node x", page));
-    node->addWidget(addField("nodeColumn", page));
-    node->addWidget(captionLabel("y", page));
-    node->addWidget(addField("nodeRow", page));
-    node->addSpacing(20);
-    node->addWidget(captionLabel("Number of battles", page));
-    node->addWidget(addField("battlesRequested", page, false));
-    node->addSpacing(20);
-    node->addWidget(captionLabel("Use degug with Tank#", page));
-    node->addWidget(addField("markedUnit", page, false));
-    node->addStretch(1);
+    auto* node = new QGridLayout;
+    node->setHorizontalSpacing(8);
+    node->addWidget(addSwitch("positionNode", "Position strategy node x", page), 0, 0);
+    node->addWidget(addField("nodeColumn", page), 0, 1);
+    node->addWidget(captionLabel("y", page), 0, 2, Qt::AlignRight);
+    node->addWidget(addField("nodeRow", page), 0, 3);
+    node->addWidget(captionLabel("Number of battles", page), 1, 0);
+    node->addWidget(addField("battlesRequested", page, false), 1, 1);
+    node->addWidget(captionLabel("Use degug with Tank#", page), 1, 2);
+    node->addWidget(addField("markedUnit", page, false), 1, 3);
+    node->setColumnStretch(4, 1);
     column->addLayout(node);
 
     auto* options = new QGroupBox("BHCP options", page);

@@ -368,7 +368,7 @@ void MainWindow::changeEvent(QEvent* event) {
 void MainWindow::placeScreens() {
     const QRect area = rect().adjusted(0, kTopBar, 0, 0);
     const double scale = std::clamp(std::min((area.width() - 40) / double(kPanelWidth),
-                                             (area.height() - 30) / double(kPanelHeight)), 0.9, 2.2);
+                                             (area.height() - 30) / double(kPanelHeight)), 0.9, 3.0);
     if (std::abs(scale - scale_) > 0.01) {
         scale_ = scale;
         setStyleSheet(theme::styleSheet(static_cast<int>(std::lround(kBaseFontPixels * scale))));

@@ -9,9 +9,11 @@ QString styleSheet(int px) {
 QToolTip { background: #0b1a2a; color: #e8f6ff; border: 1px solid #5ad2ff; padding: 4px; }
 QWidget#big { font-size: %5px; }
 QPlainTextEdit#fixed, QLabel#fixed { font-family: "DejaVu Sans Mono"; font-size: %1px; }
-QPlainTextEdit#stats { font-family: "DejaVu Sans Mono"; font-size: %4px; background: rgba(2, 8, 16, 215);
+QPlainTextEdit#stats { font-family: "DejaVu Sans Mono"; font-size: %6px; background: rgba(2, 8, 16, 215);
   border: 1px solid #5ad2ff; color: #e8f6ff; }
 QLabel#clickCount { font-family: "DejaVu Sans Mono"; font-size: %2px; font-weight: bold; color: #ffffff; }
+QLabel#nameLabel { background: rgba(4, 10, 18, 190); color: #f0f8ff; border: 1px solid rgba(90, 210, 255, 150);
+  border-radius: 4px; padding: 0px 4px; font-size: %6px; font-weight: bold; }
 QLineEdit[numeric="true"] { min-width: 3.6em; max-width: 3.6em; }
 QLabel#heading { font-size: %2px; font-weight: 900; color: #ffffff; letter-spacing: 3px; }
 QLabel#subheading { font-size: %3px; font-weight: 700; color: #5ad2ff; letter-spacing: 2px; }
@@ -63,7 +65,8 @@ QMessageBox, QInputDialog, QDialog { background: #0b1624; }
         .arg(px * 2 + 4)
         .arg(px + 2)
         .arg(small)
-        .arg(px * 3 / 2);
+        .arg(px * 3 / 2)
+        .arg(std::max(9, px * 4 / 5));
 }
 
 }  // namespace zentrik::gui::theme

@@ -40,10 +40,12 @@ QSize ImageButton::sizeHint() const {
         return QSize(icon_.width() * h / std::max(1, icon_.height()), h);
     }
     const int h = em * 5 / 2;
-    const int iconWidth = icon_.isNull() ? h / 4 : h * 6 / 5;
+    const int iconWidth = icon_.isNull() ? h / 4 : h;
     const int textWidth = QFontMetrics(captionFont()).horizontalAdvance(QString(text()).remove('&'));
-    return QSize(textWidth + iconWidth + h / 3, h);
+    return QSize(textWidth + iconWidth + h / 4, h);
 }
+
+QSize ImageButton::minimumSizeHint() const { return look_ == Look::Picture ? QSize(16, 16) : sizeHint(); }
 
 void ImageButton::enterEvent(QEnterEvent* event) {
     hot_ = true;
@@ -78,15 +80,15 @@ void ImageButton::paintEvent(QPaintEvent*) {
         qDrawBorderPixmap(&p, area, border, plate, plate.rect(), border);
     }
     const int h = area.height();
-    int x = area.left() + h / 4;
+    int x = area.left() + h / 5;
     if (!icon_.isNull()) {
-        const int side = h * 3 / 5;
+        const int side = h * 11 / 20;
         p.drawPixmap(QRect(x, area.top() + (h - side) / 2, side, side), icon_);
-        x += side + h / 6;
+        x += side + h / 8;
     }
     p.setFont(captionFont());
     p.setPen(look_ == Look::PrimaryPlate ? QColor(255, 236, 200) : QColor(226, 242, 255));
-    const QRect textArea(x, area.top(), area.right() - x - h / 6, h);
+    const QRect textArea(x, area.top(), area.right() - x - h / 8, h);
     const QString caption = QString(text()).remove('&');
     p.drawText(textArea, (icon_.isNull() ? Qt::AlignHCenter : Qt::AlignLeft) | Qt::AlignVCenter, caption);
     if (hasFocus()) {

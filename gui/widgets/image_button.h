@@ -23,6 +23,8 @@ public:
     // Where the picture is drawn relative to its resting place: (1, 1) while pressed.
     QPoint pressOffset() const { return isDown() ? QPoint(1, 1) : QPoint(0, 0); }
     QSize sizeHint() const override;
+    // A plate button keeps its whole caption.
+    QSize minimumSizeHint() const override;
 
 protected:
     void paintEvent(QPaintEvent* event) override;

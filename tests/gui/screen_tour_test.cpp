@@ -40,6 +40,9 @@ void addSamplePrograms(GameDirectory& dir) {
     const std::filesystem::path bots = std::filesystem::path(ZENTRIK_GAME_DIR) / ".." / "bots";
     for (const auto& entry : std::filesystem::directory_iterator(bots))
         writeFile(dir / (entry.path().stem().string() + ".ai"), zentrik::currentLayoutBytes(readFile(entry.path())));
+    // One that lets the debugger watch it.
+    dir.writeProgram("watched", {"name Watched", "debug on", "patrol:", "scan forward", "if scan found enemy then fire weapon",
+                                 "if scan found barrier then turn right", "move forward", "goto patrol"});
 }
 
 void addFiles(SetupScreen& setup, const QStringList& names) {
@@ -65,8 +68,9 @@ private slots:
         QTest::mouseClick(w.titleScreen()->setupButton(), Qt::LeftButton);
         SetupScreen& setup = *w.setupScreen();
         QCOMPARE(setup.heading(), QString("BATTLE SETUP"));
-        addFiles(setup, {"hunter", "sniper", "flag_collector", "minelayer", "tactician", "cloaked_raider"});
+        addFiles(setup, {"hunter", "sniper", "watched", "minelayer", "tactician", "cloaked_raider"});
         setup.markUnit(3);
+        setup.switchBox("debugOn")->click();
         setup.mapList()->setCurrentIndex(setup.mapList()->findText("Ten Gates"));
         emit setup.mapList()->activated(setup.mapList()->currentIndex());
         snap(w, "02-setup");
