@@ -94,15 +94,16 @@ StartOutcome BattleController::start(bool tournamentBoxTicked) {
     b.tournamentBoxTicked = tournamentBoxTicked;
     b.quitRequested = false;
     host_.setBattle(&b);
-    if (b.settings.mode3D) window3d_.showWithProgress(QString());
-    prepareScreen();
-    emit battleScreenWanted();
-    if (!b.settings.mode3D) screen_.view()->setFocus();
-    running_ = true;
-    lastClick_ = 0;
-    const StartOutcome outcome = startBattle(b);
-    running_ = false;
-    session_.map = b.map;  // a map that could not be read is default.dat from now on
+    // A run of several battles (2D only: the 3D mode holds the number at 1)
+    // fights them one after the other; cancelling makes the battle running the last.
+    run_ = Run{b.settings.battlesRequested, 0, {}};
+    StartOutcome outcome = StartOutcome::Completed;
+    while (outcome == StartOutcome::Completed && run_.fought < run_.length && !quitting_) {
+        if (run_.fought > 0 && b.settings.battlesRequested == 1) break;
+        ++run_.fought;
+        outcome = fight(b);
+        for (int n = 1; n <= kMaxUnits; ++n) run_.totals[static_cast<std::size_t>(n)] += b.unit(n).score;
+    }
     if (quitting_) {
         finishQuit();
         return StartOutcome::Quit;
@@ -116,11 +117,39 @@ StartOutcome BattleController::start(bool tournamentBoxTicked) {
     if (b.settings.mode3D) {
         // The battle has pressed its summary button itself and started the viewer.
         showSummary();
-    } else if (b.settings.battlesRequested == 1) {
+    } else {
+        // The last battle of a run shows the summary button too: the run's summary stays reachable.
         screen_.summaryButton()->setText(qs(b.summaryCaption));
         screen_.summaryButton()->show();
     }
     return outcome;
+}
+
+StartOutcome BattleController::fight(Battle& b) {
+    if (b.settings.mode3D) window3d_.showWithProgress(QString());
+    prepareScreen();
+    emit battleScreenWanted();
+    if (!b.settings.mode3D) screen_.view()->setFocus();
+    running_ = true;
+    lastClick_ = 0;
+    const StartOutcome outcome = startBattle(b);
+    running_ = false;
+    session_.map = b.map;  // a map that could not be read is default.dat from now on
+    return outcome;
+}
+
+QString BattleController::runTotalsText() const {
+    const Battle& b = battle();
+    if (run_.fought < 2) return QString();
+    std::string text = "\r\nTotals of the run of " + std::to_string(run_.fought) + " battles:\r\n" +
+                       std::string(kRuleWidth, '_') + "\r\n";
+    for (int n = 1; n <= b.unitCount; ++n) {
+        text += padCut(b.units[static_cast<std::size_t>(n)].name, 15);
+        text += " Score: ";
+        text += std::to_string(run_.totals[static_cast<std::size_t>(n)]);
+        text += "\r\n";
+    }
+    return qs(text);
 }
 
 void BattleController::cancel() {
@@ -152,7 +181,7 @@ void BattleController::showSummary() {
     music_.closemm6();
     effects_.closeAll();
     window3d_.hide();
-    summary_.setText(qs(battle().narrative));
+    summary_.setText(runTotalsText() + qs(battle().narrative));
     emit summaryScreenWanted();
 }
 
@@ -183,6 +212,9 @@ void BattleController::afterEvents() {
     if (host_.buildingArena() || b.clickCount == lastClick_) return;
     lastClick_ = b.clickCount;
     afterClick();
+    if (run_.length > 1)
+        host_.setTitle("Zentrik (" + b.clickLabel + ") Battle: " + std::to_string(run_.fought) + " of " +
+                       std::to_string(run_.length));
     if (musicRestart_) {
         music_.closemm6();
         music_.titlesound(qs(session_.musicFile));

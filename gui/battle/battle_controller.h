@@ -8,6 +8,7 @@
 
 #include <QObject>
 #include <QString>
+#include <array>
 #include <functional>
 
 #include "core/battle_driver.h"
@@ -60,6 +61,10 @@ signals:
 private:
     // The battle running or last run: the game's own, or a tournament's.
     Battle& battle() const;
+    // One battle of the run, from preparing the screen to its end.
+    StartOutcome fight(Battle& b);
+    // The scores of a run of several battles added up, for the summary; empty for a single battle.
+    QString runTotalsText() const;
     void prepareScreen();
     void afterEvents();
     void afterClick();
@@ -86,6 +91,12 @@ private:
     bool musicRestart_ = false;
     int lastClick_ = 0;
     Battle* active_ = nullptr;
+    // The battles the start button asked for, those fought so far and every unit's scores added up.
+    struct Run {
+        int length = 1;
+        int fought = 0;
+        std::array<long long, 11> totals{};
+    } run_;
 };
 
 }  // namespace zentrik::gui

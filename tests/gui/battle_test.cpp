@@ -111,6 +111,35 @@ private slots:
         QVERIFY(std::filesystem::exists(game.dir / "Last Battle Completed.r3d"));
     }
 
+    void aRunOfSeveralBattlesFightsThemInTurn_data() {
+        QTest::addColumn<int>("cancelInBattle");
+        QTest::addColumn<int>("fought");
+        QTest::addColumn<int>("clicks");
+        QTest::newRow("the whole run") << 0 << 3 << 9;
+        QTest::newRow("cancelled in the second") << 2 << 2 << 5;
+    }
+    void aRunOfSeveralBattlesFightsThemInTurn() {
+        QFETCH(int, cancelInBattle);
+        QFETCH(int, fought);
+        QFETCH(int, clicks);
+        ReadyToFight game({"runner", "sitter"}, false, "3");
+        QLineEdit* battles = game.setup->field("battlesRequested")->edit();
+        battles->setText("3");
+        emit battles->textEdited("3");
+        MainWindow& w = *game.window;
+        QStringList titles;
+        QObject::connect(w.battleController(), &BattleController::clickEnded, [&](int click) {
+            titles << w.windowTitle();
+            if (click == 2 && titles.size() == 3 * cancelInBattle - 1) w.battleScreen()->cancelButton()->click();
+        });
+        game.start();
+        QCOMPARE(titles.size(), clicks);
+        QCOMPARE(titles.at(4), QString("Zentrik (Click:  2     ) Battle: 2 of 3"));
+        w.battleScreen()->summaryButton()->click();
+        QVERIFY(w.summaryScreen()->text().startsWith(QString("\nTotals of the run of %1 battles:").arg(fought)));
+        QVERIFY(w.summaryScreen()->text().contains("Battle Results:"));
+    }
+
     void aBattleWithoutStartAmmoDoesNotStart() {
         ReadyToFight game({"runner"}, true);
         QLineEdit* ammo = game.setup->field("startAmmo")->edit();
