@@ -10,6 +10,9 @@ QString programTextFromFile(const std::string& text) {
     QString shown = fromCp1252(text);
     shown.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
     shown.replace(QChar('\r'), QChar('\n'));
+    // Save ends the text with a line end (the old layout with two); shown,
+    // they would add an empty line at every save.
+    while (shown.endsWith('\n')) shown.chop(1);
     return shown;
 }
 

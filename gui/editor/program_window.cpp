@@ -92,7 +92,7 @@ ProgramWindow::ProgramWindow(EditorContext& context, const QString& caption, con
     text_->setAcceptRichText(false);
     text_->setLineWrapMode(QTextEdit::NoWrap);
     text_->setFont(QFontDatabase::systemFont(QFontDatabase::FixedFont));
-    text_->setPlainText(text);
+    setProgramText(text);
     findings_->setObjectName("findings");
     findings_->setMaximumHeight(110);
     findings_->hide();
@@ -130,6 +130,12 @@ ProgramWindow::ProgramWindow(EditorContext& context, const QString& caption, con
 }
 
 QString ProgramWindow::text() const { return text_->toPlainText(); }
+
+void ProgramWindow::setProgramText(const QString& text) {
+    // A new text starts uncoloured, whatever the colour at the caret was.
+    text_->setCurrentCharFormat(QTextCharFormat());
+    text_->setPlainText(text);
+}
 
 bool ProgramWindow::canSave() const { return kind_ == Kind::Program && saveButton_->isEnabled(); }
 
@@ -272,7 +278,7 @@ void ProgramWindow::insert() {
     const QString all = text();
     const int at = std::min(caret_, static_cast<int>(all.size()));
     const QString inserted = insertBox_->text();
-    text_->setPlainText(all.left(at) + inserted + " " + all.mid(at));
+    setProgramText(all.left(at) + inserted + " " + all.mid(at));
     QTextCursor caret = text_->textCursor();
     caret.setPosition(at + static_cast<int>(inserted.size()) + 1);
     text_->setTextCursor(caret);

@@ -72,6 +72,7 @@ protected:
     void closeEvent(QCloseEvent* event) override;
 
 private:
+    void setProgramText(const QString& text);
     void setCaption(const QString& caption);
     void setModified(bool modified);
     void caretMoved();

@@ -47,7 +47,7 @@ struct ParaState {
     int firstIndent = 0;
     int spaceBefore = 0;
     int spaceAfter = 0;
-    QList<QTextOption::Tab> tabs;
+    QList<QTextOption::Tab> tabs;  // positions in twips from the left margin
     QTextOption::TabType nextTab = QTextOption::LeftTab;
 };
 
@@ -264,7 +264,7 @@ private:
         else if (w == "tqr") para.nextTab = QTextOption::RightTab;
         else if (w == "tqc") para.nextTab = QTextOption::CenterTab;
         else if (w == "tx" || w == "tb") {
-            para.tabs.append(QTextOption::Tab(static_cast<qreal>(std::max(value, 0)) / kTwipsPerPixel, para.nextTab));
+            para.tabs.append(QTextOption::Tab(static_cast<qreal>(value), para.nextTab));
             para.nextTab = QTextOption::LeftTab;
         }
         // Breaks and special characters.
@@ -386,7 +386,14 @@ private:
         f.setTextIndent(static_cast<qreal>(para.firstIndent) / kTwipsPerPixel);
         f.setTopMargin(static_cast<qreal>(para.spaceBefore) / kTwipsPerPixel);
         f.setBottomMargin(static_cast<qreal>(para.spaceAfter) / kTwipsPerPixel);
-        f.setTabPositions(para.tabs);
+        // The view measures tab stops from where the paragraph's first line
+        // begins, the document from the left margin.
+        QList<QTextOption::Tab> tabs;
+        for (QTextOption::Tab tab : para.tabs) {
+            tab.position = (tab.position - para.leftIndent - para.firstIndent) / kTwipsPerPixel;
+            if (tab.position > 0) tabs.append(tab);
+        }
+        f.setTabPositions(tabs);
         return f;
     }
 

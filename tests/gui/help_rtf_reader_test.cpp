@@ -123,7 +123,8 @@ private slots:
         QCOMPARE(block.blockFormat().bottomMargin(), 4.0);
         const QList<QTextOption::Tab> tabs = block.blockFormat().tabPositions();
         QCOMPARE(tabs.size(), 2);
-        QCOMPARE(tabs[0].position, 96.0);
+        // Stops count from the first line's start: 1440 - 720 + 360 twips.
+        QCOMPARE(tabs[0].position, 72.0);
         QCOMPARE(tabs[0].type, QTextOption::LeftTab);
         QCOMPARE(tabs[1].type, QTextOption::RightTab);
         block = block.next();
