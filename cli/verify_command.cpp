@@ -6,6 +6,7 @@
 #include <variant>
 
 #include "commands.h"
+#include "plain_text.h"
 #include "data/text_file.h"
 #include "language/ai_file.h"
 #include "language/program_loader.h"
@@ -29,7 +30,7 @@ int runVerify(const Args& args) {
         std::cerr << "cannot read " << args[0] << '\n';
         return 1;
     }
-    AiFileText file{AiLayout::Current, *bytes + "\r\n"};  // plain text, as the editor's Save would store it
+    AiFileText file{AiLayout::Current, withCrLf(*bytes) + "\r\n"};  // plain text, as the editor's Save would store it
     if (hasMarker(*bytes)) {
         AiFileResult parsed = parseAiFile(*bytes);
         if (const auto* error = std::get_if<AiFileError>(&parsed)) {
