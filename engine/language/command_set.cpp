@@ -9,11 +9,11 @@
 #include "language/control_statements.h"
 #include "language/data_link.h"
 #include "language/debugging.h"
-#include "mechanics/weapons.h"
 #include "language/unit_commands.h"
 #include "language/variables.h"
 #include "mechanics/movement.h"
 #include "mechanics/scanning.h"
+#include "mechanics/weapons.h"
 
 namespace zentrik {
 
