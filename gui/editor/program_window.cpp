@@ -3,6 +3,7 @@
 #include <QCloseEvent>
 #include <QCoreApplication>
 #include <QDate>
+#include <QElapsedTimer>
 #include <QFontDatabase>
 #include <QHBoxLayout>
 #include <QLabel>
@@ -36,6 +37,8 @@ namespace {
 constexpr int kFindingLineRole = Qt::UserRole;
 constexpr int kUnderscores = 70;
 constexpr int kTabWidth = 8;
+// Milliseconds of colouring between two services of the user interface.
+constexpr qint64 kServeInterval = 10;
 
 QString expandTabs(const QString& line) {
     QString out;
@@ -240,15 +243,29 @@ bool ProgramWindow::verify() {
     QTextDocument& document = *text_->document();
     document.setUndoRedoEnabled(false);
     colouring_ = true;
+    // The colours of each slice of work reach the view together, which spares
+    // it laying the program out again for every word; between slices the
+    // window serves its user interface, so the player can type or close it.
     QPointer<ProgramWindow> self(this);
+    QTextCursor batch(&document);
+    batch.beginEditBlock();
+    bool batchOpen = true;
+    QElapsedTimer sinceServed;  // not started: the first character serves at once
     const bool done = colourProgram(document, [&] {
+        if (sinceServed.isValid() && sinceServed.elapsed() < kServeInterval) return true;
+        batch.endEditBlock();
+        batchOpen = false;
         colouring_ = false;
         QCoreApplication::processEvents();
         if (!self || !open_) return false;
         colouring_ = true;
+        batch.beginEditBlock();
+        batchOpen = true;
+        sinceServed.start();
         return true;
     });
     if (!self) return false;
+    if (batchOpen) batch.endEditBlock();
     colouring_ = false;
     document.setUndoRedoEnabled(true);
     return done;

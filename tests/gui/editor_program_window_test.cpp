@@ -276,6 +276,15 @@ private slots:
         QVERIFY(!w->verify());  // a closed window does not verify again
     }
 
+    // Typing while Verify serves the user interface is a change like any other.
+    void typingWhileVerifying() {
+        auto w = window("beep\nbeep\n");
+        QTimer::singleShot(0, w.get(), [&] { w->textArea()->textCursor().insertText("x"); });
+        QVERIFY(w->verify());
+        QVERIFY(w->isModified());
+        QCOMPARE(w->text(), QString("xbeep\nbeep\n"));
+    }
+
     // A window deleted while it is being coloured stops without touching itself.
     void deletedWhileVerifying() {
         QPointer<ProgramWindow> w = new ProgramWindow(*context_, kUntitled, "beep\nbeep\nbeep\nbeep\n");
