@@ -100,6 +100,7 @@ def build(source):
     paragraph = []
     tabs = ""
     in_code = False
+    in_table = False
 
     def flush():
         if paragraph:
@@ -109,9 +110,11 @@ def build(source):
     for raw in lines:
         line = raw.rstrip()
         is_code = raw.startswith("    ") and line.strip() != ""
-        if in_code and not is_code:
+        is_row = line.startswith("|") or (in_table and line.startswith("%tabs"))
+        if (in_code and not is_code) or (in_table and not is_row):
             out.append(r"\pard\sa60\fs8\par" + "\r\n")
         in_code = is_code
+        in_table = is_row
         if is_code:
             flush()
             out.append(code_line(line[4:]))
