@@ -38,6 +38,9 @@ bool inList(const QString& list, const QString& word) {
 // is tested and for the LF where a character before one is.
 bool isLineEnd(QChar c) { return c == QChar::ParagraphSeparator || c == QChar::LineSeparator || c == '\n'; }
 
+// One walk over the document, holding what the game's rules carry from one
+// character to the next: whether a comment is open and where the current
+// word and comment began. Every character is read afresh from the document.
 class Walk {
 public:
     explicit Walk(QTextDocument& document) : document_(document) {}

@@ -37,12 +37,16 @@ public:
 
     // The tests answer the editor's questions through their own dialogs.
     void setDialogs(std::unique_ptr<EditorDialogs> dialogs);
+    // Program printouts use the font of the battle summary.
+    void setPrintFont(const QFont& font) { context_.printFont = font; }
 
     // The title screen's editor command with the name selected in the setup
     // screen's list of program files (empty for none). With an external
     // editor configured the player is asked first; false when that editor
     // was started and the frame stays closed. Otherwise the frame is shown
-    // (the caller hides the main window) and true is returned.
+    // and true is returned. The caller plays the command's sound, sets the
+    // programs to be loaded again before the next battle and hides the main
+    // window; `closed` tells it to come back.
     bool launch(const QString& selectedName);
 
     ProgramWindow* newProgram();

@@ -20,7 +20,6 @@ public:
     }
     // Empty for a position never filled.
     const QString& at(int position) const { return paths_[static_cast<std::size_t>(position)]; }
-    int position() const { return position_; }
 
 private:
     std::array<QString, kSize> paths_;

@@ -3,7 +3,6 @@
 // files, help documents and configuration. These convert such bytes to the
 // text the widgets show and back.
 
-#include <QByteArray>
 #include <QChar>
 #include <QString>
 #include <string>
@@ -15,7 +14,6 @@ namespace zentrik::gui {
 // stand for themselves, so no byte is ever lost.
 QChar cp1252Char(unsigned char byte);
 QString fromCp1252(std::string_view bytes);
-inline QString fromCp1252(const QByteArray& bytes) { return fromCp1252(std::string_view(bytes.constData(), static_cast<std::size_t>(bytes.size()))); }
 // Characters the code page cannot hold become "?".
 std::string toCp1252(const QString& text);
 
