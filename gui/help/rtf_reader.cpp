@@ -206,6 +206,10 @@ private:
 
     void controlWord(std::string_view w, std::optional<int> p) {
         const int value = p.value_or(1);
+        if (w == "bin") {  // raw bytes of a picture or object: never text, whatever they hold
+            pos_ += std::min(static_cast<std::size_t>(std::max(value, 0)), in_.size() - pos_);
+            return;
+        }
         GroupState& s = state();
         const bool starred = starred_;
         starred_ = false;

@@ -59,6 +59,8 @@ private slots:
             << QByteArray("{\\rtf1{\\info{\\title T}{\\author A}}{\\*\\generator Gen;}{\\stylesheet{\\s0 Normal;}}"
                           "{\\*\\unknown secret}{\\pict 0123abcd}{\\header head}shown}")
             << "shown";
+        QTest::newRow("binary data") << QByteArray("{\\rtf1 a{\\pict\\bin4 {}\\}}c}") << "ac";
+        QTest::newRow("binary data past the end") << QByteArray("{\\rtf1 a\\bin99 xy") << "a";
         QTest::newRow("hidden text") << QByteArray("{\\rtf1 a{\\v hidden}b}") << "ab";
         QTest::newRow("special characters")
             << QByteArray("{\\rtf1 \\bullet\\~\\emdash\\endash\\lquote\\rquote\\ldblquote\\rdblquote}")
