@@ -16,9 +16,11 @@ const QString kKeywordList = QStringLiteral(
 
 const QString kVariableList = QStringLiteral(
     " v0 v1 v2 v3 v4 v5 v6 v7 v8 v9 va vb vc vd ve vf vg vh vi vj vk vl vm vn vo vp vq vr vs vt vu vv vw vx vy vz "
-    " ~v0 ~v1 ~v2 ~v3 ~v4 ~v5 ~v6 ~v7 ~v8 ~v9 ~va ~vb ~vc ~vd ~ve ~vf ~vg ~vh ~vi ~vj ~vk ~vl ~vm ~vn ~vo ~vp ~vq ~vr ~vs ~vt ~vu ~vv ~vw ~vx ~vy ~vz"
+    " ~v0 ~v1 ~v2 ~v3 ~v4 ~v5 ~v6 ~v7 ~v8 ~v9 ~va ~vb ~vc ~vd ~ve ~vf ~vg ~vh"
+    " ~vi ~vj ~vk ~vl ~vm ~vn ~vo ~vp ~vq ~vr ~vs ~vt ~vu ~vv ~vw ~vx ~vy ~vz"
     " h0 h1 h2 h3 h4 h5 h6 h7 h8 h9 ha hb hc hd he hf hg hh hi hj hk hl hm hn ho hp hq hr hs ht hu hv hw hx hy hz "
-    " ~h0 ~h1 ~h2 ~h3 ~h4 ~h5 ~h6 ~h7 ~h8 ~h9 ~ha ~hb ~hc ~hd ~he ~hf ~hg ~hh ~hi ~hj ~hk ~hl ~hm ~hn ~ho ~hp ~hq ~hr ~hs ~ht ~hu ~hv ~hw ~hx ~hy ~hz"
+    " ~h0 ~h1 ~h2 ~h3 ~h4 ~h5 ~h6 ~h7 ~h8 ~h9 ~ha ~hb ~hc ~hd ~he ~hf ~hg ~hh"
+    " ~hi ~hj ~hk ~hl ~hm ~hn ~ho ~hp ~hq ~hr ~hs ~ht ~hu ~hv ~hw ~hx ~hy ~hz"
     " #cur_fuel #max_fuel #cur_ammo "
     " #set_ammo #cur_score #random #scan #shield #burn #x_pos #y_pos #cur_life #max_life #cur_head "
     " #enemy_x #enemy_y #enemy_h #enemy_d #friend_x #friend_y #friend_h #friend_d "

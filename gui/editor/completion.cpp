@@ -42,7 +42,8 @@ QString extractArgument(int k, const QString& text, const QString& delimiter) {
 int virtualKeyCode(int qtKey) {
     for (const auto& [key, code] : kControlKeys)
         if (key == qtKey) return code;
-    if ((qtKey >= Qt::Key_0 && qtKey <= Qt::Key_9) || (qtKey >= Qt::Key_A && qtKey <= Qt::Key_Z) || qtKey == Qt::Key_Space)
+    if ((qtKey >= Qt::Key_0 && qtKey <= Qt::Key_9) || (qtKey >= Qt::Key_A && qtKey <= Qt::Key_Z) ||
+        qtKey == Qt::Key_Space)
         return qtKey;
     if (qtKey >= Qt::Key_F1 && qtKey <= Qt::Key_F24) return 112 + (qtKey - Qt::Key_F1);
     if (qtKey > 0 && qtKey < Qt::Key_Escape) return kPunctuationCode;

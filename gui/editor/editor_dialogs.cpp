@@ -34,7 +34,9 @@ std::optional<QString> EditorDialogs::askLine(QWidget* parent, const QString& pr
     return entry;
 }
 
-void EditorDialogs::showMessage(QWidget* parent, const QString& text) { QMessageBox::information(parent, kTitle, text); }
+void EditorDialogs::showMessage(QWidget* parent, const QString& text) {
+    QMessageBox::information(parent, kTitle, text);
+}
 
 bool EditorDialogs::startProgram(const QString& program, const QStringList& arguments) {
     return QProcess::startDetached(program, arguments);

@@ -162,7 +162,8 @@ bool ProgramWindow::save() {
     if (!canSave()) return false;
     QString proposed = caption_;
     if (filePath(proposed).is_relative())
-        proposed = pathText(readZnkConfig(context_.home / kConfigFile).vexlingsDirectory(context_.home) / filePath(proposed));
+        proposed =
+            pathText(readZnkConfig(context_.home / kConfigFile).vexlingsDirectory(context_.home) / filePath(proposed));
     context_.dialogName = proposed;
     const QString chosen = context_.dialogs->saveFile(this, proposed);
     if (chosen.isEmpty()) return false;

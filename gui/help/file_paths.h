@@ -9,6 +9,8 @@
 namespace zentrik::gui {
 
 inline QString pathText(const std::filesystem::path& path) { return QFile::decodeName(path.native().c_str()); }
-inline std::filesystem::path filePath(const QString& text) { return std::filesystem::path(QFile::encodeName(text).toStdString()); }
+inline std::filesystem::path filePath(const QString& text) {
+    return std::filesystem::path(QFile::encodeName(text).toStdString());
+}
 
 }  // namespace zentrik::gui

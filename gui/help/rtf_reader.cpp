@@ -13,6 +13,7 @@
 #include <map>
 #include <optional>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 #include "help/cp1252.h"
@@ -76,6 +77,28 @@ bool isSkippedDestination(std::string_view word) {
     return std::find(std::begin(kSkippedDestinations), std::end(kSkippedDestinations), word) !=
            std::end(kSkippedDestinations);
 }
+
+// Character switches: the word alone turns them on, with 0 off.
+constexpr std::pair<std::string_view, bool CharState::*> kCharacterSwitches[] = {
+    {"b", &CharState::bold},       {"i", &CharState::italic}, {"ul", &CharState::underline},
+    {"strike", &CharState::strike}, {"v", &CharState::hidden},
+};
+
+// Paragraph spacings in twips.
+constexpr std::pair<std::string_view, int ParaState::*> kParagraphSpacings[] = {
+    {"li", &ParaState::leftIndent}, {"ri", &ParaState::rightIndent}, {"fi", &ParaState::firstIndent},
+    {"sb", &ParaState::spaceBefore}, {"sa", &ParaState::spaceAfter},
+};
+
+constexpr std::pair<std::string_view, Qt::AlignmentFlag> kAlignments[] = {
+    {"ql", Qt::AlignLeft}, {"qr", Qt::AlignRight}, {"qc", Qt::AlignHCenter}, {"qj", Qt::AlignJustify}};
+
+// Words that stand for one character.
+constexpr std::pair<std::string_view, char16_t> kCharacters[] = {
+    {"line", QChar::LineSeparator}, {"tab", u'\t'},         {"cell", u'\t'},        {"bullet", 0x2022},
+    {"emdash", 0x2014},            {"endash", 0x2013},     {"lquote", 0x2018},     {"rquote", 0x2019},
+    {"ldblquote", 0x201C},         {"rdblquote", 0x201D},  {"emspace", u' '},      {"enspace", u' '},
+};
 
 int hexValue(char c) {
     if (c >= '0' && c <= '9') return c - '0';
@@ -226,17 +249,25 @@ private:
         GroupState& s = state();
         CharState& ch = s.chars;
         ParaState& para = s.para;
-        // Character formatting.
-        if (w == "b") return changeChars([&] { ch.bold = value != 0; });
-        if (w == "i") return changeChars([&] { ch.italic = value != 0; });
-        if (w == "ul") return changeChars([&] { ch.underline = value != 0; });
+        for (const auto& [word, flag] : kCharacterSwitches)
+            if (w == word) return changeChars([&, f = flag] { ch.*f = value != 0; });
+        for (const auto& [word, field] : kParagraphSpacings)
+            if (w == word) {
+                para.*field = value;
+                return;
+            }
+        for (const auto& [word, alignment] : kAlignments)
+            if (w == word) {
+                para.alignment = alignment;
+                return;
+            }
+        for (const auto& [word, character] : kCharacters)
+            if (w == word) return text(QChar(character));
         if (w == "ulnone") return changeChars([&] { ch.underline = false; });
-        if (w == "strike") return changeChars([&] { ch.strike = value != 0; });
-        if (w == "v") return changeChars([&] { ch.hidden = value != 0; });
         if (w == "cf") return changeChars([&] { ch.colour = value; });
         if (w == "f") return changeChars([&] { ch.font = value; });
         if (w == "fs") return changeChars([&] { ch.halfPoints = p && value > 0 ? std::clamp(value, 2, 2000) : 24; });
-        if (w == "plain") return changeChars([&] { ch = CharState{}; ch.font = defaultFont_; });
+        if (w == "plain") return changeChars([&] { ch = CharState{.font = defaultFont_}; });
         if (w == "deff") {
             defaultFont_ = value;
             return changeChars([&] { ch.font = value; });
@@ -251,38 +282,15 @@ private:
             skipCount_ = s.unicodeSkip;
             return;
         }
-        // Paragraph formatting.
-        if (w == "pard") {
-            para = ParaState{};
-            return;
-        }
-        if (w == "ql") para.alignment = Qt::AlignLeft;
-        else if (w == "qr") para.alignment = Qt::AlignRight;
-        else if (w == "qc") para.alignment = Qt::AlignHCenter;
-        else if (w == "qj") para.alignment = Qt::AlignJustify;
-        else if (w == "li") para.leftIndent = value;
-        else if (w == "ri") para.rightIndent = value;
-        else if (w == "fi") para.firstIndent = value;
-        else if (w == "sb") para.spaceBefore = value;
-        else if (w == "sa") para.spaceAfter = value;
-        else if (w == "tqr") para.nextTab = QTextOption::RightTab;
-        else if (w == "tqc") para.nextTab = QTextOption::CenterTab;
-        else if (w == "tx" || w == "tb") {
+        if (w == "pard") para = ParaState{};
+        if (w == "tqr") para.nextTab = QTextOption::RightTab;
+        if (w == "tqc") para.nextTab = QTextOption::CenterTab;
+        if (w == "tx" || w == "tb") {
             para.tabs.append(QTextOption::Tab(static_cast<qreal>(value), para.nextTab));
             para.nextTab = QTextOption::LeftTab;
+            return;
         }
-        // Breaks and special characters.
-        else if (w == "par" || w == "sect" || w == "page" || w == "row") paragraph();
-        else if (w == "line") text(QChar::LineSeparator);
-        else if (w == "tab" || w == "cell") text(QChar('\t'));
-        else if (w == "bullet") text(QChar(0x2022));
-        else if (w == "emdash") text(QChar(0x2014));
-        else if (w == "endash") text(QChar(0x2013));
-        else if (w == "lquote") text(QChar(0x2018));
-        else if (w == "rquote") text(QChar(0x2019));
-        else if (w == "ldblquote") text(QChar(0x201C));
-        else if (w == "rdblquote") text(QChar(0x201D));
-        else if (w == "emspace" || w == "enspace") text(QChar(' '));
+        if (w == "par" || w == "sect" || w == "page" || w == "row") paragraph();
     }
 
     void setDestination(Destination d) {
@@ -312,7 +320,8 @@ private:
     void commitFont() {
         QString family = fontName_.trimmed();
         if (family.endsWith(';')) family.chop(1);
-        if (!family.isEmpty()) fonts_[fontNumber_] = {family, fontFixed_ || family.contains("Courier", Qt::CaseInsensitive)};
+        if (!family.isEmpty())
+            fonts_[fontNumber_] = {family, fontFixed_ || family.contains("Courier", Qt::CaseInsensitive)};
         fontName_.clear();
         fontFixed_ = false;
     }
@@ -331,7 +340,8 @@ private:
                 return;
             case Destination::ColourTable:
                 if (c == ';') {
-                    colours_.push_back(colourGiven_ ? QColor(colourParts_[0], colourParts_[1], colourParts_[2]) : QColor());
+                    colours_.push_back(colourGiven_ ? QColor(colourParts_[0], colourParts_[1], colourParts_[2])
+                                                    : QColor());
                     colourGiven_ = false;
                     colourParts_ = {0, 0, 0};
                 }

@@ -150,7 +150,8 @@ private slots:
             for (const std::string& line : programLines(t)) program.push_back(line);
             program.push_back("label:");
             const auto findings = zentrik::verifyProgram(program);
-            if (!findings.empty()) QFAIL(qPrintable(t + ": " + QString::fromStdString(zentrik::formatFinding(findings.front()))));
+            if (!findings.empty())
+                QFAIL(qPrintable(t + ": " + QString::fromStdString(zentrik::formatFinding(findings.front()))));
         }
     }
 
@@ -172,13 +173,15 @@ private slots:
         const QStringList templates = shippedTemplates();
         const QStringList forms = {
             "move forward", "move backward", "turn left", "turn right", "scan perimeter", "scan forward", "scan left",
-            "scan right", "scan position", "scan relative", "long range scan", "cross scan", "corner scan", "gps scan x",
+            "scan right", "scan position", "scan relative", "long range scan", "cross scan", "corner scan",
+            "gps scan x",
             "fire weapon", "launch missile", "launch grenade", "set grenade fuse", "discharge energy", "self destruct",
             "raise shield", "lower shield", "cloak on", "cloak off", "attempt repairs", "lay mines on", "lay mines off",
             "generate random", "beep", "goto", "gosub", "return", "end if", "endif", "assign v1", "assign h1", "math",
             "cmath", "if value", "if scan found enemy", "if scan found friend", "if scan found barrier",
-            "if scan found tree", "if scan found mine", "if scan found flag", "if scan found nothing", "if shield is up",
-            "if shield is down", "if missile ready", "if missile not ready", "if grenade ready", "if grenade not ready",
+            "if scan found tree", "if scan found mine", "if scan found flag", "if scan found nothing",
+            "if shield is up", "if shield is down", "if missile ready", "if missile not ready", "if grenade ready",
+            "if grenade not ready",
             "if bump barrier", "if not bump barrier", "if facing north", "if facing east", "if facing south",
             "if facing west", "if not facing north", "if not facing east", "if not facing south", "if not facing west",
             "if x coordinate is", "if y coordinate is", "if damage is", "if fuel is", "if ammo is", "if no ammo",

@@ -143,7 +143,8 @@ private slots:
         const QString save = "save: " + home_.path() + "/" + kUntitled;
         QTest::newRow("unchanged asks nothing") << "beep" << false << true << QStringList{} << false;
         QTest::newRow("changed, no") << "beep" << true << false << QStringList{"ask: Save Changes?"} << false;
-        QTest::newRow("changed, yes saves") << "beep" << true << true << QStringList{"ask: Save Changes?", save} << true;
+        QTest::newRow("changed, yes saves")
+            << "beep" << true << true << QStringList{"ask: Save Changes?", save} << true;
         QTest::newRow("access denied asks nothing") << "Access denied..." << true << true << QStringList{} << false;
     }
     void closing() {
@@ -249,9 +250,10 @@ private slots:
         QVERIFY(panel->isVisibleTo(w.get()));
         QStringList shown;
         for (int i = 0; i < panel->count(); ++i) shown << panel->item(i)->text();
-        QCOMPARE(shown, (QStringList{"3: Unrecognized command: fly away", "4: IF statement missing THEN: if shield is up beep",
-                                     "5: goto to a missing label: goto nowhere",
-                                     "6: Unrecognized command: fire weapon ;shoot"}));
+        QCOMPARE(
+            shown,
+            (QStringList{"3: Unrecognized command: fly away", "4: IF statement missing THEN: if shield is up beep",
+                         "5: goto to a missing label: goto nowhere", "6: Unrecognized command: fire weapon ;shoot"}));
         w->showFinding(panel->item(2));
         QCOMPARE(w->textArea()->textCursor().selectedText(), QString("goto nowhere"));
         QCOMPARE(w->lineLabel()->text(), QString("Line: 5"));

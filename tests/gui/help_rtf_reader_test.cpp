@@ -144,8 +144,9 @@ private slots:
         QTest::newRow("backslash at the end") << QByteArray("{\\rtf1 a\\") << "a";
         QTest::newRow("hex cut short") << QByteArray("{\\rtf1 a\\'4") << "a4";
         QTest::newRow("hex that is not hex") << QByteArray("{\\rtf1 a\\'zz}") << "azz";
-        QTest::newRow("huge parameters") << QByteArray("{\\rtf1\\fs99999999999999999 a\\cf-99999999999 b\\u99999999999?c}")
-                                        << QString("ab") + QChar(char16_t(0xFFFF)) + "c";
+        QTest::newRow("huge parameters") << QByteArray(
+                                                "{\\rtf1\\fs99999999999999999 a\\cf-99999999999 b\\u99999999999?c}")
+                                         << QString("ab") + QChar(char16_t(0xFFFF)) + "c";
         QTest::newRow("unicode without a number") << QByteArray("{\\rtf1 \\u a}") << "a";
         QTest::newRow("fallback cut by a group end") << QByteArray("{\\rtf1 {\\uc5\\u65 }b}") << "Ab";
         QTest::newRow("very long control word") << QByteArray("{\\rtf1 \\") + QByteArray(500, 'x') + " y}"
