@@ -65,6 +65,10 @@ EditorFrame::EditorFrame(std::filesystem::path home, QWidget* parent) : QMainWin
     area_->setObjectName("area");
     setCentralWidget(area_);
     buildMenus();
+    connect(area_, &QMdiArea::subWindowActivated, this, [this](QMdiSubWindow* window) {
+        const auto& [help, program] = sideBySide_;
+        if (window != nullptr && window != help && window != program) sideBySide_ = {};
+    });
 }
 
 EditorFrame::~EditorFrame() {
@@ -113,12 +117,9 @@ bool EditorFrame::launch(const QString& selectedName) {
     remember(path);
     ProgramWindow* program = load(path);
     HelpWindow* help = openHelp();
-    QPointer<QMdiSubWindow> helpWindow = qobject_cast<QMdiSubWindow*>(help->parentWidget());
-    QPointer<QMdiSubWindow> programWindow = qobject_cast<QMdiSubWindow*>(program->parentWidget());
-    // The frame has its full size only once it is shown.
-    QTimer::singleShot(0, this, [this, helpWindow, programWindow] {
-        if (helpWindow && programWindow) arrangeSideBySide(helpWindow, programWindow);
-    });
+    sideBySide_ = {qobject_cast<QMdiSubWindow*>(help->parentWidget()),
+                   qobject_cast<QMdiSubWindow*>(program->parentWidget())};
+    arrangeSideBySide();
     return true;
 }
 
@@ -137,11 +138,21 @@ bool EditorFrame::startExternalEditor(const QString& command, const std::filesys
     return context_.dialogs->startProgram(program, arguments);
 }
 
-void EditorFrame::arrangeSideBySide(QMdiSubWindow* help, QMdiSubWindow* program) {
+void EditorFrame::arrangeSideBySide() {
+    const auto& [help, program] = sideBySide_;
+    if (!help || !program) return;
     const QSize size = area_->viewport()->size();
     const int half = size.width() / 2;
     help->setGeometry(0, 0, half, size.height());
     program->setGeometry(half, 0, half - kSideBySideGap, size.height());
+}
+
+void EditorFrame::resizeEvent(QResizeEvent* event) {
+    QMainWindow::resizeEvent(event);
+    // The frame reaches its maximised size only after it is shown; the two
+    // windows of the launch follow its size until another window is opened
+    // or chosen.
+    QTimer::singleShot(0, this, &EditorFrame::arrangeSideBySide);
 }
 
 void EditorFrame::remember(const QString& path) {

@@ -6,9 +6,11 @@
 
 #include <QList>
 #include <QMainWindow>
+#include <QPointer>
 #include <array>
 #include <filesystem>
 #include <memory>
+#include <utility>
 
 #include "editor/editor_context.h"
 #include "editor/recent_files.h"
@@ -75,6 +77,7 @@ signals:
 
 protected:
     void closeEvent(QCloseEvent* event) override;
+    void resizeEvent(QResizeEvent* event) override;
 
 private:
     void buildMenus();
@@ -82,12 +85,14 @@ private:
     void remember(const QString& path);
     ProgramWindow* load(const QString& path);
     ProgramWindow* addProgramWindow(const QString& caption, const QString& text, bool asciiView = false);
-    void arrangeSideBySide(QMdiSubWindow* help, QMdiSubWindow* program);
+    // The launch's help window at the left half, its program at the right.
+    void arrangeSideBySide();
 
     EditorContext context_;
     QMdiArea* area_;
     RecentFiles recent_;
     std::array<QAction*, RecentFiles::kSize> recentActions_{};
+    std::pair<QPointer<QMdiSubWindow>, QPointer<QMdiSubWindow>> sideBySide_;
 };
 
 }  // namespace zentrik::gui

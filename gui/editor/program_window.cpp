@@ -6,6 +6,7 @@
 #include <QElapsedTimer>
 #include <QFontDatabase>
 #include <QHBoxLayout>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QListWidget>
 #include <QPainter>
@@ -53,6 +54,18 @@ QString expandTabs(const QString& line) {
     return out;
 }
 
+// The program text area. A program line is a paragraph: Shift+Enter starts a
+// new line like Enter, so line numbers, findings and saved lines agree.
+class ProgramText : public QTextEdit {
+protected:
+    void keyPressEvent(QKeyEvent* event) override {
+        const bool lineEnd = event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter;
+        if (!lineEnd || !(event->modifiers() & Qt::ShiftModifier)) return QTextEdit::keyPressEvent(event);
+        QKeyEvent plain(event->type(), event->key(), event->modifiers() & ~Qt::ShiftModifier, event->text());
+        QTextEdit::keyPressEvent(&plain);
+    }
+};
+
 QPushButton* command(const char* text, const char* name, QHBoxLayout* row) {
     auto* button = new QPushButton(text);
     button->setObjectName(name);
@@ -76,7 +89,7 @@ ProgramWindow::ProgramWindow(EditorContext& context, const QString& caption, con
       kind_(kind),
       lineLabel_(new QLabel("Line: 0")),
       insertBox_(new InsertBox(readSearchList(context.home / kSyntaxFile))),
-      text_(new QTextEdit),
+      text_(new ProgramText),
       findings_(new QListWidget) {
     auto* commands = new QHBoxLayout;
     QPushButton* printButton = command("&Print", "print", commands);

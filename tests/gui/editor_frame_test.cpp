@@ -108,6 +108,15 @@ private slots:
         QCOMPARE(help.topLeft(), QPoint(0, 0));
         QCOMPARE(code.left(), help.right() + 1);
         QCOMPARE(code.height(), help.height());
+        // They follow the frame to its full size, until another window opens.
+        frame_->resize(1400, 900);
+        QTest::qWait(1);
+        const int followed = programs[0]->parentWidget()->x();
+        QCOMPARE(followed, frame_->area()->viewport()->width() / 2);
+        frame_->newProgram();
+        frame_->resize(1000, 700);
+        QTest::qWait(1);
+        QCOMPARE(programs[0]->parentWidget()->x(), followed);
     }
 
     // The program file is one argument of its own, whatever its name holds.

@@ -225,6 +225,15 @@ private slots:
         QCOMPARE(w->text(), QString("move forward\nbeep beep turn left"));
     }
 
+    void shiftEnterStartsANewLine() {
+        auto w = window("");
+        QTest::keyClicks(w->textArea(), "beep");
+        QTest::keyClick(w->textArea(), Qt::Key_Return, Qt::ShiftModifier);
+        QTest::keyClicks(w->textArea(), "turn left");
+        QCOMPARE(w->textArea()->document()->blockCount(), 2);
+        QCOMPARE(w->lineLabel()->text(), QString("Line: 2"));
+    }
+
     void lineLabel() {
         QCOMPARE(lineLabelText(7), QString("Line: 7"));
         QCOMPARE(lineLabelText(1234), QString("Line: 1,234"));
