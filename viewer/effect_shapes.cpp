@@ -148,7 +148,7 @@ void addEffect(const zentrik::ScriptEvent& e, float life, const BattleState& s, 
         fireball(out, at, 0.3f, 0.9f, life, QColor(255, 110, 40));
     } else if (key == "MD" || key == "GD") {
         fireball(out, at, 0.6f, 2.0f, life, QColor(255, 128, 40));
-        out.push_back(glowing(Shape::Tile, {at.x(), 0.02f, at.z()}, {3, 0, 3}, faded(QColor(255, 150, 60, 140), life)));
+        out.push_back(glowing(Shape::Cylinder, {at.x(), 0.02f, at.z()}, {3.2f, 0.01f, 3.2f}, faded(QColor(255, 150, 60, 120), life)));
     } else if (key == "BF") {
         fireball(out, at, 0.4f, 1.3f, life, QColor(255, 96, 36));
     } else if (key == "FD") {

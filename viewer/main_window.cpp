@@ -207,21 +207,18 @@ void MainWindow::openDialog() {
 
 bool MainWindow::openFile(const QString& path) {
     const QString name = QFileInfo(path).fileName();
+    // Nothing to play: the reason goes to the status bar, and over the arena when it is empty.
+    const auto refuse = [this](const QString& why) {
+        say(why);
+        if (!model_.playable()) showMoment();
+        return false;
+    };
     QFile file(path);
-    if (!file.open(QIODevice::ReadOnly)) {
-        say(tr("Cannot open \"%1\": %2").arg(path, file.errorString()));
-        return false;
-    }
-    if (file.size() > kLargestScript) {
-        say(tr("\"%1\" is far too large to be a battle script.").arg(name));
-        return false;
-    }
+    if (!file.open(QIODevice::ReadOnly)) return refuse(tr("Cannot open \"%1\": %2").arg(path, file.errorString()));
+    if (file.size() > kLargestScript) return refuse(tr("\"%1\" is far too large to be a battle script.").arg(name));
     const QByteArray bytes = file.readAll();
     ScriptModel loaded = ScriptModel::fromText(std::string_view(bytes.constData(), static_cast<std::size_t>(bytes.size())));
-    if (!loaded.playable()) {
-        say(tr("\"%1\": %2").arg(name, QString::fromStdString(loaded.problem())));
-        return false;
-    }
+    if (!loaded.playable()) return refuse(tr("\"%1\": %2").arg(name, QString::fromStdString(loaded.problem())));
     model_ = std::move(loaded);
     setWindowFilePath(path);
     setWindowTitle(tr("%1 - Zentrik 3D Battle Viewer").arg(name));
@@ -247,8 +244,14 @@ bool MainWindow::openFile(const QString& path) {
 
 void MainWindow::onStepChanged(int step) {
     if (!model_.playable()) return;
-    before_ = model_.stateAt(step - 1);
-    after_ = model_.stateAt(step);
+    // Playing goes a click at a time: the battle after the last one is at hand.
+    if (after_ && after_->click() + 1 == step && step <= model_.clickCount()) {
+        before_ = after_;
+        model_.replayStep(*after_, step);
+    } else {
+        before_ = model_.stateAt(step - 1);
+        after_ = model_.stateAt(step);
+    }
     timeline_->setStep(step);
     units_->showState(*after_);
     log_->showStep(step);

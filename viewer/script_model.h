@@ -59,6 +59,8 @@ public:
 
     // The battle after `step` (clamped to the steps there are).
     BattleState stateAt(int step) const;
+    // Moves a battle standing after step - 1 on to after `step`.
+    void replayStep(BattleState& state, int step) const;
 
     const std::vector<DeathMark>& deaths() const { return deaths_; }
     const std::vector<LogEntry>& log() const { return log_; }
@@ -68,7 +70,6 @@ public:
 
 private:
     static constexpr int kSnapshotEvery = 32;
-    void replayStep(BattleState& state, int step) const;
     void build();
 
     zentrik::BattleScript script_;

@@ -129,6 +129,7 @@ void MainWindowTest::playsPausesAndStepsBothWays() {
     QCOMPARE(p->step(), 1);  // showing the first click
     p->advance(1.0);
     QCOMPARE(p->step(), 7);
+    QCOMPARE(window_->unitPanel()->item(0, 1)->text(), QString("7"));  // kept up click by click
     p->advance(0.05);
     QVERIFY(p->phase() > 0 && p->phase() < 1);
     p->pause();
