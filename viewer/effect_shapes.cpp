@@ -1,6 +1,7 @@
 #include "effect_shapes.h"
 
 #include <cmath>
+#include <numbers>
 #include <string>
 
 #include "tank_shapes.h"
@@ -43,7 +44,7 @@ void fireball(std::vector<Shape>& out, QVector3D at, float from, float to, float
 // Things thrown up from a point: sparks, leaves.
 void burst(std::vector<Shape>& out, QVector3D at, float life, QColor colour, int count, float spread) {
     for (int k = 0; k < count; ++k) {
-        const double a = 2.0 * 3.14159265 * k / count;
+        const double a = 2.0 * std::numbers::pi * k / count;
         const QVector3D d(static_cast<float>(std::cos(a)) * spread * life, 0.3f + 0.6f * life,
                           static_cast<float>(std::sin(a)) * spread * life);
         out.push_back(glowing(Shape::Sphere, at + d, {0.1f, 0.1f, 0.1f}, faded(colour, life)));
@@ -55,7 +56,7 @@ void beam(std::vector<Shape>& out, QVector3D from, QVector3D to, float width, QC
     const QVector3D d = to - from;
     const float length = d.length();
     if (length < 0.01f) return;
-    const float yaw = static_cast<float>(std::atan2(d.x(), -d.z()) * 180.0 / 3.14159265);
+    const float yaw = static_cast<float>(std::atan2(d.x(), -d.z()) * 180.0 / std::numbers::pi);
     out.push_back(glowing(Shape::Box, (from + to) / 2, {width, width, length}, colour, yaw));
 }
 
@@ -135,6 +136,37 @@ void unitEffect(const zentrik::ScriptEvent& e, const UnitState& u, float life, c
 }  // namespace
 
 float yawOf(int heading) { return static_cast<float>((heading - 1) * 90); }
+
+void addMissile(const QVector3D& at, float yaw, std::vector<Shape>& out) {
+    const QVector3D body = at + QVector3D(0, 0.42f, 0);
+    Shape missile;
+    missile.kind = Shape::Box;
+    missile.centre = body;
+    missile.size = {0.1f, 0.1f, 0.38f};
+    missile.yaw = yaw;
+    missile.colour = QColor(236, 236, 230);
+    out.push_back(missile);
+    Shape nose = missile;
+    nose.kind = Shape::Cone;
+    nose.centre = turned(body, yaw, 0, 0, 0.25f);
+    nose.size = {0.1f, 0.13f, 0.1f};
+    nose.pitch = -90;
+    nose.colour = QColor(222, 44, 34);
+    out.push_back(nose);
+    out.push_back(glowing(Shape::Sphere, turned(body, yaw, 0, 0, -0.26f), {0.16f, 0.16f, 0.16f}, QColor(255, 176, 60)));
+    out.push_back(glowing(Shape::Sphere, turned(body, yaw, 0, 0, -0.5f), {0.2f, 0.2f, 0.2f}, QColor(200, 200, 200, 90)));
+}
+
+void addGrenade(const QVector3D& at, std::vector<Shape>& out) {
+    // It hops from cell to cell, touching down in the middle of each.
+    const float hop = std::fabs(std::sin((at.x() + at.z()) * std::numbers::pi_v<float>));
+    Shape grenade;
+    grenade.kind = Shape::Sphere;
+    grenade.centre = at + QVector3D(0, 0.25f + 0.55f * hop, 0);
+    grenade.size = {0.26f, 0.26f, 0.26f};
+    grenade.colour = QColor(96, 116, 64);
+    out.push_back(grenade);
+}
 
 void addEffect(const zentrik::ScriptEvent& e, float life, const BattleState& s, std::vector<Shape>& out) {
     if (life < 0 || life > 1 || e.puppetId < 0 || e.puppetId >= kUnits) return;

@@ -183,40 +183,8 @@ private:
                 at = f.points[i] + (f.points[i + 1] - f.points[i]) * ((t_ - f.times[i]) / span);
             }
         }
-        const float yaw = yawOf(f.heading);
-        if (type == 'M') {
-            const QVector3D body = at + QVector3D(0, 0.42f, 0);
-            Shape missile;
-            missile.kind = Shape::Box;
-            missile.centre = body;
-            missile.size = {0.1f, 0.1f, 0.38f};
-            missile.yaw = yaw;
-            missile.colour = QColor(236, 236, 230);
-            out.push_back(missile);
-            Shape nose = missile;
-            nose.kind = Shape::Cone;
-            nose.centre = turned(body, yaw, 0, 0, 0.25f);
-            nose.size = {0.1f, 0.13f, 0.1f};
-            nose.pitch = -90;
-            nose.colour = QColor(222, 44, 34);
-            out.push_back(nose);
-            Shape flame = missile;
-            flame.kind = Shape::Sphere;
-            flame.centre = turned(body, yaw, 0, 0, -0.26f);
-            flame.size = {0.16f, 0.16f, 0.16f};
-            flame.colour = QColor(255, 176, 60);
-            flame.lit = false;
-            out.push_back(flame);
-        } else {
-            // A grenade hops from cell to cell.
-            const float hop = std::fabs(std::sin((at.x() + at.z()) * 3.14159265f));
-            Shape grenade;
-            grenade.kind = Shape::Sphere;
-            grenade.centre = at + QVector3D(0, 0.25f + 0.55f * hop, 0);
-            grenade.size = {0.2f, 0.2f, 0.2f};
-            grenade.colour = QColor(92, 110, 64);
-            out.push_back(grenade);
-        }
+        if (type == 'M') addMissile(at, yawOf(f.heading), out);
+        else addGrenade(at, out);
     }
 
     void effectsOf(int step, float offset, const BattleState& state, std::vector<Shape>& out) const {
