@@ -43,7 +43,7 @@ std::optional<EventWords> unitWords(const ScriptEvent& e, const UnitState& befor
         case 'K': return EventWords{"raises its shield"};
         case 'V': return EventWords{"lowers its shield"};
         case 'X': return EventWords{"cloaks"};
-        case 'Y': return EventWords{before.cloaked ? "uncloaks" : "stays uncloaked"};
+        case 'Y': return before.cloaked ? EventWords{"uncloaks"} : EventWords{"stays uncloaked", true};
         case 'A': return EventWords{"attempts repairs"};
         case 'I': return EventWords{"uses the data link"};
         case 'Q': return EventWords{"becomes Hive Commander"};

@@ -13,7 +13,7 @@ namespace zentq3d {
 
 struct EventWords {
     std::string text;
-    bool routine = false;  // moves, turns and scans: every click has plenty of them
+    bool routine = false;  // moves, turns, scans and the like: every click has plenty of them
 };
 
 // Nothing for the records the log leaves out: click marks, flights, figures

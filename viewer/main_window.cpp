@@ -267,6 +267,7 @@ void MainWindow::showMoment() {
     m.selected = selected_;
     m.clock = static_cast<double>(clock_.elapsed()) / 1000.0;
     m.labels = labels_;
+    m.topDown = view_->camera().topDown();
     if (!before_ || !after_) {
         Scene empty;
         empty.caption = status_->text();

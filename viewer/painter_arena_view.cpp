@@ -16,6 +16,7 @@ struct Flat {
     int count;
     float depth;
     QColor colour;
+    bool floor;
 };
 
 QColor colourOf(const Face& f) {
@@ -25,14 +26,13 @@ QColor colourOf(const Face& f) {
     return QColor::fromRgbF(sum.x(), sum.y(), sum.z(), sum.w());
 }
 
-// Things lying on the floor go under whatever stands on them.
-constexpr float kFloorBias = 0.35f;
-constexpr float kFloorLevel = 0.03f;
+// The floor itself goes down first, under whatever lies or stands on it.
+constexpr float kFloorLevel = 0.001f;
 
 void project(const std::vector<Face>& faces, const QMatrix4x4& view, const QMatrix4x4& projection, QSizeF size,
              std::vector<Flat>& out) {
     for (const Face& f : faces) {
-        Flat flat{{}, f.count, 0, {}};
+        Flat flat{{}, f.count, 0, {}, false};
         std::array<QPointF, 4> ndc;
         bool seen = true;
         bool onFloor = true;
@@ -57,7 +57,8 @@ void project(const std::vector<Face>& faces, const QMatrix4x4& view, const QMatr
             area += a.x() * b.y() - b.x() * a.y();
         }
         if (f.opaque() && area <= 0) continue;
-        flat.depth = flat.depth / static_cast<float>(f.count) + (onFloor ? kFloorBias : 0);
+        flat.depth /= static_cast<float>(f.count);
+        flat.floor = onFloor;
         flat.colour = colourOf(f);
         out.push_back(flat);
     }
@@ -92,7 +93,9 @@ void PainterArenaView::paintEvent(QPaintEvent*) {
     flats.reserve(ground_.size() + scene_.solids.size() * 12);
     project(ground_, view, projection, size(), flats);
     project(facesOf(scene_.solids), view, projection, size(), flats);
-    std::stable_sort(flats.begin(), flats.end(), [](const Flat& a, const Flat& b) { return a.depth > b.depth; });
+    std::stable_sort(flats.begin(), flats.end(), [](const Flat& a, const Flat& b) {
+        return a.floor != b.floor ? a.floor : a.depth > b.depth;
+    });
     for (const Flat& f : flats) {
         // A hairline of the face's own colour closes the seams between neighbours.
         p.setPen(f.colour.alpha() == 255 ? QPen(f.colour, 1) : Qt::NoPen);

@@ -137,7 +137,9 @@ private:
         addTank(look, scene.solids);
         if (id == moment_.selected) scene.focus = look.at;
         if (moment_.labels && alive && !look.cloaked)
-            scene.labels.push_back({look.at + QVector3D(0, look.selected ? 1.75f : 1.05f, 0), QString::fromStdString(m_.names()[static_cast<std::size_t>(id)]),
+            scene.labels.push_back({look.at + (moment_.topDown ? QVector3D(0, 0, -0.55f)
+                                                               : QVector3D(0, look.selected ? 1.75f : 1.05f, 0)),
+                                    QString::fromStdString(m_.names()[static_cast<std::size_t>(id)]),
                                     look.colour.lighter(130), look.selected});
     }
 

@@ -16,6 +16,7 @@ struct Moment {
     int selected = -1;    // the unit marked in the arena
     double clock = 0;     // seconds, for what pulses and drifts
     bool labels = true;
+    bool topDown = false;  // names go above the tanks on the flat map, not over them
 };
 
 // `before` and `after` are the battle after step - 1 and after step.

@@ -70,8 +70,8 @@ void addTank(const TankLook& t, std::vector<Shape>& out) {
     };
     // A pool of the army's colour under the tank marks its cell from afar.
     QColor pool = t.colour;
-    pool.setAlpha(t.cloaked ? 30 : 110);
-    out.push_back(glow(part(Shape::Cylinder, t, {0, 0.004f, 0}, {0.98f, 0.004f, 0.98f}, pool)));
+    pool.setAlpha(t.cloaked ? 30 : 120);
+    out.push_back(glow(part(Shape::Cylinder, t, {0, 0.004f, 0}, {1.2f, 0.004f, 1.2f}, pool)));
     const QColor tracks = see(QColor(46, 46, 44));
     out.push_back(part(Shape::Box, t, {0.3f, 0.1f, 0}, {0.17f, 0.2f, 0.86f}, tracks));
     out.push_back(part(Shape::Box, t, {-0.3f, 0.1f, 0}, {0.17f, 0.2f, 0.86f}, tracks));
