@@ -132,8 +132,9 @@ void GlArenaView::paintGL() {
     glClearColor(0.12f, 0.14f, 0.2f, 1);
     glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
     if (!ready_) return;
-    camera_.setAspect(static_cast<float>(width()) / static_cast<float>(std::max(1, height())));
-    const QMatrix4x4 matrix = camera_.viewProjection(static_cast<float>(width()) / static_cast<float>(std::max(1, height())));
+    const float aspect = static_cast<float>(width()) / static_cast<float>(std::max(1, height()));
+    camera_.setAspect(aspect);
+    const QMatrix4x4 matrix = camera_.viewProjection(aspect);
 
     program_.bind();
     glDisable(GL_DEPTH_TEST);

@@ -85,6 +85,7 @@ private slots:
     void cleanup();
     void opensAScriptAtItsStart();
     void playsPausesAndStepsBothWays();
+    void keysDriveTheReplay();
     void timelineSeeksAnywhere();
     void eventLogSeeksAndNarrows();
     void nextEventOfThePickedUnit();
@@ -167,6 +168,28 @@ void MainWindowTest::playsPausesAndStepsBothWays() {
     window_->setSpeed(2);
     QVERIFY(!p->summary());
     p->pause();
+}
+
+void MainWindowTest::keysDriveTheReplay() {
+    QVERIFY(window_->openFile(script_));
+    window_->activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(window_.get()));
+    Playback* p = window_->playback();
+    QTest::keyClick(window_.get(), Qt::Key_End);
+    QCOMPARE(p->step(), kClicks + 1);
+    QTest::keyClick(window_.get(), Qt::Key_Left);
+    QTest::keyClick(window_.get(), Qt::Key_Left);
+    QCOMPARE(p->step(), kClicks - 1);
+    QTest::keyClick(window_.get(), Qt::Key_Right);
+    QCOMPARE(p->step(), kClicks);
+    QTest::keyClick(window_.get(), Qt::Key_Home);
+    QCOMPARE(p->step(), 0);
+    QTest::keyClick(window_.get(), Qt::Key_Space);
+    QVERIFY(p->playing());
+    QTest::keyClick(window_.get(), Qt::Key_Space);
+    QVERIFY(!p->playing());
+    QTest::keyClick(window_.get(), Qt::Key_T);
+    QVERIFY(window_->arenaView()->camera().topDown());
 }
 
 void MainWindowTest::timelineSeeksAnywhere() {
