@@ -48,7 +48,9 @@ QVariant EventLogModel::data(const QModelIndex& index, int role) const {
         case Qt::DisplayRole: {
             const std::string& name = model_->names()[static_cast<std::size_t>(e.unit)];
             const QString who = QString::fromStdString(name) + (e.text.starts_with('\'') ? "" : " ");
-            return QStringLiteral("Click %1  ").arg(e.step) + who + QString::fromStdString(e.text);
+            const QString when = model_->kindOf(e.step) == StepKind::Ending ? QStringLiteral("End  ")
+                                                                              : QStringLiteral("Click %1  ").arg(e.step);
+            return when + who + QString::fromStdString(e.text);
         }
         case Qt::ForegroundRole:
             if (e.routine) return QColor(150, 150, 150);

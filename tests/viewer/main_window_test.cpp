@@ -220,6 +220,7 @@ void MainWindowTest::eventLogSeeksAndNarrows() {
     QVERIFY(entries->rowCount() > 0);
     for (int r = 0; r < entries->rowCount(); ++r) QCOMPARE(entries->index(r, 0).data(EventLogModel::UnitRole).toInt(), 1);
     QVERIFY(rowOfText(entries, "is destroyed") >= 0);
+    QVERIFY(rowOfText(entries, "End  02 tank2 ends the battle with a score of 77") >= 0);
     log->unitChoice()->setCurrentIndex(log->unitChoice()->findData(2));
     const int notable = entries->rowCount();
     log->routineSwitch()->setChecked(true);
