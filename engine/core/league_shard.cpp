@@ -1,0 +1,303 @@
+#include "core/league_shard.h"
+
+#include <algorithm>
+#include <charconv>
+#include <cstdio>
+#include <optional>
+#include <utility>
+
+#include "data/text_file.h"
+
+namespace zentrik {
+
+namespace {
+
+// ---- writing ----
+
+std::string jsonText(std::string_view text) {
+    std::string r = "\"";
+    for (unsigned char c : text) {
+        if (c == '"' || c == '\\') {
+            r += '\\';
+            r += static_cast<char>(c);
+        } else if (c < 0x20 || c >= 0x7f) {
+            char code[8];
+            std::snprintf(code, sizeof code, "\\u%04x", c);  // names are 8-bit text: one byte, one code
+            r += code;
+        } else {
+            r += static_cast<char>(c);
+        }
+    }
+    return r + "\"";
+}
+
+std::string quotedList(const std::vector<std::string>& items) {
+    std::string r = "[";
+    for (std::size_t i = 0; i < items.size(); ++i) r += (i ? "," : "") + jsonText(items[i]);
+    return r + "]";
+}
+
+// ---- reading: just enough JSON for the lines above ----
+
+struct Json {
+    enum class Kind { Null, Bool, Number, String, Array, Object } kind = Kind::Null;
+    long long number = 0;
+    std::string text;
+    std::vector<Json> items;
+    std::vector<std::pair<std::string, Json>> fields;
+
+    const Json* field(std::string_view name) const {
+        for (const auto& [key, value] : fields)
+            if (key == name) return &value;
+        return nullptr;
+    }
+};
+
+class JsonReader {
+public:
+    explicit JsonReader(std::string_view s) : s_(s) {}
+
+    std::optional<Json> document() {
+        std::optional<Json> v = value(0);
+        skipBlanks();
+        if (!v || i_ != s_.size()) return std::nullopt;
+        return v;
+    }
+
+private:
+    static constexpr int kDeepest = 8;
+
+    void skipBlanks() {
+        while (i_ < s_.size() && (s_[i_] == ' ' || s_[i_] == '\t' || s_[i_] == '\r' || s_[i_] == '\n')) ++i_;
+    }
+    bool take(char c) {
+        skipBlanks();
+        if (i_ < s_.size() && s_[i_] == c) {
+            ++i_;
+            return true;
+        }
+        return false;
+    }
+    bool word(std::string_view w) {
+        if (s_.substr(i_, w.size()) != w) return false;
+        i_ += w.size();
+        return true;
+    }
+
+    std::optional<Json> value(int depth) {
+        if (depth > kDeepest) return std::nullopt;
+        skipBlanks();
+        if (i_ >= s_.size()) return std::nullopt;
+        Json v;
+        const char c = s_[i_];
+        if (c == '{') {
+            ++i_;
+            v.kind = Json::Kind::Object;
+            if (take('}')) return v;
+            do {
+                skipBlanks();
+                std::optional<std::string> key = string();
+                if (!key || !take(':')) return std::nullopt;
+                std::optional<Json> item = value(depth + 1);
+                if (!item) return std::nullopt;
+                v.fields.emplace_back(std::move(*key), std::move(*item));
+            } while (take(','));
+            return take('}') ? std::optional<Json>(std::move(v)) : std::nullopt;
+        }
+        if (c == '[') {
+            ++i_;
+            v.kind = Json::Kind::Array;
+            if (take(']')) return v;
+            do {
+                std::optional<Json> item = value(depth + 1);
+                if (!item) return std::nullopt;
+                v.items.push_back(std::move(*item));
+            } while (take(','));
+            return take(']') ? std::optional<Json>(std::move(v)) : std::nullopt;
+        }
+        if (c == '"') {
+            std::optional<std::string> text = string();
+            if (!text) return std::nullopt;
+            v.kind = Json::Kind::String;
+            v.text = std::move(*text);
+            return v;
+        }
+        if (word("null")) return v;
+        if (word("true") || word("false")) {
+            v.kind = Json::Kind::Bool;
+            v.number = s_[i_ - 2] == 'u';
+            return v;
+        }
+        // Whole numbers only: every number of these lines is one.
+        const char* first = s_.data() + i_;
+        const auto [end, error] = std::from_chars(first, s_.data() + s_.size(), v.number);
+        if (error != std::errc() || end == first) return std::nullopt;
+        i_ += static_cast<std::size_t>(end - first);
+        if (i_ < s_.size() && (s_[i_] == '.' || s_[i_] == 'e' || s_[i_] == 'E')) return std::nullopt;
+        v.kind = Json::Kind::Number;
+        return v;
+    }
+
+    std::optional<std::string> string() {
+        if (i_ >= s_.size() || s_[i_] != '"') return std::nullopt;
+        ++i_;
+        std::string r;
+        while (i_ < s_.size() && s_[i_] != '"') {
+            char c = s_[i_++];
+            if (c != '\\') {
+                r += c;
+                continue;
+            }
+            if (i_ >= s_.size()) return std::nullopt;
+            c = s_[i_++];
+            switch (c) {
+                case '"': case '\\': case '/': r += c; break;
+                case 'b': r += '\b'; break;
+                case 'f': r += '\f'; break;
+                case 'n': r += '\n'; break;
+                case 'r': r += '\r'; break;
+                case 't': r += '\t'; break;
+                case 'u': {
+                    unsigned code = 0;
+                    const auto [end, error] = std::from_chars(s_.data() + i_, s_.data() + std::min(i_ + 4, s_.size()), code, 16);
+                    if (error != std::errc() || end != s_.data() + i_ + 4 || code > 0xff) return std::nullopt;
+                    i_ += 4;
+                    r += static_cast<char>(code);
+                    break;
+                }
+                default: return std::nullopt;
+            }
+        }
+        if (i_ >= s_.size()) return std::nullopt;
+        ++i_;
+        return r;
+    }
+
+    std::string_view s_;
+    std::size_t i_ = 0;
+};
+
+std::optional<long long> integer(const Json& object, std::string_view name) {
+    const Json* v = object.field(name);
+    if (!v || v->kind != Json::Kind::Number) return std::nullopt;
+    return v->number;
+}
+
+std::optional<std::vector<std::string>> strings(const Json& object, std::string_view name) {
+    const Json* v = object.field(name);
+    if (!v || v->kind != Json::Kind::Array) return std::nullopt;
+    std::vector<std::string> r;
+    for (const Json& item : v->items) {
+        if (item.kind != Json::Kind::String) return std::nullopt;
+        r.push_back(item.text);
+    }
+    return r;
+}
+
+bool inIntRange(long long v, long long lo, long long hi) { return v >= lo && v <= hi; }
+
+std::optional<GameRecord> gameRecord(const Json& line) {
+    const std::optional<long long> game = integer(line, "game");
+    const Json* units = line.field("units");
+    if (!game || !inIntRange(*game, 0, INT32_MAX) || !units || units->kind != Json::Kind::Array) return std::nullopt;
+    GameRecord r;
+    r.game = static_cast<int>(*game);
+    for (const Json& unit : units->items) {
+        const std::optional<long long> program = integer(unit, "program"), score = integer(unit, "score"),
+                                       place = integer(unit, "place");
+        if (!program || !score || !place || !inIntRange(*program, 0, INT32_MAX) ||
+            !inIntRange(*score, INT32_MIN, INT32_MAX) || !inIntRange(*place, 1, 10))
+            return std::nullopt;
+        r.entries.push_back({static_cast<int>(*program), static_cast<int32_t>(*score), static_cast<int>(*place)});
+    }
+    return r;
+}
+
+bool sameLeague(const LeagueShard& a, const LeagueShard& b) {
+    return a.spec.programs == b.spec.programs && a.spec.maps == b.spec.maps && a.spec.seeds == b.spec.seeds &&
+           a.spec.group == b.spec.group && a.games == b.games && a.shards == b.shards;
+}
+
+}  // namespace
+
+std::string shardHeaderLine(const LeagueSpec& spec, int games, int shard, int shards) {
+    return "{\"league\":1,\"programs\":" + quotedList(spec.programs) + ",\"maps\":" + quotedList(spec.maps) +
+           ",\"seeds\":" + std::to_string(spec.seeds) + ",\"group\":" + std::to_string(spec.group) +
+           ",\"games\":" + std::to_string(games) + ",\"shard\":" + std::to_string(shard) +
+           ",\"shards\":" + std::to_string(shards) + "}\n";
+}
+
+std::string gameLine(const LeagueGame& game, const GameRecord& record) {
+    std::string line = "{\"game\":" + std::to_string(record.game) + ",\"map\":" + std::to_string(game.map) +
+                       ",\"seed\":" + std::to_string(game.seed) + ",\"units\":[";
+    for (std::size_t i = 0; i < record.entries.size(); ++i) {
+        const GameEntry& e = record.entries[i];
+        line += (i ? ",{" : "{") + std::string("\"program\":") + std::to_string(e.program) +
+                ",\"score\":" + std::to_string(e.score) + ",\"place\":" + std::to_string(e.place) + "}";
+    }
+    return line + "]}\n";
+}
+
+Loaded<LeagueShard> parseLeagueShard(std::string_view text, const std::string& fileName) {
+    LeagueShard shard;
+    int lineNumber = 0;
+    for (const std::string& line : splitLines(text)) {
+        ++lineNumber;
+        if (line.find_first_not_of(" \t") == std::string::npos) continue;
+        const std::optional<Json> json = JsonReader(line).document();
+        if (!json || json->kind != Json::Kind::Object) return LoadError{fileName, lineNumber, "not a JSON object"};
+        if (lineNumber == 1) {
+            const auto programs = strings(*json, "programs"), maps = strings(*json, "maps");
+            const auto league = integer(*json, "league"), seeds = integer(*json, "seeds"), group = integer(*json, "group"),
+                       games = integer(*json, "games"), number = integer(*json, "shard"), shards = integer(*json, "shards");
+            if (!league || *league != 1 || !programs || !maps || !seeds || !group || !games || !number || !shards ||
+                !inIntRange(*seeds, 1, INT32_MAX) || !inIntRange(*group, 1, 10) || !inIntRange(*games, 0, INT32_MAX) ||
+                !inIntRange(*shards, 1, INT32_MAX) || !inIntRange(*number, 1, *shards))
+                return LoadError{fileName, lineNumber, "not the first line of a league slice"};
+            shard.spec = {*programs, *maps, static_cast<int>(*seeds), static_cast<int>(*group)};
+            shard.games = static_cast<int>(*games);
+            shard.shard = static_cast<int>(*number);
+            shard.shards = static_cast<int>(*shards);
+            continue;
+        }
+        std::optional<GameRecord> record = gameRecord(*json);
+        if (!record) return LoadError{fileName, lineNumber, "not a game of a league slice"};
+        shard.records.push_back(std::move(*record));
+    }
+    if (lineNumber == 0) return LoadError{fileName, 0, "empty: not a league slice"};
+    return shard;
+}
+
+Loaded<JoinedLeague> joinLeagueShards(const std::vector<LeagueShard>& shards, const std::vector<std::string>& fileNames) {
+    if (shards.empty()) return LoadError{"the slices", 0, "none given"};
+    const LeagueShard& first = shards.front();
+    const std::vector<LeagueGame> games = leagueGames(first.spec);
+    if (static_cast<int>(games.size()) != first.games)
+        return LoadError{fileNames.front(), 1, "the number of games does not fit the league described"};
+    std::vector<std::optional<GameRecord>> byGame(games.size());
+    for (std::size_t s = 0; s < shards.size(); ++s) {
+        if (!sameLeague(first, shards[s]))
+            return LoadError{fileNames[s], 1, "a slice of another league than " + fileNames.front()};
+        for (const GameRecord& r : shards[s].records) {
+            if (r.game >= first.games) return LoadError{fileNames[s], 0, "game " + std::to_string(r.game) + " is not in the league"};
+            std::vector<int> programs;
+            for (const GameEntry& e : r.entries) programs.push_back(e.program);
+            if (programs != games[static_cast<std::size_t>(r.game)].programs)
+                return LoadError{fileNames[s], 0, "game " + std::to_string(r.game) + " was played by other programs"};
+            std::optional<GameRecord>& slot = byGame[static_cast<std::size_t>(r.game)];
+            if (slot) return LoadError{fileNames[s], 0, "game " + std::to_string(r.game) + " appears twice"};
+            slot = r;
+        }
+    }
+    JoinedLeague joined{first.spec, {}};
+    const auto missing = std::count(byGame.begin(), byGame.end(), std::nullopt);
+    if (missing > 0) {
+        const auto at = std::find(byGame.begin(), byGame.end(), std::nullopt) - byGame.begin();
+        return LoadError{"the slices", 0, std::to_string(missing) + " of " + std::to_string(first.games) +
+                                    " games are missing, the first is game " + std::to_string(at)};
+    }
+    for (std::optional<GameRecord>& r : byGame) joined.records.push_back(std::move(*r));
+    return joined;
+}
+
+}  // namespace zentrik
