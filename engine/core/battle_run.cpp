@@ -113,13 +113,21 @@ std::string runTable(const RunSummary& summary) {
     });
     std::string table = "\r\nMultiple battle results: " + std::to_string(summary.battles) +
                         (summary.battles == 1 ? " battle" : " battles") + "\r\n" + std::string(kRuleWidth, '_') + "\r\n";
+    // Label and field after field, each left-aligned, padded and cut at its width.
     for (int n : order) {
         const RunUnit& u = summary.units[static_cast<std::size_t>(n)];
-        table += padCut(u.name, 13);
-        table += " Wins:" + padCut(std::to_string(u.wins), 6);
-        table += " Total score: " + padCut(std::to_string(u.totalScore), 12);
-        table += " Average: " + padCut(average(u.totalScore, summary.battles), 12);
-        table += " " + padCut(u.author, 31) + "\r\n";
+        const std::pair<const char*, std::string> fields[] = {
+            {"", padCut(u.name, 13)},
+            {" Wins:", padCut(std::to_string(u.wins), 6)},
+            {" Total score: ", padCut(std::to_string(u.totalScore), 12)},
+            {" Average: ", padCut(average(u.totalScore, summary.battles), 12)},
+            {" ", padCut(u.author, 31)},
+        };
+        for (const auto& [label, value] : fields) {
+            table += label;
+            table += value;
+        }
+        table += "\r\n";
     }
     return table;
 }

@@ -64,7 +64,11 @@ std::string leagueTable(const LeagueSpec& spec, const std::vector<GameRecord>& r
     int rank = 0;
     for (const LeagueRow& row : rankLeague(spec, records)) {
         const Interval ci = wilsonInterval(row.wins + 0.5 * row.draws, row.battles);
-        const std::string interval = "[" + percent(ci.low) + ", " + percent(ci.high) + "]";
+        std::string interval = "[";
+        interval += percent(ci.low);
+        interval += ", ";
+        interval += percent(ci.high);
+        interval += ']';
         std::snprintf(line, sizeof line, "%4d  %-24s %7d %6d %6d %6d %11.1f %8s  %s\n", ++rank,
                       spec.programs[static_cast<std::size_t>(row.program)].c_str(), row.battles, row.wins, row.draws,
                       row.losses, row.averageScore(), percent(row.winRate()).c_str(), interval.c_str());

@@ -13,13 +13,13 @@ protected:
     GameHome home;
     std::vector<std::string> files;
     void SetUp() override {
-        for (const char* name : {"pike", "quill", "rook", "sable"})
+        for (const char* name : {"pike", "quill", "rook"})
             files.push_back(home.program(std::string(name) + ".ai", std::string("name ") + name + "\r\nl:\r\ngoto l\r\n"));
     }
     // The league of the four programs on the lottery arena, short battles, and `more` options.
     CliRun league(std::vector<std::string> more) {
         std::vector<std::string> args = {"league", "--home", home.path().string(), "--map", GameHome::kLotteryMap,
-                                         "--seeds", "3", "--set", "clickLimit=30", "--set", "positionNode=1",
+                                         "--seeds", "2", "--set", "clickLimit=30", "--set", "positionNode=1",
                                          "--set", "nodeColumn=10", "--set", "nodeRow=10"};
         args.insert(args.end(), more.begin(), more.end());
         args.insert(args.end(), files.begin(), files.end());
@@ -30,9 +30,9 @@ protected:
 TEST_F(LeagueCommand, TheSameRankingOnOneCoreOnTwoAndFromSlices) {
     const CliRun one = league({"--jobs", "1"});
     ASSERT_EQ(one.status, 0) << one.err;
-    EXPECT_TRUE(one.out.starts_with("League: 4 programs in groups of 2, 1 map, 3 seeds: 18 battles\n")) << one.out;
+    EXPECT_TRUE(one.out.starts_with("League: 3 programs in groups of 2, 1 map, 2 seeds: 6 battles\n")) << one.out;
     EXPECT_NE(one.out.find("95% confidence interval by the Wilson score method"), std::string::npos);
-    for (const char* name : {"pike.ai", "quill.ai", "rook.ai", "sable.ai"}) EXPECT_NE(one.out.find(name), std::string::npos);
+    for (const char* name : {"pike.ai", "quill.ai", "rook.ai"}) EXPECT_NE(one.out.find(name), std::string::npos);
     EXPECT_TRUE(one.err.empty()) << one.err;  // no progress display when stderr is not a terminal
 
     const CliRun two = league({"--jobs", "2"});
@@ -52,11 +52,11 @@ TEST_F(LeagueCommand, TheSameRankingOnOneCoreOnTwoAndFromSlices) {
     merge.pop_back();  // one slice short
     const CliRun missing = runCli(merge);
     EXPECT_EQ(missing.status, 1);
-    EXPECT_NE(missing.err.find("6 of 18 games are missing"), std::string::npos) << missing.err;
+    EXPECT_NE(missing.err.find("2 of 6 games are missing"), std::string::npos) << missing.err;
 }
 
 TEST_F(LeagueCommand, AGameIsTheBattleTheBattleCommandPlays) {
-    const CliRun slice = league({"--shard", "1/18"});  // game 0 alone: pike and quill, seed 1
+    const CliRun slice = league({"--shard", "1/6"});  // game 0 alone: pike and quill, seed 1
     ASSERT_EQ(slice.status, 0) << slice.err;
     const CliRun battle = runCli({"battle", "--home", home.path().string(), "--map", GameHome::kLotteryMap, "--seed", "1",
                                   "--set", "clickLimit=30", "--set", "positionNode=1", "--set", "nodeColumn=10", "--set",

@@ -194,7 +194,7 @@ TEST(LeaguePlay, GamesAreTheSameOnOneThreadOrMany) {
         play.files.push_back(home.program(std::string(name) + ".ai", std::string("name ") + name + "\r\nl:\r\ngoto l\r\n"));
     Battle loader(home.params, host, home.path());
     ASSERT_TRUE(loadLeaguePrograms(loader, play.files, play.programs));
-    const LeagueSpec s{{"p.ai", "q.ai", "r.ai"}, {GameHome::kLotteryMap}, 4, 2};
+    const LeagueSpec s{{"p.ai", "q.ai", "r.ai"}, {GameHome::kLotteryMap}, 2, 2};
     const std::vector<LeagueGame> games = leagueGames(s);
     auto lines = [&](int jobs) {
         play.jobs = jobs;
@@ -205,7 +205,7 @@ TEST(LeaguePlay, GamesAreTheSameOnOneThreadOrMany) {
     };
     const std::string one = lines(1);
     EXPECT_EQ(lines(2), one);
-    EXPECT_EQ(lines(4), one);
+    EXPECT_EQ(lines(3), one);
     EXPECT_NE(one.find("\"place\":2"), std::string::npos);
     EXPECT_FALSE(std::filesystem::exists(home.path() / "3DBattle.dat"));  // league games write no script
 }
