@@ -117,14 +117,14 @@ int runLeagueMerge(const Args& args) {
             std::cerr << file << ": the league slice cannot be read\n";
             return 1;
         }
-        Loaded<LeagueShard> shard = parseLeagueShard(*text, file);
-        if (!shard) {
-            std::cerr << shard.error().text() << '\n';
+        Loaded<std::vector<LeagueShard>> slices = parseLeagueSlices(*text, file);
+        if (!slices) {
+            std::cerr << slices.error().text() << '\n';
             return 1;
         }
-        shards.push_back(std::move(*shard));
+        shards.insert(shards.end(), slices->begin(), slices->end());
     }
-    const Loaded<JoinedLeague> league = joinLeagueShards(shards, args);
+    const Loaded<JoinedLeague> league = joinLeagueShards(shards);
     if (!league) {
         std::cerr << league.error().text() << '\n';
         return 1;

@@ -238,15 +238,15 @@ std::string gameLine(const LeagueGame& game, const GameRecord& record) {
     return line + "]}\n";
 }
 
-Loaded<LeagueShard> parseLeagueShard(std::string_view text, const std::string& fileName) {
-    LeagueShard shard;
+Loaded<std::vector<LeagueShard>> parseLeagueSlices(std::string_view text, const std::string& fileName) {
+    std::vector<LeagueShard> slices;
     int lineNumber = 0;
     for (const std::string& line : splitLines(text)) {
         ++lineNumber;
         if (line.find_first_not_of(" \t") == std::string::npos) continue;
         const std::optional<Json> json = JsonReader(line).document();
         if (!json || json->kind != Json::Kind::Object) return LoadError{fileName, lineNumber, "not a JSON object"};
-        if (lineNumber == 1) {
+        if (json->field("league")) {
             const auto programs = strings(*json, "programs"), maps = strings(*json, "maps");
             const auto league = integer(*json, "league"), seeds = integer(*json, "seeds"), group = integer(*json, "group"),
                        games = integer(*json, "games"), number = integer(*json, "shard"), shards = integer(*json, "shards");
@@ -254,48 +254,54 @@ Loaded<LeagueShard> parseLeagueShard(std::string_view text, const std::string& f
                 !inIntRange(*seeds, 1, INT32_MAX) || !inIntRange(*group, 1, 10) || !inIntRange(*games, 0, INT32_MAX) ||
                 !inIntRange(*shards, 1, INT32_MAX) || !inIntRange(*number, 1, *shards))
                 return LoadError{fileName, lineNumber, "not the first line of a league slice"};
-            shard.spec = {*programs, *maps, static_cast<int>(*seeds), static_cast<int>(*group)};
-            shard.games = static_cast<int>(*games);
-            shard.shard = static_cast<int>(*number);
-            shard.shards = static_cast<int>(*shards);
+            LeagueShard& slice = slices.emplace_back();
+            slice.spec = {*programs, *maps, static_cast<int>(*seeds), static_cast<int>(*group)};
+            slice.games = static_cast<int>(*games);
+            slice.shard = static_cast<int>(*number);
+            slice.shards = static_cast<int>(*shards);
+            slice.file = fileName;
+            slice.line = lineNumber;
             continue;
         }
         std::optional<GameRecord> record = gameRecord(*json);
         if (!record) return LoadError{fileName, lineNumber, "not a game of a league slice"};
-        shard.records.push_back(std::move(*record));
+        if (slices.empty()) return LoadError{fileName, lineNumber, "a game before the first line of a league slice"};
+        slices.back().records.push_back(std::move(*record));
     }
-    if (lineNumber == 0) return LoadError{fileName, 0, "empty: not a league slice"};
-    return shard;
+    if (slices.empty()) return LoadError{fileName, 0, "not a league slice"};
+    return slices;
 }
 
-Loaded<JoinedLeague> joinLeagueShards(const std::vector<LeagueShard>& shards, const std::vector<std::string>& fileNames) {
+Loaded<JoinedLeague> joinLeagueShards(const std::vector<LeagueShard>& shards) {
     if (shards.empty()) return LoadError{"the slices", 0, "none given"};
     const LeagueShard& first = shards.front();
     const std::vector<LeagueGame> games = leagueGames(first.spec);
     if (static_cast<int>(games.size()) != first.games)
-        return LoadError{fileNames.front(), 1, "the number of games does not fit the league described"};
+        return LoadError{first.file, first.line, "the number of games does not fit the league described"};
     std::vector<std::optional<GameRecord>> byGame(games.size());
-    for (std::size_t s = 0; s < shards.size(); ++s) {
-        if (!sameLeague(first, shards[s]))
-            return LoadError{fileNames[s], 1, "a slice of another league than " + fileNames.front()};
-        for (const GameRecord& r : shards[s].records) {
-            if (r.game >= first.games) return LoadError{fileNames[s], 0, "game " + std::to_string(r.game) + " is not in the league"};
+    for (const LeagueShard& shard : shards) {
+        if (!sameLeague(first, shard))
+            return LoadError{shard.file, shard.line, "a slice of another league than " + first.file};
+        for (const GameRecord& r : shard.records) {
+            auto wrong = [&](const std::string& what) {
+                return LoadError{shard.file, 0, "game " + std::to_string(r.game) + " " + what};
+            };
+            if (r.game >= first.games) return wrong("is not in the league");
             std::vector<int> programs;
             for (const GameEntry& e : r.entries) programs.push_back(e.program);
-            if (programs != games[static_cast<std::size_t>(r.game)].programs)
-                return LoadError{fileNames[s], 0, "game " + std::to_string(r.game) + " was played by other programs"};
+            if (programs != games[static_cast<std::size_t>(r.game)].programs) return wrong("was played by other programs");
             std::optional<GameRecord>& slot = byGame[static_cast<std::size_t>(r.game)];
-            if (slot) return LoadError{fileNames[s], 0, "game " + std::to_string(r.game) + " appears twice"};
+            if (slot) return wrong("appears twice");
             slot = r;
         }
     }
-    JoinedLeague joined{first.spec, {}};
     const auto missing = std::count(byGame.begin(), byGame.end(), std::nullopt);
     if (missing > 0) {
         const auto at = std::find(byGame.begin(), byGame.end(), std::nullopt) - byGame.begin();
         return LoadError{"the slices", 0, std::to_string(missing) + " of " + std::to_string(first.games) +
-                                    " games are missing, the first is game " + std::to_string(at)};
+                                              " games are missing, the first is game " + std::to_string(at)};
     }
+    JoinedLeague joined{first.spec, {}};
     for (std::optional<GameRecord>& r : byGame) joined.records.push_back(std::move(*r));
     return joined;
 }

@@ -1,7 +1,7 @@
 #pragma once
 // A league cut into slices: each slice writes what its games gave as JSON
 // lines, a first line describing the league and the slice, then one line per
-// game. Joining the slices gives back every game of the league exactly once,
+// game. The output of several slices may be kept in one file, one after another. Joining the slices gives back every game of the league exactly once,
 // so the joined ranking is the one the whole league would have printed.
 //
 //   {"league":1,"programs":["a.ai","b.ai"],"maps":["Open Field"],"seeds":2,"group":2,"games":2,"shard":1,"shards":2}
@@ -25,9 +25,13 @@ struct LeagueShard {
     int games = 0;  // in the whole league
     int shard = 0, shards = 0;
     std::vector<GameRecord> records;
+    std::string file;  // where it was read, and the line of its first line
+    int line = 0;
 };
 
-Loaded<LeagueShard> parseLeagueShard(std::string_view text, const std::string& fileName);
+// The slices of a text: each first line starts one, so the output of several
+// slices may come one after the other in one file.
+Loaded<std::vector<LeagueShard>> parseLeagueSlices(std::string_view text, const std::string& fileName);
 
 // The league and all its records from its slices: they must describe the same
 // league and hold every game once.
@@ -35,6 +39,6 @@ struct JoinedLeague {
     LeagueSpec spec;
     std::vector<GameRecord> records;  // in game order
 };
-Loaded<JoinedLeague> joinLeagueShards(const std::vector<LeagueShard>& shards, const std::vector<std::string>& fileNames);
+Loaded<JoinedLeague> joinLeagueShards(const std::vector<LeagueShard>& shards);
 
 }  // namespace zentrik

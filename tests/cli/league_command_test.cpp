@@ -39,15 +39,18 @@ TEST_F(LeagueCommand, TheSameRankingOnOneCoreOnTwoAndFromSlices) {
     EXPECT_EQ(two.out, one.out);
 
     std::vector<std::string> merge = {"league-merge"};
+    std::string allSlices;
     for (int shard = 1; shard <= 3; ++shard) {
         const CliRun slice = league({"--jobs", "2", "--shard", std::to_string(shard) + "/3"});
         ASSERT_EQ(slice.status, 0) << slice.err;
         EXPECT_TRUE(slice.out.starts_with("{\"league\":1,")) << slice.out;
         merge.push_back(home.write("slice" + std::to_string(shard) + ".jsonl", slice.out));
+        allSlices = slice.out + allSlices;
     }
     const CliRun merged = runCli(merge);
     ASSERT_EQ(merged.status, 0) << merged.err;
     EXPECT_EQ(merged.out, one.out);
+    EXPECT_EQ(runCli({"league-merge", home.write("all.jsonl", allSlices)}).out, one.out);  // slices in one file
 
     merge.pop_back();  // one slice short
     const CliRun missing = runCli(merge);

@@ -122,16 +122,24 @@ TEST(LeagueShards, LinesReadBackAndJoinIntoTheWholeLeague) {
     };
     std::vector<LeagueShard> shards;
     for (int i = 1; i <= 2; ++i) {
-        Loaded<LeagueShard> read = parseLeagueShard(slice(i, 2), "s" + std::to_string(i));
+        Loaded<std::vector<LeagueShard>> read = parseLeagueSlices(slice(i, 2), "s" + std::to_string(i));
         ASSERT_TRUE(read) << read.error().text();
-        shards.push_back(*read);
+        ASSERT_EQ(read->size(), 1u);
+        shards.push_back(read->front());
     }
     EXPECT_EQ(shards[1].spec.programs, s.programs);
-    const Loaded<JoinedLeague> joined = joinLeagueShards(shards, {"s1", "s2"});
+    EXPECT_EQ(shards[1].file, "s2");
+    const Loaded<JoinedLeague> joined = joinLeagueShards(shards);
     ASSERT_TRUE(joined) << joined.error().text();
     ASSERT_EQ(joined->records.size(), games.size());
     EXPECT_EQ(joined->records[5].entries[0].score, 105);
     EXPECT_EQ(joined->records[5].entries[1].score, -5);
+
+    // Both slices one after the other in one file read as the same two slices.
+    const Loaded<std::vector<LeagueShard>> together = parseLeagueSlices(slice(2, 2) + slice(1, 2), "both");
+    ASSERT_TRUE(together) << together.error().text();
+    ASSERT_EQ(together->size(), 2u);
+    EXPECT_EQ(joinLeagueShards(*together)->records.size(), games.size());
 
     struct Case {
         std::vector<int> files;  // which slices, by number
@@ -139,22 +147,18 @@ TEST(LeagueShards, LinesReadBackAndJoinIntoTheWholeLeague) {
     };
     const Case bad[] = {
         {{1}, "3 of 6 games are missing, the first is game 1"},
-        {{1, 2, 2}, "game 1 appears twice"},
+        {{1, 2, 2}, "s2: game 1 appears twice"},
     };
     for (const Case& c : bad) {
         std::vector<LeagueShard> some;
-        std::vector<std::string> names;
-        for (int f : c.files) {
-            some.push_back(shards[static_cast<std::size_t>(f - 1)]);
-            names.push_back("s" + std::to_string(f));
-        }
-        const Loaded<JoinedLeague> j = joinLeagueShards(some, names);
+        for (int f : c.files) some.push_back(shards[static_cast<std::size_t>(f - 1)]);
+        const Loaded<JoinedLeague> j = joinLeagueShards(some);
         ASSERT_FALSE(j);
         EXPECT_NE(j.error().text().find(c.error), std::string::npos) << j.error().text();
     }
     LeagueShard other = shards[1];
     other.spec.seeds = 3;
-    EXPECT_FALSE(joinLeagueShards({shards[0], other}, {"s1", "s2"}));
+    EXPECT_FALSE(joinLeagueShards({shards[0], other}));
 }
 
 TEST(LeagueShards, BrokenLinesAreRefusedWithTheirLine) {
@@ -166,21 +170,22 @@ TEST(LeagueShards, BrokenLinesAreRefusedWithTheirLine) {
     };
     const Case cases[] = {
         {"{\"game\":0,\"units\":[]}\n", 1},
+        {"", 0},
         {header + "{\"game\":0,\"units\":[{\"program\":0,\"score\":1,\"place\":1}]\n", 2},
         {header + "{\"game\":0,\"units\":[{\"program\":0,\"score\":1.5,\"place\":1}]}\n", 2},
         {header + "{\"game\":-1,\"units\":[]}\n", 2},
         {header + "not json\n", 2},
     };
     for (const Case& c : cases) {
-        const Loaded<LeagueShard> read = parseLeagueShard(c.text, "f");
+        const Loaded<std::vector<LeagueShard>> read = parseLeagueSlices(c.text, "f");
         ASSERT_FALSE(read) << c.text;
         EXPECT_EQ(read.error().line, c.line) << c.text;
     }
-    const Loaded<LeagueShard> names =
-        parseLeagueShard(shardHeaderLine({{"quote\".ai", "caf\xe9.ai"}, {"A \\ map"}, 1, 2}, 1, 1, 1), "f");
+    const Loaded<std::vector<LeagueShard>> names =
+        parseLeagueSlices(shardHeaderLine({{"quote\".ai", "caf\xe9.ai"}, {"A \\ map"}, 1, 2}, 1, 1, 1), "f");
     ASSERT_TRUE(names);
-    EXPECT_EQ(names->spec.programs, (std::vector<std::string>{"quote\".ai", "caf\xe9.ai"}));
-    EXPECT_EQ(names->spec.maps, std::vector<std::string>{"A \\ map"});
+    EXPECT_EQ(names->front().spec.programs, (std::vector<std::string>{"quote\".ai", "caf\xe9.ai"}));
+    EXPECT_EQ(names->front().spec.maps, std::vector<std::string>{"A \\ map"});
 }
 
 // Whole games: each is the battle the battle command plays with the same files, map and seed.
