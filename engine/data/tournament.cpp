@@ -26,6 +26,9 @@ struct TournamentBattle {
     StartOutcome outcome = StartOutcome::Completed;
 };
 
+// The run of battles: starts every battle whose group is known, takes the
+// finished ones back in battle order and appends their winners to the lead
+// battle's list, until a group has fewer than two files or the run ends early.
 class Tournament {
 public:
     Tournament(Battle& lead, const TournamentOptions& o, TournamentOutcome& outcome)
