@@ -8,6 +8,7 @@
 #include <utility>
 
 #include "commands.h"
+#include "plain_text.h"
 #include "core/host.h"
 #include "core/random.h"
 #include "language/ai_file.h"
@@ -26,17 +27,6 @@ std::optional<std::string> readPlainFile(const std::string& path) {
     text << in.rdbuf();
     if (in.bad()) return std::nullopt;
     return text.str();
-}
-
-// The editor holds its lines separated by CR LF: a bare LF becomes CR LF.
-std::string withCrLf(const std::string& text) {
-    std::string out;
-    out.reserve(text.size() + text.size() / 16);
-    for (std::size_t i = 0; i < text.size(); ++i) {
-        if (text[i] == '\n' && (i == 0 || text[i - 1] != '\r')) out += '\r';
-        out += text[i];
-    }
-    return out;
 }
 
 // Answers the password prompt with the --password text; without one the

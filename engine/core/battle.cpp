@@ -63,9 +63,8 @@ void Battle::recordit(std::string_view traceLine) {
     std::string statement = trimBlanks(turn.currentStatement);
     if (statement.size() > 4 && endsWithNoCase(statement, "then")) return;
     if (cur().program.traceOn != 1) return;
-    std::string clickText = mid(clickLabel, 9);
-    if (trimBlanks(clickText).empty()) clickText = "0";
-    std::string record = padCut(clickText, 6);
+    const std::string clickText = mid(clickLabel, 9);
+    std::string record = padCut(trimBlanks(clickText).empty() ? std::string_view("0") : std::string_view(clickText), 6);
     record += ' ';
     record += padCut(std::to_string(turn.statementsThisTurn), 2);
     record += ' ';

@@ -13,6 +13,7 @@
 #include "language/variables.h"
 #include "mechanics/movement.h"
 #include "mechanics/scanning.h"
+#include "mechanics/weapons.h"
 
 namespace zentrik {
 
@@ -159,21 +160,12 @@ constexpr Command kCommands[] = {
     conditional("if no ammo then", condition::noAmmo, tailFrom<17>),  // 37
 };
 
-// The weapon commands are carried out by the frame after the last pass.
-constexpr std::string_view kAppliedAfterPasses[] = {"fire weapon", "discharge energy", "self destruct"};
-
 bool matches(const Command& c, std::string_view s) {
     switch (c.match) {
         case Match::Whole: return s == c.text;
         case Match::Prefix: return startsWith(s, c.text);
         case Match::Anywhere: return contains(s, c.text);
     }
-    return false;
-}
-
-bool isAppliedAfterPasses(std::string_view s) {
-    for (std::string_view w : kAppliedAfterPasses)
-        if (s == w) return true;
     return false;
 }
 
@@ -192,7 +184,7 @@ void collectOutcomes(const std::string& s, int16_t status, std::vector<DispatchO
         if (c.kind != Kind::Checked || c.recognises(s)) status = kRecognised;
         if (c.kind == Kind::Condition) collectOutcomes(c.tail(s), kNotRecognised, out);  // when it holds
     }
-    if (isAppliedAfterPasses(s)) status = kRecognised;
+    if (isWeaponCommand(s)) status = kRecognised;  // carried out by the frame after the last pass
     out.push_back({s, status});
 }
 
@@ -218,10 +210,6 @@ void dispatchPass(Battle& b) {
         }
     } catch (const StatementEnded&) {
         return;
-    }
-    if (isAppliedAfterPasses(t.currentStatement)) {
-        t.statementStatus = kRecognised;
-        t.redrawRequested = true;
     }
 }
 

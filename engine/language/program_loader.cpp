@@ -1,5 +1,7 @@
 #include "language/program_loader.h"
 
+#include <functional>
+
 #include <algorithm>
 #include <array>
 #include <filesystem>
@@ -50,11 +52,9 @@ bool eachProgramLine(const AiFileText& file, OnLine onLine) {
 
 std::string compilingTitle(int pass) { return std::string(kCompilingTitle) + std::to_string(pass); }
 
-// Stores the file's lines into the program. Current layout: every line past
-// the last one a program holds goes into that last line, which so ends up with
-// the file's last line. Legacy layout: the title counts the lines, and a file
-// with more lines than a program holds cannot be loaded.
-bool storeProgram(Battle& b, int pass, const AiFileText& file, AiProgram& program) {
+}  // namespace
+
+bool storeProgramLines(const AiFileText& file, AiProgram& program, const std::function<void(int)>& onLegacyLine) {
     int stored = 0;
     if (file.layout == AiLayout::Current) {
         return eachProgramLine(file, [&](const std::string& line) {
@@ -66,8 +66,16 @@ bool storeProgram(Battle& b, int pass, const AiFileText& file, AiProgram& progra
     return eachProgramLine(file, [&](const std::string& line) {
         if (stored == kMaxProgramLines) return false;
         program.lines[static_cast<std::size_t>(++stored)] = line;
-        b.setTitle(compilingTitle(pass) + " line: " + std::to_string(stored));
+        if (onLegacyLine) onLegacyLine(stored);
         return true;
+    });
+}
+
+namespace {
+
+bool storeProgram(Battle& b, int pass, const AiFileText& file, AiProgram& program) {
+    return storeProgramLines(file, program, [&](int stored) {
+        b.setTitle(compilingTitle(pass) + " line: " + std::to_string(stored));
     });
 }
 

@@ -3,8 +3,12 @@
 // Both read files through ai_file; this is where a file's text becomes program
 // lines, and where the editor asks for a protected file's password.
 
+#include <functional>
 #include <string>
 #include <string_view>
+
+#include "language/ai_file.h"
+#include "language/ai_program.h"
 
 #include "language/master_password.h"
 
@@ -22,6 +26,14 @@ inline constexpr std::string_view kPasswordPrompt = "Password required:";
 // A file that cannot be loaded shows kLoadFailureMessage + its name, clears
 // battle.battleMode and leaves redo set: the battle does not start.
 void open_ai(Battle& battle);
+
+// Stores a file's text into program lines as a battle loads them: current
+// layout lines end with LF (CR dropped) and every line past the last one a
+// program holds lands in that last line; legacy layout lines end with CR, and
+// a file of more lines than a program holds cannot be loaded (false).
+// onLegacyLine hears the count of legacy lines stored so far.
+bool storeProgramLines(const AiFileText& file, AiProgram& program,
+                       const std::function<void(int)>& onLegacyLine = {});
 
 // Asks for a password; a cancelled prompt gives the empty entry.
 std::string getpassword(Host& host);

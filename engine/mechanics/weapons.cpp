@@ -147,15 +147,24 @@ void selfDestruct(Battle& b) {
 
 }  // namespace
 
+namespace {
+struct WeaponCommand {
+    std::string_view text;
+    void (*run)(Battle&);
+};
+constexpr WeaponCommand kWeaponCommands[] = {
+    {"discharge energy", dischargeEnergy}, {"self destruct", selfDestruct}, {"fire weapon", fireWeapon}};
+}  // namespace
+
+bool isWeaponCommand(std::string_view statement) {
+    for (const WeaponCommand& c : kWeaponCommands)
+        if (statement == c.text) return true;
+    return false;
+}
+
 void weapon(Battle& b) {
-    struct Command {
-        const char* text;
-        void (*run)(Battle&);
-    };
-    static constexpr Command kCommands[] = {
-        {"discharge energy", dischargeEnergy}, {"self destruct", selfDestruct}, {"fire weapon", fireWeapon}};
     const std::string statement = trimBlanks(b.turn.currentStatement);
-    for (const Command& c : kCommands) {
+    for (const WeaponCommand& c : kWeaponCommands) {
         if (statement != c.text) continue;
         // No dispatch pass knows these commands: without this the trace would
         // call them unrecognised.

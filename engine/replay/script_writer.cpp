@@ -85,6 +85,7 @@ void ScriptWriter::event(char type, int puppetId, char action, int px, int py) {
     buffer_ += formatEvent(type, puppetId, action, px, py);
     buffer_ += kCrLf;
     if (!inMemory_ && buffer_.size() >= kFlushAt) flush();
+    if (listener_) listener_(type, puppetId, action, px, py);
 }
 
 void ScriptWriter::flush() {

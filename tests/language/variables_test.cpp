@@ -173,15 +173,16 @@ TEST(SystemVariables, NearestUnitWordsReadTheUnitFound) {
     Battle& b = p.t.battle;
     b.currentUnit = 1;
     p.u(3).damage = 2;
-    b.cscanHit = 3;
     EXPECT_EQ(systemVariable(b, "#enemy_x"), "30");
     EXPECT_EQ(systemVariable(b, "#enemy_y"), "10");
     EXPECT_EQ(systemVariable(b, "#enemy_h"), "3");
     EXPECT_EQ(systemVariable(b, "#enemy_d"), "2");
     EXPECT_EQ(b.cscanMode, 1);
-    b.cscanHit = 0;
-    EXPECT_EQ(systemVariable(b, "#friend_x"), "0");
+    EXPECT_EQ(systemVariable(b, "#friend_x"), "20");
     EXPECT_EQ(b.cscanMode, 2);
+    p.u(2).outOfBattle = 1;  // no friend left in the battle
+    EXPECT_EQ(systemVariable(b, "#friend_x"), "0");
+    EXPECT_EQ(systemVariable(b, "#friend_d"), "0");
 }
 
 TEST(SystemVariables, InboundPointsAtAProjectileComingStraightAtTheUnit) {

@@ -179,7 +179,7 @@ TEST(VerifyCommand, PrintsOneLinePerFindingAndExitsByTheResult) {
     int status = 0;
     EXPECT_EQ(runCli(dir.write("clean.ai", "move forward\r\nturn left\r\n").string(), status), "");
     EXPECT_EQ(status, 0);
-    EXPECT_EQ(runCli(dir.write("bad.ai", "beep\nfly\rgoto nowhere\n").string(), status),
+    EXPECT_EQ(runCli(dir.write("bad.ai", "beep\nfly\r\ngoto nowhere\n").string(), status),
               "2: Unrecognized command: fly\n3: goto to a missing label: goto nowhere\n");
     EXPECT_EQ(status, 1);
     runCli("", status);
