@@ -2,6 +2,7 @@
 // executable, where every data file of the game lies.
 
 #include <QApplication>
+#include <QIcon>
 
 #include "shell/main_window.h"
 
@@ -9,6 +10,7 @@ int main(int argc, char** argv) {
     QApplication app(argc, argv);
     QApplication::setApplicationName("Zentrik");
     QApplication::setQuitOnLastWindowClosed(false);
+    QApplication::setWindowIcon(QIcon(QCoreApplication::applicationDirPath() + "/pictures/icon.png"));
     zentrik::gui::MainWindow window(QCoreApplication::applicationDirPath().toStdString());
     QObject::connect(&window, &zentrik::gui::MainWindow::programEnded, &app, &QCoreApplication::quit,
                      Qt::QueuedConnection);

@@ -13,6 +13,8 @@
 #include "battle/follow_view.h"
 #include "battle/qt_host.h"
 #include "core/battle.h"
+#include "core/battle_run.h"
+#include "data/tournament.h"
 #include "core/results.h"
 #include "core/text_util.h"
 #include "replay/recordings.h"
@@ -87,23 +89,25 @@ void BattleController::prepareScreen() {
 
 StartOutcome BattleController::start(bool tournamentBoxTicked) {
     if (running_) return StartOutcome::Refused;
-    Battle& b = battle();
-    b.settings = session_.settings.capture();
-    b.roster = session_.roster;
-    b.map = session_.map;
-    b.tournamentBoxTicked = tournamentBoxTicked;
-    b.quitRequested = false;
-    host_.setBattle(&b);
+    Battle& lead = *session_.battle;
+    lead.settings = session_.settings.capture();
+    lead.roster = session_.roster;
+    lead.map = session_.map;
+    lead.tournamentBoxTicked = tournamentBoxTicked;
+    lead.quitRequested = false;
     // A run of several battles (2D only: the 3D mode holds the number at 1)
-    // fights them one after the other; cancelling makes the battle running the last.
-    run_ = Run{b.settings.battlesRequested, 0, {}};
-    StartOutcome outcome = StartOutcome::Completed;
-    while (outcome == StartOutcome::Completed && run_.fought < run_.length && !quitting_) {
-        if (run_.fought > 0 && b.settings.battlesRequested == 1) break;
-        ++run_.fought;
-        outcome = fight(b);
-        for (int n = 1; n <= kMaxUnits; ++n) run_.totals[static_cast<std::size_t>(n)] += b.unit(n).score;
-    }
+    // plays them one after the other on this screen, then shows the run's table.
+    severalBattles_ = lead.settings.battlesRequested > 1;
+    RunOptions options;
+    options.jobs = 1;
+    options.starting = [this](Battle& b) { begin(b); };
+    options.finished = [this](const Battle&) { end(); };
+    const StartOutcome outcome = runBattles(lead, options);
+    running_ = false;
+    // The battles of a run are gone by now; a single battle is the game's own.
+    active_ = nullptr;
+    host_.setBattle(&lead);
+    if (!severalBattles_) session_.map = lead.map;  // a map that could not be read is default.dat from now on
     if (quitting_) {
         finishQuit();
         return StartOutcome::Quit;
@@ -113,43 +117,34 @@ StartOutcome BattleController::start(bool tournamentBoxTicked) {
         emit setupScreenWanted();
         return outcome;
     }
-    afterClick();
-    if (b.settings.mode3D) {
+    if (lead.settings.mode3D) {
         // The battle has pressed its summary button itself and started the viewer.
         showSummary();
     } else {
-        // The last battle of a run shows the summary button too: the run's summary stays reachable.
-        screen_.summaryButton()->setText(qs(b.summaryCaption));
+        screen_.summaryButton()->setText(qs(lead.summaryCaption));
         screen_.summaryButton()->show();
     }
     return outcome;
 }
 
-StartOutcome BattleController::fight(Battle& b) {
+void BattleController::begin(Battle& b) {
+    active_ = &b;
+    leadPlaying_ = &b == session_.battle.get();
+    host_.setBattle(&b);
     if (b.settings.mode3D) window3d_.showWithProgress(QString());
     prepareScreen();
     emit battleScreenWanted();
     if (!b.settings.mode3D) screen_.view()->setFocus();
     running_ = true;
     lastClick_ = 0;
-    const StartOutcome outcome = startBattle(b);
-    running_ = false;
-    session_.map = b.map;  // a map that could not be read is default.dat from now on
-    return outcome;
 }
 
-QString BattleController::runTotalsText() const {
-    const Battle& b = battle();
-    if (run_.fought < 2) return QString();
-    std::string text = "\r\nTotals of the run of " + std::to_string(run_.fought) + " battles:\r\n" +
-                       std::string(kRuleWidth, '_') + "\r\n";
-    for (int n = 1; n <= b.unitCount; ++n) {
-        text += padCut(b.units[static_cast<std::size_t>(n)].name, 15);
-        text += " Score: ";
-        text += std::to_string(run_.totals[static_cast<std::size_t>(n)]);
-        text += "\r\n";
-    }
-    return qs(text);
+// A battle is over: its last click is shown before the battle object goes.
+void BattleController::end() {
+    running_ = false;
+    afterClick();
+    session_.map = battle().map;
+    session_.battle->summaryCaption = battle().summaryCaption;
 }
 
 void BattleController::cancel() {
@@ -171,7 +166,8 @@ void BattleController::cancel() {
 
 void BattleController::pressSummaryButton() {
     if (running_) return;
-    zentrik::pressSummary(battle());
+    // The last battle of a run has pressed its own: its script is already the last battle completed.
+    if (!severalBattles_) zentrik::pressSummary(battle());
     showSummary();
 }
 
@@ -181,7 +177,7 @@ void BattleController::showSummary() {
     music_.closemm6();
     effects_.closeAll();
     window3d_.hide();
-    summary_.setText(runTotalsText() + qs(battle().narrative));
+    summary_.setText(qs(battle().narrative));
     emit summaryScreenWanted();
 }
 
@@ -189,32 +185,44 @@ void BattleController::requestQuit() {
     if (!running_) return;
     quitting_ = true;
     Battle& b = battle();
+    quitNarrative_ = qs(b.narrative);
     b.quitRequested = true;
     b.battleMode = 0;
 }
 
-void BattleController::finishQuit() {
-    // The battle stopped in the middle: its script so far becomes the last battle, its narrative the summary.
-    Battle& b = battle();
-    b.battleMode = 0;
+// The battle stopped because the program ends: its script so far becomes the last battle.
+void BattleController::keepStoppedBattle(Battle& b) {
     b.script.close();
     keepLastBattle(session_.home, b.scriptPath.value_or(session_.home / kBattleScriptFile));
+    stoppedKept_ = true;
+}
+
+// The program ends: the summary shows the narrative the battle had written.
+void BattleController::finishQuit() {
+    // The game's own battle is still there to ask; the battles of a run or a tournament are gone.
+    if (leadPlaying_) {
+        if (!stoppedKept_) keepStoppedBattle(*session_.battle);
+        quitNarrative_ = qs(session_.battle->narrative);
+    }
     window3d_.hide();
-    summary_.setText(qs(b.narrative));
+    summary_.setText(quitNarrative_);
     emit summaryScreenWanted();
     emit quitFinished();
 }
 
 void BattleController::afterEvents() {
     if (!running_) return;
-    const Battle& b = battle();
+    Battle& b = battle();
+    if (quitting_) quitNarrative_ = qs(b.narrative);
     if (b.settings.debugOn) screen_.setDebugPanel(b.debugPanel);
     if (host_.buildingArena() || b.clickCount == lastClick_) return;
     lastClick_ = b.clickCount;
+    if (quitting_) {
+        // The end of the click in which the program was asked to end: the battle stops here.
+        keepStoppedBattle(b);
+        return;
+    }
     afterClick();
-    if (run_.length > 1)
-        host_.setTitle("Zentrik (" + b.clickLabel + ") Battle: " + std::to_string(run_.fought) + " of " +
-                       std::to_string(run_.length));
     if (musicRestart_) {
         music_.closemm6();
         music_.titlesound(qs(session_.musicFile));
@@ -318,13 +326,10 @@ void BattleController::keyPressed(int key) {
 
 }  // namespace zentrik::gui
 
-#if __has_include("data/tournament.h")
-#include "data/tournament.h"
-
 namespace zentrik::gui {
 
-bool BattleController::tournament(int groupSize, const std::function<void(const QString&)>& caption) {
-    if (running_) return false;
+void BattleController::tournament(int groupSize, const std::function<void(const QString&)>& caption) {
+    if (running_) return;
     Battle& lead = *session_.battle;
     lead.settings = session_.settings.capture();
     lead.roster = session_.roster;
@@ -336,33 +341,14 @@ bool BattleController::tournament(int groupSize, const std::function<void(const 
     options.caption = [&caption](const std::string& text) {
         if (caption) caption(qs(text));
     };
-    options.starting = [this](Battle& b) {
-        active_ = &b;
-        host_.setBattle(&b);
-        if (b.settings.mode3D) window3d_.showWithProgress(QString());
-        prepareScreen();
-        emit battleScreenWanted();
-        running_ = true;
-        lastClick_ = 0;
-    };
-    options.finished = [this](const Battle&, int) { running_ = false; };
+    options.starting = [this](Battle& b) { begin(b); };
+    options.finished = [this](const Battle&, int) { end(); };
     const TournamentOutcome outcome = runTournament(lead, options);
     running_ = false;
-    if (quitting_ || outcome.quit) finishQuit();
     active_ = nullptr;
     host_.setBattle(&lead);
-    if (!quitting_) showSummary();
-    return true;
+    if (quitting_ || outcome.quit) finishQuit();
+    else showSummary();
 }
 
 }  // namespace zentrik::gui
-
-#else
-
-namespace zentrik::gui {
-
-bool BattleController::tournament(int, const std::function<void(const QString&)>&) { return false; }
-
-}  // namespace zentrik::gui
-
-#endif

@@ -8,7 +8,6 @@
 
 #include <QObject>
 #include <QString>
-#include <array>
 #include <functional>
 
 #include "core/battle_driver.h"
@@ -44,8 +43,8 @@ public:
     void requestQuit();
     // The tournament of tbattle.dat in groups of `groupSize`, one battle after
     // another on the battle screen, then the last battle's summary. `caption`
-    // hears the setup screen's captions. False when this build has no tournaments.
-    bool tournament(int groupSize, const std::function<void(const QString&)>& caption);
+    // hears the setup screen's captions.
+    void tournament(int groupSize, const std::function<void(const QString&)>& caption);
 
     // The statistics display's text: the header line and one line per unit.
     QString statisticsText() const;
@@ -61,15 +60,15 @@ signals:
 private:
     // The battle running or last run: the game's own, or a tournament's.
     Battle& battle() const;
-    // One battle of the run, from preparing the screen to its end.
-    StartOutcome fight(Battle& b);
-    // The scores of a run of several battles added up, for the summary; empty for a single battle.
-    QString runTotalsText() const;
+    // A battle of the start command or of a tournament begins and ends.
+    void begin(Battle& b);
+    void end();
     void prepareScreen();
     void afterEvents();
     void afterClick();
     void refreshLabels();
     void showSummary();
+    void keepStoppedBattle(Battle& b);
     void finishQuit();
     void toggleSound();
     void toggleMusic();
@@ -90,13 +89,11 @@ private:
     bool musicOn_ = true;
     bool musicRestart_ = false;
     int lastClick_ = 0;
-    Battle* active_ = nullptr;
-    // The battles the start button asked for, those fought so far and every unit's scores added up.
-    struct Run {
-        int length = 1;
-        int fought = 0;
-        std::array<long long, 11> totals{};
-    } run_;
+    Battle* active_ = nullptr;  // the battle playing, when it is not the game's own
+    bool severalBattles_ = false;
+    QString quitNarrative_;  // what the battle had written when the program was asked to end
+    bool stoppedKept_ = false;
+    bool leadPlaying_ = false;  // the battle playing is the game's own
 };
 
 }  // namespace zentrik::gui

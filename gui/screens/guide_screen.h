@@ -1,10 +1,11 @@
 #pragma once
-// The player's guide ("How to play Zentrik"): "help2.rtf" with its table of
-// contents. Choosing an entry jumps to the first place where its text
-// occurs; closing the screen puts "hold.txt" in place of the guide.
+// The player's guide screen ("HELP DOCUMENTATION", "How to play Zentrik"):
+// "help2.rtf" under its table of contents, read each time the screen opens
+// and replaced by "hold.txt" when it closes. Choosing an entry jumps to the
+// first place its text occurs (the help documents' own search).
 
-#include <QStringList>
 #include <filesystem>
+#include <memory>
 
 #include "widgets/screen_panel.h"
 
@@ -13,15 +14,15 @@ class QTextBrowser;
 
 namespace zentrik::gui {
 
+class DocumentSearch;
 class ImageButton;
 class Pictures;
 
 class GuideScreen : public ScreenPanel {
     Q_OBJECT
 public:
-    static const QStringList kContents;
-
     GuideScreen(const Pictures& pictures, std::filesystem::path home, QWidget* parent = nullptr);
+    ~GuideScreen() override;
 
     // Start-up: the table of contents.
     void fillContents();
@@ -31,7 +32,7 @@ public:
     // Jumps to the first place of `entry`'s text; false when it does not occur.
     bool jumpTo(const QString& entry);
     // The 1-based position of the last jump (0: none).
-    int lastFound() const { return lastFound_; }
+    int lastFound() const;
 
     QComboBox* contents() const { return contents_; }
     QTextBrowser* document() const { return document_; }
@@ -45,8 +46,8 @@ private:
     std::filesystem::path home_;
     QComboBox* contents_;
     QTextBrowser* document_;
+    std::unique_ptr<DocumentSearch> search_;
     ImageButton* back_;
-    int lastFound_ = 0;
 };
 
 }  // namespace zentrik::gui

@@ -3,7 +3,6 @@
 #include "shell/dialogs.h"
 #include "shell/game_session.h"
 
-#if __has_include("data/scenario.h")
 #include "data/scenario.h"
 #include "data/scenario_files.h"
 
@@ -16,8 +15,6 @@ ScenarioSetup setupOf(GameSession& session) {
 }
 
 }  // namespace
-
-bool scenariosAvailable() { return true; }
 
 bool saveScenarioFile(GameSession& session, Dialogs& dialogs) {
     const std::optional<QString> title = dialogs.prompt(kScenarioTitlePrompt);
@@ -43,14 +40,3 @@ bool loadScenarioFile(GameSession& session, Dialogs& dialogs) {
 
 }  // namespace zentrik::gui
 
-#else
-
-namespace zentrik::gui {
-
-bool scenariosAvailable() { return false; }
-bool saveScenarioFile(GameSession&, Dialogs&) { return false; }
-bool loadScenarioFile(GameSession&, Dialogs&) { return false; }
-
-}  // namespace zentrik::gui
-
-#endif

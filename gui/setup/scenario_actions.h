@@ -1,8 +1,6 @@
 #pragma once
 // Scenario files from the setup screen: the battle setup saved as a scenario
-// in the program directory, and a scenario loaded back into the setup. They
-// come with the engine's scenario module; a game built without it shows
-// their buttons disabled.
+// in the program directory, and a scenario loaded back into the setup.
 
 #include <QString>
 
@@ -10,11 +8,6 @@ namespace zentrik::gui {
 
 class Dialogs;
 class GameSession;
-
-inline constexpr const char* kScenarioMissing = "Scenario files and tournaments are not part of this build.";
-
-// Whether this build has scenario files and tournaments.
-bool scenariosAvailable();
 
 // Asks for the title and the file name ("Enter Scenario Title:", "Enter
 // Scenario File Name: (.SCN file extension.)") and writes the scenario. True

@@ -20,7 +20,6 @@
 #include "shell/pictures.h"
 #include "setup/map_preview.h"
 #include "setup/roster_panel.h"
-#include "setup/scenario_actions.h"
 #include "setup/setting_controls.h"
 #include "widgets/image_button.h"
 
@@ -92,8 +91,7 @@ SetupScreen::SetupScreen(GameSession& session, const Pictures& pictures, QWidget
                                         {"tournament", "tournament", "Tournament", "Run the tournament of tbattle.dat."}};
     for (const Command& c : scenarioCommands) {
         auto* button = new QPushButton(QIcon(pictures.pixmap(QString("pictures/icons/%1.png").arg(c.icon))), c.caption, this);
-        button->setToolTip(scenariosAvailable() ? c.tip : kScenarioMissing);
-        button->setEnabled(scenariosAvailable());
+        button->setToolTip(c.tip);
         scenarioButtons_[c.name] = button;
         fileColumn->addWidget(button);
     }

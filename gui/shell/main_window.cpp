@@ -7,6 +7,7 @@
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
+#include <QListWidget>
 #include <QPainter>
 #include <QPlainTextEdit>
 #include <QPrinter>
@@ -229,6 +230,7 @@ void MainWindow::launchEditor() {
     if (!editor_) {
         editor_ = new EditorFrame(home_);
         editor_->setAttribute(Qt::WA_DeleteOnClose);
+        editor_->setPrintFont(summary_->textBox()->font());
         connect(editor_, &EditorFrame::closed, this, [this] {
             editor_ = nullptr;
             if (ending_) return;
@@ -242,7 +244,8 @@ void MainWindow::launchEditor() {
         });
     }
     editor_->setGeometry(geometry());
-    editor_->showMaximized();
+    const QListWidgetItem* selected = setup_->fileList()->currentItem();
+    if (!editor_->launch(selected ? selected->text() : QString())) return;  // an editor of the player's own
     hide();
 }
 

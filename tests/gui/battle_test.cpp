@@ -113,15 +113,16 @@ private slots:
 
     void aRunOfSeveralBattlesFightsThemInTurn_data() {
         QTest::addColumn<int>("cancelInBattle");
-        QTest::addColumn<int>("fought");
         QTest::addColumn<int>("clicks");
-        QTest::newRow("the whole run") << 0 << 3 << 9;
-        QTest::newRow("cancelled in the second") << 2 << 2 << 5;
+        QTest::addColumn<QString>("table");
+        QTest::newRow("the whole run") << 0 << 9 << "Multiple battle results: 3 battles";
+        // The cancelled battle's scores stay out of the run's table.
+        QTest::newRow("cancelled in the second") << 2 << 5 << "Multiple battle results: 1 battle";
     }
     void aRunOfSeveralBattlesFightsThemInTurn() {
         QFETCH(int, cancelInBattle);
-        QFETCH(int, fought);
         QFETCH(int, clicks);
+        QFETCH(QString, table);
         ReadyToFight game({"runner", "sitter"}, false, "3");
         QLineEdit* battles = game.setup->field("battlesRequested")->edit();
         battles->setText("3");
@@ -136,8 +137,8 @@ private slots:
         QCOMPARE(titles.size(), clicks);
         QCOMPARE(titles.at(4), QString("Zentrik (Click:  2     ) Battle: 2 of 3"));
         w.battleScreen()->summaryButton()->click();
-        QVERIFY(w.summaryScreen()->text().startsWith(QString("\nTotals of the run of %1 battles:").arg(fought)));
         QVERIFY(w.summaryScreen()->text().contains("Battle Results:"));
+        QVERIFY(w.summaryScreen()->text().contains(table));
     }
 
     void aBattleWithoutStartAmmoDoesNotStart() {

@@ -1,5 +1,4 @@
-// Scenario files and the tournament from the setup screen. A build without
-// the engine's scenario module shows their buttons disabled instead.
+// Scenario files and the tournament from the setup screen.
 
 #include <QLineEdit>
 #include <QListWidget>
@@ -11,7 +10,6 @@
 #include "screens/summary_screen.h"
 #include "screens/title_screen.h"
 #include "setup/roster_panel.h"
-#include "setup/scenario_actions.h"
 #include "setup/setting_controls.h"
 #include "setup/setup_screen.h"
 #include "shell/game_session.h"
@@ -37,15 +35,6 @@ struct OnSetup : Game {
 class ScenarioTest : public QObject {
     Q_OBJECT
 private slots:
-    void withoutTheModuleTheButtonsAreDisabled() {
-        if (scenariosAvailable()) QSKIP("this build has scenario files");
-        OnSetup game;
-        for (const char* name : {"load", "save", "tournament"}) {
-            QVERIFY(!game.setup->scenarioButton(name)->isEnabled());
-            QCOMPARE(game.setup->scenarioButton(name)->toolTip(), QString(kScenarioMissing));
-        }
-    }
-
     void savesTheSetupAsAScenario_data() {
         QTest::addColumn<QStringList>("answers");
         QTest::addColumn<QString>("file");
@@ -55,7 +44,6 @@ private slots:
         QTest::newRow("no file name") << QStringList{"Duel at dawn", ""} << "";
     }
     void savesTheSetupAsAScenario() {
-        if (!scenariosAvailable()) QSKIP("this build has no scenario files");
         QFETCH(QStringList, answers);
         QFETCH(QString, file);
         OnSetup game;
@@ -73,7 +61,6 @@ private slots:
     }
 
     void loadsAScenarioIntoTheSetup() {
-        if (!scenariosAvailable()) QSKIP("this build has no scenario files");
         OnSetup game([](GameDirectory& dir) {
             writeFile(dir / "duel.scn", "title=Duel\r\nunit=" + (dir / "Runner.ai").string() + "\r\nunit=" +
                                             (dir / "sitter.ai").string() + "\r\nammo=50\r\nflagguns=120\r\n"
@@ -90,7 +77,6 @@ private slots:
     }
 
     void runsATournamentToItsSummary() {
-        if (!scenariosAvailable()) QSKIP("this build has no tournaments");
         OnSetup game([](GameDirectory& dir) {
             writeFile(dir / "tbattle.dat", (dir / "runner.ai").string() + "\r\n" + (dir / "sitter.ai").string() +
                                                "\r\n" + (dir / "sitter.ai").string() + "\r\n");

@@ -39,6 +39,16 @@ QImage sprite(int w, int h, const Draw& draw) {
 
 // A tank seen from above, nose up before `angle` turns it clockwise.
 void tank(QPainter& p, QColor hull, double angle, int phase, bool shield, double scale = 1.0) {
+    // The army's ring on the ground, so that a tank stands out from any arena.
+    if (!shield) {
+        QColor ring = hull.lighter(120);
+        ring.setAlpha(210);
+        QColor pool = hull;
+        pool.setAlpha(60);
+        p.setPen(QPen(ring, 2.2));
+        p.setBrush(pool);
+        p.drawEllipse(kCentre, 23.5 * scale, 21 * scale);
+    }
     p.save();
     p.translate(kCentre);
     p.rotate(angle);
