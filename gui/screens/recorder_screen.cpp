@@ -42,7 +42,14 @@ RecorderScreen::RecorderScreen(const Pictures& pictures, QWidget* parent) : Scre
         *c.button = new ImageButton(pictures, c.icon, c.caption, ImageButton::Look::Plate, this);
         (*c.button)->setToolTip(c.tip);
         right->addWidget(*c.button);
-        if (c.button == &delete_) right->addStretch(1);
+        if (c.button == &delete_) {
+            right->addSpacing(12);
+            right->addWidget(sectionLabel("RECORDING", this));
+            details_ = new QLabel(this);
+            details_->setWordWrap(true);
+            details_->setAlignment(Qt::AlignTop | Qt::AlignLeft);
+            right->addWidget(details_, 1);
+        }
     }
     columns->addLayout(right, 2);
     body()->addLayout(columns, 1);
@@ -56,6 +63,7 @@ RecorderScreen::RecorderScreen(const Pictures& pictures, QWidget* parent) : Scre
     connect(delete_, &ImageButton::clicked, this, &RecorderScreen::deleteRequested);
     connect(back_, &ImageButton::clicked, this, &RecorderScreen::backRequested);
     connect(name_, &QLineEdit::textEdited, this, &RecorderScreen::nameTyped);
+    connect(list_, &QListWidget::currentTextChanged, this, &RecorderScreen::selectionChanged);
 }
 
 void RecorderScreen::setRecordings(const QStringList& names) {
@@ -71,6 +79,9 @@ QStringList RecorderScreen::recordings() const {
     for (int i = 0; i < list_->count(); ++i) names << list_->item(i)->text();
     return names;
 }
+
+void RecorderScreen::setDetails(const QString& text) { details_->setText(text); }
+QString RecorderScreen::details() const { return details_->text(); }
 
 QString RecorderScreen::selected() const {
     const QListWidgetItem* item = list_->currentItem();

@@ -6,6 +6,7 @@
 
 #include "widgets/screen_panel.h"
 
+class QLabel;
 class QLineEdit;
 class QListWidget;
 
@@ -23,6 +24,9 @@ public:
     void setRecordings(const QStringList& names);
     QStringList recordings() const;
     QString selected() const;
+    // What the selected recording holds (its arena, tanks and length).
+    void setDetails(const QString& text);
+    QString details() const;
     QListWidget* list() const { return list_; }
     QLineEdit* nameField() const { return name_; }
     ImageButton* saveButton() const { return save_; }
@@ -42,8 +46,12 @@ signals:
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
 
+signals:
+    void selectionChanged(const QString& recording);
+
 private:
     QListWidget* list_;
+    QLabel* details_;
     QLineEdit* name_;
     ImageButton *save_, *replay_, *delete_, *back_;
 };

@@ -4,6 +4,7 @@
 #include <QCheckBox>
 #include <QCloseEvent>
 #include <QComboBox>
+#include <QFileInfo>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
@@ -19,7 +20,9 @@
 #include "battle/battle_window_3d.h"
 #include "battle/qt_host.h"
 #include "editor/editor_frame.h"
+#include "data/text_file.h"
 #include "replay/recordings.h"
+#include "replay/script_reader.h"
 #include "screens/guide_screen.h"
 #include "screens/recorder_screen.h"
 #include "screens/summary_screen.h"
@@ -141,6 +144,7 @@ MainWindow::MainWindow(std::filesystem::path home, QWidget* parent)
     connect(recorder_, &RecorderScreen::deleteRequested, this, &MainWindow::deleteRecording);
     connect(recorder_, &RecorderScreen::nameTyped, this, [this] { sound(7); });
     connect(recorder_, &RecorderScreen::nameLeft, this, [this] { session_->saveSettings(); });
+    connect(recorder_, &RecorderScreen::selectionChanged, this, &MainWindow::describeRecording);
     connect(recorder_, &RecorderScreen::backRequested, this, [this] {
         sound(6);
         closeOverlay();
@@ -311,6 +315,26 @@ void MainWindow::refreshRecordings() {
     QStringList names;
     for (const std::string& name : listRecordings(home_)) names << qs(name);
     recorder_->setRecordings(names);
+}
+
+void MainWindow::describeRecording(const QString& recording) {
+    const std::optional<std::string> text = recording.isEmpty() ? std::nullopt : readTextFile(home_ / recording.toStdString());
+    if (!text) {
+        recorder_->setDetails(QString());
+        return;
+    }
+    const BattleScript script = readBattleScript(*text);
+    long clicks = 0;
+    for (const ScriptEvent& e : script.events)
+        if (e.type == 'T' && e.action == 'C') clicks = e.py;
+    QStringList tanks;
+    for (int slot = 0; slot < script.header.unitCount && slot < 10; ++slot)
+        tanks << qs(script.header.names[static_cast<std::size_t>(slot)]).toHtmlEscaped();
+    const QFileInfo file(QString::fromStdString((home_ / recording.toStdString()).string()));
+    recorder_->setDetails(QString("<b>%1</b><br>Arena: %2<br>Clicks: %3<br>Recorded %4<br><br>%5")
+                              .arg(recording.toHtmlEscaped(), qs(script.header.mapFile).toHtmlEscaped())
+                              .arg(clicks)
+                              .arg(QLocale().toString(file.lastModified(), QLocale::ShortFormat), tanks.join("<br>")));
 }
 
 void MainWindow::saveRecording() {

@@ -95,6 +95,7 @@ private:
     void finishProgramEnd();
     void printText(const QString& headingStart, const TextScreen& screen);
     void refreshRecordings();
+    void describeRecording(const QString& recording);
     void saveRecording();
     void replayRecording(const QString& recording);
     void deleteRecording();

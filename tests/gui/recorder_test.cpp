@@ -8,6 +8,7 @@
 #include <QTest>
 
 #include "gui_fixture.h"
+#include "replay/script_writer.h"
 #include "screens/recorder_screen.h"
 #include "screens/title_screen.h"
 #include "setup/setup_screen.h"
@@ -117,6 +118,22 @@ private slots:
         QTest::mouseClick(game.recorder->deleteButton(), Qt::LeftButton);
         QCOMPARE(game.dialogs.questions, asked);
         QCOMPARE(game.recorder->recordings(), left);
+    }
+
+    void describesTheSelectedRecording() {
+        AtTheRecorder game;
+        zentrik::ScriptHeader header;
+        header.mapFile = "Ten Gates.map";
+        header.unitCount = 2;
+        header.names = {"01 hunter", "02 sniper", "03 ", "04 ", "05 ", "06 ", "07 ", "08 ", "09 ", "10 "};
+        writeFile(game.dir / "Duel.r3d", zentrik::formatHeader(header) + zentrik::formatEvent('T', 2, 'C', 0, 1) +
+                                             "\r\n" + zentrik::formatEvent('T', 2, 'C', 0, 2) + "\r\n");
+        game.window->openRecorder();
+        game.select("Duel.r3d");
+        const QString details = game.recorder->details();
+        QVERIFY(details.contains("Arena: Ten Gates.map"));
+        QVERIFY(details.contains("Clicks: 2"));
+        QVERIFY(details.contains("01 hunter"));
     }
 
     void backHidesTheRecorder() {
