@@ -95,6 +95,7 @@ BattleScreen::BattleScreen(const Pictures& pictures, QWidget* parent) : QWidget(
     speed_ = new QSlider(Qt::Horizontal, side);
     speed_->setRange(0, 10);
     speed_->setPageStep(1);
+    speed_->setValue(3);  // a pace the eye can follow in 2D; 0 runs flat out
     speed_->setToolTip("Slows the battle down: 0 runs it as fast as the machine can.");
     speed_->setFocusPolicy(Qt::NoFocus);
     speedRow->addWidget(speed_, 1);

@@ -141,6 +141,20 @@ private slots:
         QVERIFY(w.summaryScreen()->text().contains(table));
     }
 
+    void theViewerIsStartedOnTheBattleScript() {
+        ReadyToFight game(
+            [](GameDirectory& dir) {
+                // A stand-in viewer that notes what it was given.
+                writeFile(dir / "zentq3d", "#!/bin/sh\necho \"$1\" > viewer-was-given.txt\n");
+                std::filesystem::permissions(dir / "zentq3d", std::filesystem::perms::owner_all);
+            },
+            {"runner", "sitter"}, true, "2");
+        game.start();
+        QTRY_VERIFY(std::filesystem::exists(game.dir / "viewer-was-given.txt"));
+        QTRY_COMPARE(QString::fromStdString(readFile(game.dir / "viewer-was-given.txt")).trimmed(),
+                     QString::fromStdString((game.dir / "3DBattle.dat").string()));
+    }
+
     void aBattleWithoutStartAmmoDoesNotStart() {
         ReadyToFight game({"runner"}, true);
         QLineEdit* ammo = game.setup->field("startAmmo")->edit();

@@ -84,6 +84,7 @@ private slots:
         setup.field("clickLimit")->edit()->setText("300");
         emit setup.field("clickLimit")->edit()->textEdited("300");
         BattleScreen& battle = *w.battleScreen();
+        battle.speedControl()->setValue(0);
         bool looked = false;
         connect(w.battleController(), &BattleController::clickEnded, this, [&](int click) {
             if (click == 5) {
