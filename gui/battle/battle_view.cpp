@@ -115,9 +115,16 @@ void BattleView::refresh(const QRect& surfaceRect) {
     update(toWidget(arena).toAlignedRect().adjusted(-1, -1, 1, 1));
 }
 
+// A label keeps to the arena: at its right edge it goes to the unit's left.
 void BattleView::placeLabels() {
+    const QRectF arena = targetRect();
     for (std::size_t i = 0; i < labels_.size(); ++i) {
-        const QPointF at = toWidget(QRectF(labelAt_[i], QSizeF(1, 1))).topLeft();
+        QPointF at = toWidget(QRectF(labelAt_[i], QSizeF(1, 1))).topLeft();
+        if (at.x() + labels_[i]->width() > arena.right()) {
+            const double unitLeft = toWidget(QRectF(labelAt_[i].x() - 17, 0, 1, 1)).left();
+            at.setX(unitLeft - labels_[i]->width());
+        }
+        at.setY(std::max(at.y(), arena.top()));
         labels_[i]->move(at.toPoint());
     }
 }

@@ -5,7 +5,6 @@
 // settings" (every numeric setting and option switch, opened on request),
 // the scenario and tournament commands, and the screen's picture buttons.
 
-#include <QStringList>
 #include <map>
 #include <string>
 #include <vector>

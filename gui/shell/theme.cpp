@@ -13,7 +13,7 @@ QPlainTextEdit#stats { font-family: "DejaVu Sans Mono"; font-size: %6px; backgro
   border: 1px solid #5ad2ff; color: #e8f6ff; }
 QLabel#clickCount { font-family: "DejaVu Sans Mono"; font-size: %2px; font-weight: bold; color: #ffffff; }
 QLabel#nameLabel { background: rgba(4, 10, 18, 190); color: #f0f8ff; border: 1px solid rgba(90, 210, 255, 150);
-  border-radius: 4px; padding: 0px 4px; font-size: %6px; font-weight: bold; }
+  border-radius: 4px; padding: 0px 3px; font-size: %7px; font-weight: bold; }
 QLineEdit[numeric="true"] { min-width: 3.6em; max-width: 3.6em; }
 QLabel#heading { font-size: %2px; font-weight: 900; color: #ffffff; letter-spacing: 3px; }
 QLabel#subheading { font-size: %3px; font-weight: 700; color: #5ad2ff; letter-spacing: 2px; }
@@ -66,7 +66,8 @@ QMessageBox, QInputDialog, QDialog { background: #0b1624; }
         .arg(px + 2)
         .arg(small)
         .arg(px * 3 / 2)
-        .arg(std::max(9, px * 4 / 5));
+        .arg(std::max(9, px * 4 / 5))
+        .arg(std::max(9, px * 3 / 5));
 }
 
 }  // namespace zentrik::gui::theme
