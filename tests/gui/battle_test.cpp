@@ -21,6 +21,7 @@
 #include "setup/setting_controls.h"
 #include "setup/setup_screen.h"
 #include "shell/game_session.h"
+#include "sound/music_player.h"
 #include "widgets/image_button.h"
 
 using namespace zentrik::gui;
@@ -153,6 +154,26 @@ private slots:
         QTRY_VERIFY(std::filesystem::exists(game.dir / "viewer-was-given.txt"));
         QTRY_COMPARE(QString::fromStdString(readFile(game.dir / "viewer-was-given.txt")).trimmed(),
                      QString::fromStdString((game.dir / "3DBattle.dat").string()));
+    }
+
+    void theMusicStartsAgainAtTheNextClickAfterItsEnd_data() {
+        QTest::addColumn<bool>("paused");
+        QTest::newRow("music on") << false;
+        QTest::newRow("music paused") << true;
+    }
+    void theMusicStartsAgainAtTheNextClickAfterItsEnd() {
+        QFETCH(bool, paused);
+        ReadyToFight game({"runner", "sitter"}, false, "4");
+        MainWindow& w = *game.window;
+        QString playing;
+        game.atClick(1, [&] {
+            QCOMPARE(w.music()->openFile(), QString());  // the setup screen stopped it
+            if (paused) w.battleScreen()->musicButton()->click();
+            emit w.music()->ended();
+        });
+        game.atClick(3, [&] { playing = w.music()->openFile(); });
+        game.start();
+        QCOMPARE(playing, paused ? QString() : QString("hades.mid"));
     }
 
     void aBattleWithoutStartAmmoDoesNotStart() {
