@@ -80,6 +80,11 @@ QStringList RecorderScreen::recordings() const {
     return names;
 }
 
+void RecorderScreen::select(const QString& recording) {
+    const QList<QListWidgetItem*> found = list_->findItems(recording, Qt::MatchExactly);
+    if (!found.isEmpty()) list_->setCurrentItem(found.first());
+}
+
 void RecorderScreen::setDetails(const QString& text) { details_->setText(text); }
 QString RecorderScreen::details() const { return details_->text(); }
 

@@ -24,6 +24,7 @@ public:
     void setRecordings(const QStringList& names);
     QStringList recordings() const;
     QString selected() const;
+    void select(const QString& recording);
     // What the selected recording holds (its arena, tanks and length).
     void setDetails(const QString& text);
     QString details() const;

@@ -17,9 +17,13 @@ namespace {
 class TitlePicture : public QWidget {
 public:
     TitlePicture(QPixmap picture, QWidget* parent) : QWidget(parent), picture_(std::move(picture)) {
-        setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Expanding);
+        QSizePolicy policy(QSizePolicy::Expanding, QSizePolicy::Preferred);
+        policy.setHeightForWidth(true);
+        setSizePolicy(policy);
         setMinimumSize(380, 160);
     }
+    bool hasHeightForWidth() const override { return !picture_.isNull(); }
+    int heightForWidth(int width) const override { return width * picture_.height() / std::max(1, picture_.width()); }
 
 protected:
     void paintEvent(QPaintEvent*) override {
@@ -39,12 +43,14 @@ private:
 TitleScreen::TitleScreen(const Pictures& pictures, const QString& version, QWidget* parent)
     : ScreenPanel(QString(), parent) {
     headingBar()->hide();
-    body()->addWidget(new TitlePicture(pictures.pixmap("pictures/title.png"), this), 1);
+    body()->addStretch(1);
+    body()->addWidget(new TitlePicture(pictures.pixmap("pictures/title.png"), this));
+    body()->addSpacing(14);
     auto* tagline = new QLabel("Write the mind of a tank. Send it into the arena. Watch it fight.", this);
     tagline->setObjectName("subheading");
     tagline->setAlignment(Qt::AlignCenter);
     body()->addWidget(tagline);
-    body()->addSpacing(10);
+    body()->addSpacing(14);
     auto* row = new QHBoxLayout;
     row->setSpacing(18);
     row->addStretch(1);
@@ -67,6 +73,7 @@ TitleScreen::TitleScreen(const Pictures& pictures, const QString& version, QWidg
     }
     row->addStretch(1);
     body()->addLayout(row);
+    body()->addStretch(1);
     auto* bottom = new QHBoxLayout;
     hint_ = new QLabel(" ", this);
     hint_->setObjectName("hint");

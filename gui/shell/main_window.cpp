@@ -264,6 +264,7 @@ void MainWindow::openGuide() {
 void MainWindow::openRecorder() {
     beneathOverlay_ = currentScreen();
     refreshRecordings();
+    if (recorder_->selected().isEmpty()) recorder_->select(kLastBattleFile);
     show(Screen::Recorder);
 }
 
@@ -343,6 +344,7 @@ void MainWindow::saveRecording() {
     recorder_->nameField()->setText(cleaned);
     saveLastBattle(home_, cleaned.toStdString());
     refreshRecordings();
+    recorder_->select(cleaned + ".r3d");
 }
 
 void MainWindow::replayRecording(const QString& recording) {

@@ -45,6 +45,7 @@ private slots:
     void listsTheRecordings() {
         AtTheRecorder game;
         QCOMPARE(game.window->currentScreen(), MainWindow::Screen::Recorder);
+        QCOMPARE(game.recorder->selected(), QString("Last Battle Completed.r3d"));
         QCOMPARE(game.recorder->recordings(), (QStringList{"Last Battle Completed.r3d", "Old Duel.r3d"}));
         QCOMPARE(game.recorder->nameField()->text(), QString("Zentrik Saved Tank Battle"));
     }
@@ -113,7 +114,8 @@ private slots:
         QFETCH(QStringList, asked);
         QFETCH(QStringList, left);
         AtTheRecorder game;
-        if (!selected.isEmpty()) game.select(selected);
+        if (selected.isEmpty()) game.recorder->list()->setCurrentItem(nullptr);
+        else game.select(selected);
         game.dialogs.answers.push_back(answer);
         QTest::mouseClick(game.recorder->deleteButton(), Qt::LeftButton);
         QCOMPARE(game.dialogs.questions, asked);
