@@ -32,7 +32,7 @@ struct LeagueSpec {
 struct LeagueGame {
     int number = 0;             // place in the league's order, from 0
     std::vector<int> programs;  // program indices in roster slot order
-    int map = 0;                // index into the spec's maps
+    int map = 0;                // index into the league's maps
     int seed = 1;               // 1..seeds
 };
 
@@ -60,7 +60,7 @@ bool loadLeaguePrograms(Battle& loader, const std::vector<std::string>& files, s
 
 // What the games are played with: `model` gives the settings, armies, program
 // directory and parameters; `files` and `programs` the program files and their
-// loaded text; `maps` the selection for each of the spec's maps.
+// loaded text; `maps` the selection for each of the league's maps.
 struct LeaguePlay {
     const Battle& model;
     std::vector<std::string> files;
