@@ -32,6 +32,7 @@ struct BattleOptions {
     std::optional<std::string> trace;
     std::optional<std::string> json;
     std::optional<std::string> password;
+    bool literal = false;  // every statement prepared and matched afresh
     std::vector<std::string> files;
 };
 
@@ -53,6 +54,7 @@ std::optional<BattleOptions> parseOptions(const Args& args) {
         else if (a == "--trace") ok = value(o.trace);
         else if (a == "--json") ok = value(o.json);
         else if (a == "--password") ok = value(o.password);
+        else if (a == "--literal") o.literal = true;
         else if (a == "--seed") {
             std::optional<std::string> s;
             ok = value(s);
@@ -139,6 +141,7 @@ int runBattle(const Args& args) {
     battle.tournamentBoxTicked = battle.settings.tournamentOptions;
     // The runner starts battles as the start button of the 3D mode does.
     battle.settings.mode3D = true;
+    battle.literalPath = o.literal;
     battle.map = startupMapSelection(*loadList);
     if (o.mapTitle) {
         battle.map.mapTitle = *o.mapTitle;

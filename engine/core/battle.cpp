@@ -58,11 +58,10 @@ void Battle::sounds(int soundRequest) {
 }
 
 void Battle::recordit(std::string_view traceLine) {
-    if (currentUnit != settings.markedUnit) return;
-    if (trimBlanks(traceLine) == ">>> condition met executing command:") return;
-    std::string statement = trimBlanks(turn.currentStatement);
+    if (!tracing()) return;
+    if (trimmedView(traceLine) == ">>> condition met executing command:") return;
+    const std::string_view statement = trimmedView(turn.currentStatement);
     if (statement.size() > 4 && endsWithNoCase(statement, "then")) return;
-    if (cur().program.traceOn != 1) return;
     const std::string clickText = mid(clickLabel, 9);
     std::string record = padCut(trimBlanks(clickText).empty() ? std::string_view("0") : std::string_view(clickText), 6);
     record += ' ';

@@ -12,10 +12,19 @@ struct TurnState;
 
 // The words of `text` (1 for "a", 2 for "a b", 2 for " a").
 std::vector<std::string> cutAtBlanks(std::string_view text);
+// No statement reads a word of the token list past the fifth ("if value"
+// compares words 3 to 5), nor the first two.
+constexpr std::size_t kFirstReadToken = 3;
+constexpr std::size_t kLastReadToken = 5;
+
 // Cuts `text` into turn.tokens from entry 1 and returns the number of words.
-// More words than tokens abandons the statement.
-int cutIntoTokens(TurnState& turn, std::string_view text);
-// Words `first` onward joined with single blanks.
-std::string joinWords(const std::vector<std::string>& words, std::size_t first);
+// More words than tokens abandons the statement. Only the first `kept` words
+// are stored when the caller reads no further.
+int cutIntoTokens(TurnState& turn, std::string_view text, std::size_t kept = 100);
+// Empties the words of the last cut, as every dispatch pass does first; with
+// `readOnly`, only those that are ever read.
+void clearTokens(TurnState& turn, bool readOnly);
+// Words `first` onward of `text` as they stand in it (empty when it has fewer).
+std::string_view wordsFrom(std::string_view text, std::size_t first);
 
 }  // namespace zentrik

@@ -171,8 +171,9 @@ constexpr ScanCommand kScanCommands[] = {
 };
 
 const ScanCommand* findScan(std::string_view s) {
+    if (s.empty()) return nullptr;
     for (const ScanCommand& c : kScanCommands)
-        if (c.prefix ? startsWith(s, c.text) : s == c.text) return &c;
+        if (s[0] == c.text[0] && (c.prefix ? startsWith(s, c.text) : s == c.text)) return &c;
     return nullptr;
 }
 
@@ -191,7 +192,7 @@ void scanner(Battle& b) {
     if (u.scanResult.empty()) u.scanResult = "nothing";
     if (command == nullptr) return;
     b.savemove('C', b.currentUnit - 1, 'S', command->kind, detail);
-    b.recordit(">>> scan identified: " + u.scanResult);
+    if (b.tracing()) b.recordit(">>> scan identified: " + u.scanResult);
 }
 
 void cscan(Battle& b) {

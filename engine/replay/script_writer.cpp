@@ -1,5 +1,7 @@
 #include "replay/script_writer.h"
 
+#include <charconv>
+
 #include "language/number_text.h"
 
 namespace zentrik {
@@ -7,22 +9,31 @@ namespace zentrik {
 namespace {
 constexpr std::size_t kFlushAt = 1 << 20;
 constexpr const char* kCrLf = "\r\n";
+constexpr std::size_t kLongestEvent = 64;
+
+// Writes one event record at `p` (room for kLongestEvent characters) and returns its end.
+char* writeEvent(char* p, char type, int puppetId, char action, int px, int py) {
+    char* const end = p + kLongestEvent;
+    *p++ = type;
+    *p++ = ' ';
+    p = std::to_chars(p, end, puppetId).ptr;
+    *p++ = ' ';
+    *p++ = action;
+    *p++ = ' ';
+    // px: its digits and three blanks, cut to two characters.
+    char pxText[16] = {' ', ' ', ' ', ' ', ' ', ' ', ' ', ' ', ' ', ' ', ' ', ' ', ' ', ' ', ' ', ' '};
+    std::to_chars(pxText, pxText + sizeof pxText, px);
+    *p++ = pxText[0];
+    *p++ = pxText[1];
+    *p++ = ' ';
+    return std::to_chars(p, end, py).ptr;
+}
+
 }  // namespace
 
 std::string formatEvent(char type, int puppetId, char action, int px, int py) {
-    std::string pxText = std::to_string(px) + "   ";
-    std::string r;
-    r.reserve(20);
-    r += type;
-    r += ' ';
-    r += std::to_string(puppetId);
-    r += ' ';
-    r += action;
-    r += ' ';
-    r.append(pxText, 0, 2);
-    r += ' ';
-    r += std::to_string(py);
-    return r;
+    char buf[kLongestEvent];
+    return std::string(buf, writeEvent(buf, type, puppetId, action, px, py));
 }
 
 std::string formatHeader(const ScriptHeader& h) {
@@ -69,7 +80,9 @@ bool ScriptWriter::open(const std::filesystem::path& path, const ScriptHeader& h
     if (!out_) return false;
     open_ = true;
     inMemory_ = false;
-    buffer_ = formatHeader(header);
+    buffer_.reserve(kFlushAt + kLongestEvent + 2);
+    const std::string head = formatHeader(header);
+    buffer_.assign(head.data(), head.size());
     return true;
 }
 
@@ -82,8 +95,11 @@ void ScriptWriter::openInMemory(const ScriptHeader& header) {
 
 void ScriptWriter::event(char type, int puppetId, char action, int px, int py) {
     if (!open_) return;
-    buffer_ += formatEvent(type, puppetId, action, px, py);
-    buffer_ += kCrLf;
+    char buf[kLongestEvent + 2];
+    char* end = writeEvent(buf, type, puppetId, action, px, py);
+    *end++ = '\r';
+    *end++ = '\n';
+    buffer_.append(buf, end);
     if (!inMemory_ && buffer_.size() >= kFlushAt) flush();
 }
 
