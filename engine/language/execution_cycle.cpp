@@ -31,13 +31,14 @@ void updateTitle(Battle& b) {
         return;
     }
     PreparedPrograms& p = b.prepared;
-    if (p.titleClick != b.clickLabel || p.titleBattle != b.battleNumber || p.titleOf != b.settings.battlesRequested) {
+    if (!sameText(p.titleClick, b.clickLabel) || p.titleBattle != b.battleNumber ||
+        p.titleOf != b.settings.battlesRequested) {
         p.titleClick = b.clickLabel;
         p.titleBattle = b.battleNumber;
         p.titleOf = b.settings.battlesRequested;
         p.title = windowTitle(b);
     }
-    if (b.titleText != p.title) b.setTitle(p.title);
+    if (!sameText(b.titleText, p.title)) b.setTitle(p.title);
 }
 
 // Redraws the unit after a move, turn, launch or shot: its picture by shield,
@@ -70,7 +71,7 @@ void endOfStatementChecks(Battle& b) {
     // The plan of the last pass knows the checks, unless the statement has changed since.
     const PlanRef& last = b.prepared.last;
     int16_t& status = b.turn.statementStatus;
-    if (b.prepared.plans.holds(last) && last.plan->text == b.turn.currentStatement && status >= 0 &&
+    if (b.prepared.plans.holds(last) && sameText(last.plan->text, b.turn.currentStatement) && status >= 0 &&
         status < static_cast<int16_t>(last.plan->endStatus.size())) {
         const int16_t withoutValue = last.plan->endsRecognised ? kRecognised : kAdvancedIfWithoutValue;
         status = nextLacksValue ? withoutValue : last.plan->endStatus[static_cast<std::size_t>(status)];

@@ -17,9 +17,17 @@ std::size_t freeIfSlot(const ProgramState& p) {
 }
 
 // Substitution leaves its words in the token list, as the literal reading
-// does: "if value" may read words 3 to 5 there later. Nothing reads the others.
+// does. The first dispatch pass of the statement empties them again, so they
+// need writing only for a unit that will not reach that pass (one that is out
+// of the battle or dies at the statement): then "if value" may read words 3
+// to 5 there later. Nothing reads the others.
 constexpr int kLastKeptToken = static_cast<int>(kLastReadToken);
 bool kept(int word) { return word >= static_cast<int>(kFirstReadToken) && word <= kLastKeptToken; }
+
+bool wordsOutliveTheStatement(Battle& b) {
+    const Unit& u = b.cur();
+    return u.outOfBattle != 0 || u.damage >= b.settings.maxDamage;
+}
 
 void lowerFrom(std::string& s, std::size_t from) {
     for (std::size_t i = from; i < s.size(); ++i)
@@ -55,8 +63,9 @@ void substitute(Battle& b, const PreparedText& text, std::string& out) {
 // prepared, the values are lower-cased as they come.
 void substituteLowered(Battle& b, const PreparedText& text, std::string& out) {
     TurnState& t = b.turn;
+    const bool keepWords = wordsOutliveTheStatement(b);
     for (const PreparedText::Word& w : text.words) {
-        if (w.number > kLastKeptToken) break;
+        if (!keepWords || w.number > kLastKeptToken) break;
         if (kept(w.number) && w.names.kind == VariableWord::Kind::None)
             t.tokens[static_cast<std::size_t>(w.number)].assign(text.text, w.from, w.length);
     }
@@ -66,7 +75,7 @@ void substituteLowered(Battle& b, const PreparedText& text, std::string& out) {
         out.append(text.lowered, cursor, v.from - cursor);
         const std::size_t start = out.size();
         if (!appendVariableValue(b, v.names, out)) out.append(text.text, v.from - 1, v.length);
-        if (kept(v.number)) t.tokens[static_cast<std::size_t>(v.number)].assign(out, start, std::string::npos);
+        if (keepWords && kept(v.number)) t.tokens[static_cast<std::size_t>(v.number)].assign(out, start, std::string::npos);
         lowerFrom(out, start);
         cursor = v.from + v.length;
     }

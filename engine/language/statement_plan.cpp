@@ -4,6 +4,8 @@
 #include <bit>
 #include <cstring>
 
+#include "core/text_util.h"
+
 namespace zentrik {
 
 namespace {
@@ -39,14 +41,14 @@ PlanTable::PlanTable(std::size_t capacity)
 }
 
 const StatementPlan* PlanTable::find(std::string_view text, const PlanRef& hint, uint64_t& hash) const {
-    if (holds(hint) && hint.plan->text == text) return hint.plan;
+    if (holds(hint) && sameText(hint.plan->text, text)) return hint.plan;
     const uint64_t h = hash = hashText(text);
     const std::size_t mask = slots_.size() - 1;
     for (std::size_t at = h & mask;; at = (at + 1) & mask) {
         const int32_t index = slots_[at];
         if (index < 0) return nullptr;
         const StatementPlan& p = plans_[static_cast<std::size_t>(index)];
-        if (p.hash == h && p.text == text) return &p;
+        if (p.hash == h && sameText(p.text, text)) return &p;
     }
 }
 

@@ -31,13 +31,6 @@ int cutIntoTokens(TurnState& turn, std::string_view text, std::size_t kept) {
     return turn.tokenCount;
 }
 
-void clearTokens(TurnState& turn, bool readOnly) {
-    const std::size_t from = readOnly ? kFirstReadToken : 1;
-    const auto last = static_cast<std::size_t>(turn.tokenCount);
-    for (std::size_t i = from; i <= (readOnly ? std::min(last, kLastReadToken) : last); ++i) turn.tokens[i].clear();
-    turn.tokenCount = 0;
-}
-
 std::string_view wordsFrom(std::string_view text, std::size_t first) {
     std::size_t start = 0;
     for (std::size_t i = 1; i < first; ++i) {

@@ -3,12 +3,14 @@
 // read it: one blank is appended and the text is cut at every blank, so two
 // blanks in a row or a leading blank give an empty word.
 
+#include <algorithm>
 #include <string>
 #include <string_view>
 #include <vector>
 
+#include "core/turn_state.h"
+
 namespace zentrik {
-struct TurnState;
 
 // The words of `text` (1 for "a", 2 for "a b", 2 for " a").
 std::vector<std::string> cutAtBlanks(std::string_view text);
@@ -23,7 +25,13 @@ constexpr std::size_t kLastReadToken = 5;
 int cutIntoTokens(TurnState& turn, std::string_view text, std::size_t kept = 100);
 // Empties the words of the last cut, as every dispatch pass does first; with
 // `readOnly`, only those that are ever read.
-void clearTokens(TurnState& turn, bool readOnly);
+inline void clearTokens(TurnState& turn, bool readOnly) {
+    const std::size_t from = readOnly ? kFirstReadToken : 1;
+    const auto count = static_cast<std::size_t>(turn.tokenCount);
+    const std::size_t last = readOnly ? std::min(count, kLastReadToken) : count;
+    for (std::size_t i = from; i <= last; ++i) turn.tokens[i].clear();
+    turn.tokenCount = 0;
+}
 // Words `first` onward of `text` as they stand in it (empty when it has fewer).
 std::string_view wordsFrom(std::string_view text, std::size_t first);
 

@@ -11,22 +11,36 @@ constexpr std::size_t kFlushAt = 1 << 20;
 constexpr const char* kCrLf = "\r\n";
 constexpr std::size_t kLongestEvent = 64;
 
+// Most numbers of the script are a digit or two: those are written directly.
+char* writeNumber(char* p, int v) {
+    if (v >= 0 && v < 10) {
+        *p = static_cast<char>('0' + v);
+        return p + 1;
+    }
+    if (v >= 10 && v < 100) {
+        p[0] = static_cast<char>('0' + v / 10);
+        p[1] = static_cast<char>('0' + v % 10);
+        return p + 2;
+    }
+    return std::to_chars(p, p + 12, v).ptr;
+}
+
 // Writes one event record at `p` (room for kLongestEvent characters) and returns its end.
 char* writeEvent(char* p, char type, int puppetId, char action, int px, int py) {
-    char* const end = p + kLongestEvent;
     *p++ = type;
     *p++ = ' ';
-    p = std::to_chars(p, end, puppetId).ptr;
+    p = writeNumber(p, puppetId);
     *p++ = ' ';
     *p++ = action;
     *p++ = ' ';
     // px: its digits and three blanks, cut to two characters.
-    char pxText[16] = {' ', ' ', ' ', ' ', ' ', ' ', ' ', ' ', ' ', ' ', ' ', ' ', ' ', ' ', ' ', ' '};
-    std::to_chars(pxText, pxText + sizeof pxText, px);
+    char pxText[16];
+    pxText[1] = ' ';
+    writeNumber(pxText, px);
     *p++ = pxText[0];
     *p++ = pxText[1];
     *p++ = ' ';
-    return std::to_chars(p, end, py).ptr;
+    return writeNumber(p, py);
 }
 
 }  // namespace
