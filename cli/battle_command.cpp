@@ -1,21 +1,18 @@
 // zentrik-cli battle: fills the roster from the files given, starts the battle
 // as the start button does and prints what the summary screen shows.
 
-#include <fstream>
 #include <iostream>
 #include <optional>
 #include <sstream>
 
+#include "battle_output.h"
 #include "cli_host.h"
+#include "command_line.h"
 #include "commands.h"
 #include "core/battle.h"
-#include "core/battle_driver.h"
-#include "data/load_list.h"
-#include "data/map_list.h"
-#include "data/parameter_file.h"
-#include "data/startup_settings.h"
+#include "core/battle_run_jobs.h"
+#include "game_setup.h"
 #include "program_directory.h"
-#include "result_json.h"
 
 namespace zentrik::cli {
 
@@ -32,6 +29,7 @@ struct BattleOptions {
     std::optional<std::string> trace;
     std::optional<std::string> json;
     std::optional<std::string> password;
+    std::optional<std::string> jobs;
     bool literal = false;  // every statement prepared and matched afresh
     std::vector<std::string> files;
 };
@@ -54,6 +52,7 @@ std::optional<BattleOptions> parseOptions(const Args& args) {
         else if (a == "--trace") ok = value(o.trace);
         else if (a == "--json") ok = value(o.json);
         else if (a == "--password") ok = value(o.password);
+        else if (a == "--jobs") ok = value(o.jobs);
         else if (a == "--literal") o.literal = true;
         else if (a == "--seed") {
             std::optional<std::string> s;
@@ -96,12 +95,6 @@ bool parseArmies(const std::string& text, std::array<int, 10>& armies) {
     return slot > 0;
 }
 
-bool writeText(const std::string& path, const std::string& text) {
-    std::ofstream out(path, std::ios::binary | std::ios::trunc);
-    out << text;
-    return static_cast<bool>(out);
-}
-
 }  // namespace
 
 int runBattle(const Args& args) {
@@ -110,42 +103,26 @@ int runBattle(const Args& args) {
     BattleOptions& o = *parsed;
     const std::filesystem::path home = programDirectory(o.home);
 
-    Loaded<ParameterFile> blob = readParameterFile(home / kParameterFile);
-    if (!blob) {
-        std::cerr << blob.error().text() << '\n';
-        return 1;
-    }
-    Loaded<LoadList> loadList = readLoadList(home / kLoadListFile);
-    if (!loadList) {
-        std::cerr << loadList.error().text() << '\n';
-        return 1;
-    }
-    Loaded<std::vector<MapListEntry>> mapList = readMapList(home / kMapListFile);
-    if (!mapList) {
-        std::cerr << mapList.error().text() << '\n';
-        return 1;
-    }
-
-    auto toStderr = [](const std::string& message) { std::cerr << message << '\n'; };
-    SetupSettings setup = commandLineSettings(*blob, toStderr);
-    for (const auto& [name, value] : o.sets) {
-        if (std::optional<std::string> wrong = setup.set(name, value)) {
-            std::cerr << *wrong << '\n';
-            return usage();
-        }
+    std::optional<GameFiles> files = readGameFiles(home);
+    if (!files) return 1;
+    std::optional<SetupSettings> setup = commandSettings(*files, o.sets);
+    if (!setup) return usage();
+    BattleOutputs outputs{o.seed, 1, o.trace, o.json};
+    if (o.jobs) {
+        const std::optional<int> jobs = parseCount(*o.jobs, 1, 1024);
+        if (!jobs) return usage();
+        outputs.jobs = *jobs;
+    } else {
+        outputs.jobs = defaultJobs();
     }
 
     CliHost host(o.password);
-    Battle battle(blob->params, host, home, o.seed);
-    battle.settings = setup.capture();
-    battle.tournamentBoxTicked = battle.settings.tournamentOptions;
-    // The runner starts battles as the start button of the 3D mode does.
-    battle.settings.mode3D = true;
+    Battle battle(files->blob.params, host, home, o.seed);
+    setUpBattle(battle, *setup, *files);
     battle.literalPath = o.literal;
-    battle.map = startupMapSelection(*loadList);
     if (o.mapTitle) {
         battle.map.mapTitle = *o.mapTitle;
-        selectMap(battle.map, *mapList);
+        selectMap(battle.map, files->mapList);
     } else if (o.mapFile) {
         battle.map.mapFile = std::filesystem::absolute(*o.mapFile).string();
     }
@@ -153,25 +130,9 @@ int runBattle(const Args& args) {
     for (std::size_t i = 0; i < o.files.size(); ++i)
         battle.roster.rosterFile[i] = std::filesystem::absolute(o.files[i]).string();
     battle.roster.unitCount = static_cast<int>(o.files.size());
-    battle.roster.markedUnit = battle.settings.markedUnit;
     if (o.script) battle.scriptPath = std::filesystem::absolute(*o.script);
 
-    const StartOutcome outcome = startBattle(battle);
-    if (outcome == StartOutcome::Refused) {
-        std::cerr << "The battle cannot start: start ammo, maximum damage and start fuel must all be above 0.\n";
-        return 1;
-    }
-    if (outcome != StartOutcome::Completed) return 1;
-
-    std::cout << battle.narrative << std::flush;
-    bool written = true;
-    if (o.trace) written = writeText(*o.trace, battle.debugOutput.text) && written;
-    if (o.json) written = writeText(*o.json, resultJson(battle)) && written;
-    if (!written) {
-        std::cerr << "Could not write an output file.\n";
-        return 1;
-    }
-    return 0;
+    return runAndPrint(battle, outputs);
 }
 
 }  // namespace zentrik::cli

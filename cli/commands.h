@@ -16,6 +16,10 @@ int runEncode(const Args& args);
 int runDecode(const Args& args);
 int runMapChecksum(const Args& args);
 int runVerify(const Args& args);
+int runScenario(const Args& args);
+int runTournamentCommand(const Args& args);
+int runLeague(const Args& args);
+int runLeagueMerge(const Args& args);
 
 // Prints the usage text to stderr and returns 2.
 int usage();

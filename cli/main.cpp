@@ -11,13 +11,19 @@ int usage() {
     std::cerr << "usage:\n"
                  "  zentrik-cli battle [--home DIR] [--map TITLE | --map-file FILE] [--seed N]\n"
                  "                     [--set NAME=VALUE]... [--army A,B,...] [--script FILE]\n"
-                 "                     [--trace FILE] [--json FILE] [--password TEXT] [--literal]\n"
-                 "                     FILE.ai...\n"
+                 "                     [--trace FILE] [--json FILE] [--password TEXT] [--jobs J]\n"
+                 "                     [--literal] FILE.ai...\n"
                  "  zentrik-cli bench [--home DIR] [--literal | --compare]\n"
                  "  zentrik-cli encode [--legacy] PLAIN_TEXT_FILE OUT.ai\n"
                  "  zentrik-cli decode [--password TEXT] FILE.ai\n"
                  "  zentrik-cli map-checksum [--write] FILE.map\n"
-                 "  zentrik-cli verify FILE.ai\n";
+                 "  zentrik-cli verify FILE.ai\n"
+                 "  zentrik-cli scenario [--home DIR] [--seed N] [--jobs J] FILE.scn\n"
+                 "  zentrik-cli tournament [--home DIR] [--group G] [--seed N] [--jobs J] [--map TITLE]\n"
+                 "                         [--set NAME=VALUE]... [LIST]\n"
+                 "  zentrik-cli league [--home DIR] [--map TITLE]... [--seeds N] [--group G] [--jobs J]\n"
+                 "                     [--shard I/N] [--set NAME=VALUE]... FILE.ai...\n"
+                 "  zentrik-cli league-merge FILES...\n";
     return 2;
 }
 
@@ -33,8 +39,10 @@ int main(int argc, char** argv) {
         int (*run)(const Args&);
     };
     static constexpr Entry kCommands[] = {
-        {"battle", runBattle},         {"bench", runBench},   {"encode", runEncode},
-        {"decode", runDecode},         {"map-checksum", runMapChecksum}, {"verify", runVerify},
+        {"battle", runBattle},         {"bench", runBench},   {"encode", runEncode}, {"decode", runDecode},
+        {"map-checksum", runMapChecksum}, {"verify", runVerify},
+        {"scenario", runScenario},     {"tournament", runTournamentCommand},
+        {"league", runLeague},         {"league-merge", runLeagueMerge},
     };
     for (const Entry& e : kCommands)
         if (command == e.name) return e.run(args);

@@ -1,2 +1,85 @@
 #pragma once
-// Placeholder until the viewer lands.
+// The replay of one battle script: the records cut into clicks at the click
+// marks, the state of the battle after any click, the deaths for the
+// timeline and the event log in words. Snapshots of the state are kept every
+// few clicks, so any click, forwards or backwards, is a snapshot copy and a
+// short replay away.
+//
+// Steps number the moments the viewer can show: step 0 is the battle before
+// its first click, step n the battle after click n; a script whose records go
+// on after its last click mark has one more step for them (the final scores
+// after the battle, or a click cut short by damage).
+
+#include <cstddef>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "battle_state.h"
+#include "event_text.h"
+
+namespace zentq3d {
+
+enum class StepKind { Start, Click, Ending, Partial };
+
+struct DeathMark {
+    int step;
+    int unit;
+};
+
+struct LogEntry {
+    int step;
+    std::size_t event;  // index of the record
+    int unit;
+    bool routine;
+    std::string text;  // what the unit did, to follow its name
+};
+
+class ScriptModel {
+public:
+    ScriptModel() = default;
+    static ScriptModel fromText(std::string_view text);
+    explicit ScriptModel(zentrik::BattleScript script);
+
+    // False when not even the header could be read: there is nothing to show.
+    bool playable() const { return !snapshots_.empty(); }
+    // What is wrong with the script in words, or empty when it read cleanly to the battle's end.
+    std::string problem() const;
+    const zentrik::BattleScript& script() const { return script_; }
+    const zentrik::ScriptHeader& header() const { return script_.header; }
+    const UnitNames& names() const { return names_; }
+
+    int lastStep() const { return static_cast<int>(stepEnds_.size()) - 1; }
+    int clickCount() const { return clicks_; }
+    StepKind kindOf(int step) const;
+    std::string stepLabel(int step) const;
+    // The records of a step: [first, second).
+    std::pair<std::size_t, std::size_t> eventsOf(int step) const;
+    const zentrik::ScriptEvent& event(std::size_t index) const { return script_.events[index]; }
+
+    // The battle after `step` (clamped to the steps there are).
+    BattleState stateAt(int step) const;
+    // Moves a battle standing after step - 1 on to after `step`.
+    void replayStep(BattleState& state, int step) const;
+
+    const std::vector<DeathMark>& deaths() const { return deaths_; }
+    const std::vector<LogEntry>& log() const { return log_; }
+    // The step of the unit's next entry in the log after `afterStep`, leaving
+    // out moves, turns and scans; -1 when there is none.
+    int nextEventStep(int unit, int afterStep) const;
+
+private:
+    static constexpr int kSnapshotEvery = 32;
+    void build();
+
+    zentrik::BattleScript script_;
+    UnitNames names_;
+    std::vector<std::size_t> stepEnds_;  // records of step s end before stepEnds_[s]
+    int clicks_ = 0;
+    bool ending_ = false;  // the last step holds the final scores
+    std::vector<BattleState> snapshots_;  // the state after every kSnapshotEvery-th step
+    std::vector<DeathMark> deaths_;
+    std::vector<LogEntry> log_;
+};
+
+}  // namespace zentq3d

@@ -34,6 +34,10 @@ struct HiveRow {
     std::array<std::string, kUnitVariableCount + 1> values{};  // 1..36
 };
 
+// Where the battle script goes. Battles run side by side keep theirs in memory
+// for their runner to write out in order, or write none when nobody replays them.
+enum class ScriptTarget { File, Memory, None };
+
 // One listed unit of the results table, in listing order.
 struct UnitResult {
     int unit = 0;
@@ -74,6 +78,7 @@ public:
     bool statsOn = false;
     bool quitRequested = false;  // the user asked to quit while a battle runs
     bool multipleRun = false;
+    int16_t battlesBeforeInRun = 0;  // a later battle of a multiple-battle run counts on from here
     bool tournamentRunning = false;
     bool tournamentBoxTicked = true;  // "Use Tournament Battle Settings" on the screen
     bool redo = true;                 // programs must be loaded again
@@ -93,6 +98,7 @@ public:
     DebugPanel debugPanel;
     ScriptWriter script;
     std::optional<std::filesystem::path> scriptPath;  // default: home / "3DBattle.dat"
+    ScriptTarget scriptTarget = ScriptTarget::File;
     std::string settingsTable;
     std::vector<UnitResult> results;  // filled when the battle ends
 

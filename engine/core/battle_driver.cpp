@@ -36,7 +36,7 @@ StartOutcome startBattle(Battle& b) {
     b.statsOn = false;
     b.arena.cellWidth = 17;
     b.arena.cellHeight = 15;
-    b.battleNumber = 0;
+    b.battleNumber = b.battlesBeforeInRun;
     b.multipleRun = b.settings.battlesRequested > 1;
     b.arena.arenaKind = 2;
     if (b.settings.startAmmo == 0 || b.settings.maxDamage == 0 || b.settings.startFuel == 0)

@@ -81,7 +81,11 @@ void startOfBattle(Battle& b) {
     resetVariables(b);
     b.prepared = PreparedPrograms{};  // the programs may have been loaded afresh
     b.clickCount = 0;
-    b.script.open(b.scriptPath.value_or(b.home / "3DBattle.dat"), makeScriptHeader(b));
+    switch (b.scriptTarget) {
+        case ScriptTarget::File: b.script.open(b.scriptPath.value_or(b.home / "3DBattle.dat"), makeScriptHeader(b)); break;
+        case ScriptTarget::Memory: b.script.openInMemory(makeScriptHeader(b)); break;
+        case ScriptTarget::None: break;
+    }
     b.settings.endOnQueenDeath = true;
     if (b.settings.mode3D) b.host.setProgress("0");
 }

@@ -104,6 +104,7 @@ void pressSummary(Battle& b) {
     b.multipleRun = false;
     const std::filesystem::path script = b.scriptPath.value_or(b.home / "3DBattle.dat");
     if (b.settings.mode3D) b.host.startViewer(script.string());
+    if (b.scriptTarget != ScriptTarget::File) return;  // the runner keeps or drops such scripts
     std::error_code ec;  // a copy that fails is skipped
     std::filesystem::copy_file(script, b.home / "Last Battle Completed.r3d",
                                std::filesystem::copy_options::overwrite_existing, ec);

@@ -1,5 +1,7 @@
 #include "data/text_file.h"
 
+#include "core/file_replace.h"
+
 #include <fstream>
 #include <iterator>
 #include <system_error>
@@ -31,27 +33,7 @@ std::vector<std::string> splitLines(std::string_view text) {
 }
 
 bool writeFileAtomically(const std::filesystem::path& path, std::string_view content) {
-    std::filesystem::path temp = path;
-    temp += ".tmp";
-    {
-        std::ofstream out(temp, std::ios::binary | std::ios::trunc);
-        if (!out) return false;
-        out.write(content.data(), static_cast<std::streamsize>(content.size()));
-        out.flush();
-        if (!out) {
-            out.close();
-            std::error_code ec;
-            std::filesystem::remove(temp, ec);
-            return false;
-        }
-    }
-    std::error_code ec;
-    std::filesystem::rename(temp, path, ec);
-    if (ec) {
-        std::filesystem::remove(temp, ec);
-        return false;
-    }
-    return true;
+    return !replaceFile(path, content);
 }
 
 }  // namespace zentrik

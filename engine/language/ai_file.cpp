@@ -1,5 +1,7 @@
 #include "language/ai_file.h"
 
+#include "core/file_replace.h"
+
 #include <chrono>
 #include <fstream>
 #include <sstream>
@@ -164,29 +166,7 @@ std::string aiFileBytes(std::string_view plainText, AiLayout layout, Random& ran
 
 std::optional<std::string> writeAiFile(const std::filesystem::path& path, std::string_view plainText,
                                        AiLayout layout, Random& random) {
-    const std::string bytes = aiFileBytes(plainText, layout, random);
-    std::filesystem::path temp = path;
-    temp += '.';
-    temp += std::to_string(std::chrono::steady_clock::now().time_since_epoch().count());
-    temp += ".tmp";
-    std::error_code ec;
-    {
-        std::ofstream out(temp, std::ios::binary | std::ios::trunc);
-        if (!out) return "cannot create " + temp.string();
-        out.write(bytes.data(), static_cast<std::streamsize>(bytes.size()));
-        out.close();
-        if (!out) {
-            std::filesystem::remove(temp, ec);
-            return "cannot write " + temp.string();
-        }
-    }
-    std::filesystem::rename(temp, path, ec);
-    if (ec) {
-        const std::string reason = "cannot replace " + path.string() + ": " + ec.message();
-        std::filesystem::remove(temp, ec);
-        return reason;
-    }
-    return std::nullopt;
+    return replaceFile(path, aiFileBytes(plainText, layout, random));
 }
 
 AiLayout saveLayout(std::string_view saveAsValue) {

@@ -17,17 +17,24 @@ public:
         std::size_t end = text_.find('\n', pos_);
         if (end == std::string_view::npos) end = text_.size();
         line = text_.substr(pos_, end - pos_);
-        if (!line.empty() && line.back() == '\r') line.remove_suffix(1);
+        ended_ = end < text_.size();
+        if (!line.empty() && line.back() == '\r') {
+            line.remove_suffix(1);
+            ended_ = true;
+        }
         pos_ = end + 1;
         ++number_;
         return true;
     }
     std::size_t number() const { return number_; }
+    // False when the last line read stopped without its line end.
+    bool ended() const { return ended_; }
 
 private:
     std::string_view text_;
     std::size_t pos_ = 0;
     std::size_t number_ = 0;
+    bool ended_ = true;
 };
 
 template <typename T>
@@ -123,6 +130,7 @@ BattleScript readBattleScript(std::string_view text) {
     for (int& a : s.header.armies)
         if (!numberLine(a)) return fail("bad [ARMY]");
     if (!expect("[BATTLE]")) return fail("missing [BATTLE]");
+    s.headerRead = true;
     while (c.next(line)) {
         if (line.empty() && c.number() > 0) {
             // A trailing empty line ends the script cleanly.
@@ -132,6 +140,9 @@ BattleScript readBattleScript(std::string_view text) {
         }
         ScriptEvent e;
         if (!parseEvent(line, e)) return fail("damaged record");
+        // Every record ends with its line end: one without it was cut off
+        // and may have lost digits.
+        if (!c.ended()) return fail("record cut off");
         s.events.push_back(e);
     }
     return s;

@@ -22,6 +22,7 @@ struct ScriptEvent {
 struct BattleScript {
     ScriptHeader header;
     std::vector<ScriptEvent> events;
+    bool headerRead = false;  // the header was read whole: there is a battle to replay
     bool complete = true;  // false when reading stopped at a damaged line
     std::size_t badLine = 0;  // 1-based line where reading stopped, 0 when complete
     std::string error;

@@ -115,6 +115,7 @@ void ScriptWriter::event(char type, int puppetId, char action, int px, int py) {
     *end++ = '\n';
     buffer_.append(buf, end);
     if (!inMemory_ && buffer_.size() >= kFlushAt) flush();
+    if (listener_) listener_(type, puppetId, action, px, py);
 }
 
 void ScriptWriter::flush() {

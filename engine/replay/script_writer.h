@@ -7,7 +7,9 @@
 #include <array>
 #include <filesystem>
 #include <fstream>
+#include <functional>
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace zentrik {
@@ -47,12 +49,18 @@ public:
     void event(char type, int puppetId, char action, int px, int py);
     void close();
 
+    // Told of every record as it is written, with the battle's state as it is at
+    // that moment: lets a tool follow a battle record by record. Kept across open and close.
+    using Listener = std::function<void(char type, int puppetId, char action, int px, int py)>;
+    void setListener(Listener listener) { listener_ = std::move(listener); }
+
 private:
     void flush();
     std::ofstream out_;
     std::string buffer_;
     bool open_ = false;
     bool inMemory_ = false;
+    Listener listener_;
 };
 
 }  // namespace zentrik

@@ -1,7 +1,9 @@
 #pragma once
 // Reads the help documents' rich text into a Qt text document: groups, bold,
-// italic, underline, colour and font tables, sizes, paragraphs, tabs,
-// alignment, \'hh in cp1252, \uN and skipped destinations.
+// italic, underline, colour and font tables, sizes, paragraphs, tabs and tab
+// stops, alignment and indents, \'hh in the western code page, \uN and
+// skipped destinations. Anything else is passed over; no input, however
+// broken, makes it fail.
 
 #include <QByteArray>
 #include <QString>
@@ -10,7 +12,8 @@ class QTextDocument;
 
 namespace zentrik::gui {
 
-// Fills `document` from RTF bytes; false when the bytes are not RTF.
+// Fills `document` from RTF bytes. Bytes that are not RTF are shown as plain
+// text (the way "hold.txt" is shown) and the answer is false.
 bool readRtf(const QByteArray& rtf, QTextDocument& document);
 
 }  // namespace zentrik::gui

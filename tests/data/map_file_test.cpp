@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <cstdlib>
+#include <iterator>
 #include <random>
 
 #include "data/map_checksum.h"
@@ -139,7 +140,7 @@ TEST(MapChecksumCommand, WritesTheRightLineAndRejectsBadCommandLines) {
     const std::filesystem::path file = dir.write("arena.map", MapPicture().set(4, 4, 'F').rowsText() + "chksum=7\r\n");
     EXPECT_EQ(runCli({"map-checksum", "--write", file.string()}), 0);
     EXPECT_TRUE(checksumMatches(parseMapText(test::readFile(file))));
-    EXPECT_FALSE(std::filesystem::exists(file.string() + ".tmp"));
+    EXPECT_EQ(std::distance(std::filesystem::directory_iterator(dir.path()), {}), 1) << "no temporary file left";
 
     EXPECT_EQ(runCli({"map-checksum", file.string()}), 0);
     EXPECT_EQ(runCli({"map-checksum"}), 2);

@@ -1,0 +1,70 @@
+#include "battle_output.h"
+
+#include <fstream>
+#include <iostream>
+
+#include "core/battle.h"
+#include "core/battle_run.h"
+#include "progress_meter.h"
+#include "result_json.h"
+
+namespace zentrik::cli {
+
+namespace {
+
+bool writeText(const std::string& path, const std::string& text) {
+    std::ofstream out(path, std::ios::binary | std::ios::trunc);
+    out << text;
+    return static_cast<bool>(out);
+}
+
+// A run's JSON: each battle's results in order, then the run's totals per unit.
+std::string runJson(const std::string& battles, const RunSummary& summary) {
+    std::string j = "{\n\"battles\": [\n" + battles + "],\n\"totals\": [";
+    for (int n = 1; n <= summary.unitCount; ++n) {
+        const RunUnit& u = summary.units[static_cast<std::size_t>(n)];
+        j += n == 1 ? "\n" : ",\n";
+        j += "  {\"number\": " + std::to_string(n) + ", \"wins\": " + std::to_string(u.wins) +
+             ", \"totalScore\": " + std::to_string(u.totalScore) + ", \"battles\": " + std::to_string(summary.battles) + "}";
+    }
+    return j + "\n]\n}\n";
+}
+
+}  // namespace
+
+int runAndPrint(Battle& battle, const BattleOutputs& outputs) {
+    const int requested = battle.settings.battlesRequested;
+    const bool run = requested > 1;
+    std::string trace, battlesJson, lastJson;
+    ProgressMeter meter;
+    RunOptions options;
+    options.seed = outputs.seed;
+    options.jobs = outputs.jobs;
+    if (run) options.progress = meter.sink();
+    options.finished = [&](const Battle& b) {
+        if (run) std::cout << "\r\nBattle: " << b.battleNumber << " of " << requested << "\r\n";
+        std::cout << b.narrative << std::flush;
+        trace += b.debugOutput.text;
+        lastJson = resultJson(b);
+        battlesJson += (battlesJson.empty() ? "" : ",\n") + lastJson;
+    };
+    RunSummary summary;
+    const StartOutcome outcome = runBattles(battle, options, &summary);
+    if (outcome == StartOutcome::Refused) {
+        std::cerr << "The battle cannot start: start ammo, maximum damage and start fuel must all be above 0.\n";
+        return 1;
+    }
+    if (run && (outcome == StartOutcome::Completed || summary.battles > 0)) std::cout << runTable(summary) << std::flush;
+    if (outcome != StartOutcome::Completed) return 1;
+
+    bool written = true;
+    if (outputs.trace) written = writeText(*outputs.trace, trace) && written;
+    if (outputs.json) written = writeText(*outputs.json, run ? runJson(battlesJson, summary) : lastJson) && written;
+    if (!written) {
+        std::cerr << "Could not write an output file.\n";
+        return 1;
+    }
+    return 0;
+}
+
+}  // namespace zentrik::cli

@@ -1,0 +1,36 @@
+#include "core/file_replace.h"
+
+#include <chrono>
+#include <fstream>
+#include <functional>
+#include <system_error>
+#include <thread>
+
+namespace zentrik {
+
+std::optional<std::string> replaceFile(const std::filesystem::path& path, std::string_view content) {
+    // A name of its own per write (time and thread), so two saves never share a temporary file.
+    std::filesystem::path temp = path;
+    temp += "." + std::to_string(std::chrono::steady_clock::now().time_since_epoch().count()) + "." +
+            std::to_string(std::hash<std::thread::id>{}(std::this_thread::get_id())) + ".tmp";
+    std::error_code ec;
+    {
+        std::ofstream out(temp, std::ios::binary | std::ios::trunc);
+        if (!out) return "cannot create " + temp.string();
+        out.write(content.data(), static_cast<std::streamsize>(content.size()));
+        out.close();
+        if (!out) {
+            std::filesystem::remove(temp, ec);
+            return "cannot write " + temp.string();
+        }
+    }
+    std::filesystem::rename(temp, path, ec);
+    if (ec) {
+        const std::string reason = "cannot replace " + path.string() + ": " + ec.message();
+        std::filesystem::remove(temp, ec);
+        return reason;
+    }
+    return std::nullopt;
+}
+
+}  // namespace zentrik

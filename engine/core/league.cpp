@@ -1,0 +1,125 @@
+#include "core/league.h"
+
+#include <algorithm>
+#include <memory>
+
+#include "core/battle.h"
+#include "core/battle_run_setup.h"
+
+namespace zentrik {
+
+namespace {
+
+constexpr int kGamesAheadPerJob = 4;
+
+// Every way to choose `size` of `count` indices, in lexicographic order.
+std::vector<std::vector<int>> groupsOf(int count, int size) {
+    std::vector<std::vector<int>> groups;
+    if (size < 1 || size > count) return groups;
+    std::vector<int> g(static_cast<std::size_t>(size));
+    for (int i = 0; i < size; ++i) g[static_cast<std::size_t>(i)] = i;
+    for (;;) {
+        groups.push_back(g);
+        int i = size - 1;
+        while (i >= 0 && g[static_cast<std::size_t>(i)] == count - size + i) --i;
+        if (i < 0) return groups;
+        ++g[static_cast<std::size_t>(i)];
+        for (int j = i + 1; j < size; ++j) g[static_cast<std::size_t>(j)] = g[static_cast<std::size_t>(j - 1)] + 1;
+    }
+}
+
+// The battle of one game: the model's setup with the game's programs, map and seed.
+std::unique_ptr<Battle> gameBattle(const LeaguePlay& play, const LeagueGame& game, Host& host) {
+    std::unique_ptr<Battle> b = battleLike(play.model, host, static_cast<uint64_t>(game.seed));
+    b->settings.battlesRequested = 1;
+    b->scriptTarget = ScriptTarget::None;  // nobody replays league games
+    b->map = play.maps[static_cast<std::size_t>(game.map)];
+    b->roster.rosterFile = {};
+    for (std::size_t slot = 0; slot < game.programs.size(); ++slot) {
+        const auto p = static_cast<std::size_t>(game.programs[slot]);
+        b->roster.rosterFile[slot] = play.files[p];
+        b->program(static_cast<int>(slot) + 1) = play.programs[p];
+    }
+    b->roster.unitCount = static_cast<int>(game.programs.size());
+    b->redo = false;
+    return b;
+}
+
+GameRecord recordOf(const Battle& b, const LeagueGame& game) {
+    GameRecord r;
+    r.game = game.number;
+    for (std::size_t slot = 0; slot < game.programs.size(); ++slot) {
+        const int unit = static_cast<int>(slot) + 1;
+        GameEntry e;
+        e.program = game.programs[slot];
+        e.score = b.units[static_cast<std::size_t>(unit)].score;
+        for (const UnitResult& u : b.results)
+            if (u.unit == unit) e.place = u.place;
+        r.entries.push_back(e);
+    }
+    return r;
+}
+
+}  // namespace
+
+std::vector<LeagueGame> leagueGames(const LeagueSpec& spec) {
+    std::vector<LeagueGame> games;
+    for (const std::vector<int>& group : groupsOf(static_cast<int>(spec.programs.size()), spec.group)) {
+        for (int map = 0; map < static_cast<int>(spec.maps.size()); ++map) {
+            for (int seed = 1; seed <= spec.seeds; ++seed) {
+                LeagueGame g;
+                g.number = static_cast<int>(games.size());
+                g.programs = group;
+                std::rotate(g.programs.begin(), g.programs.begin() + (seed - 1) % spec.group, g.programs.end());
+                g.map = map;
+                g.seed = seed;
+                games.push_back(std::move(g));
+            }
+        }
+    }
+    return games;
+}
+
+bool inShard(int game, int shard, int shards) { return game % shards == shard - 1; }
+
+bool loadLeaguePrograms(Battle& loader, const std::vector<std::string>& files, std::vector<AiProgram>& programs) {
+    programs.clear();
+    for (const std::string& file : files) {
+        loader.roster.rosterFile = {};
+        loader.roster.rosterFile[0] = file;
+        if (!loadRosterPrograms(loader)) return false;
+        programs.push_back(loader.program(1));
+    }
+    return true;
+}
+
+StartOutcome playLeague(const LeaguePlay& play, const std::vector<LeagueGame>& games,
+                        const std::function<void(const GameRecord&)>& onGame) {
+    struct Playing {
+        std::unique_ptr<Battle> battle;
+        StartOutcome outcome = StartOutcome::Completed;
+    };
+    const int count = static_cast<int>(games.size());
+    std::vector<Playing> playing(games.size());
+    BattleJobs jobs(play.jobs, play.model.host, play.progress);
+    jobs.setTotal(count);
+    const int ahead = kGamesAheadPerJob * std::max(play.jobs, 1);
+    for (int k = 0; k < count; ++k) {
+        while (jobs.started() < count && jobs.started() - k < ahead) {
+            Playing& p = playing[static_cast<std::size_t>(jobs.started())];
+            const LeagueGame& game = games[static_cast<std::size_t>(jobs.started())];
+            jobs.start([&](Host& host) -> BattleJobs::Job {
+                p.battle = gameBattle(play, game, host);
+                return [&p] { p.outcome = startBattle(*p.battle); };
+            });
+        }
+        jobs.finish(k);
+        Playing& p = playing[static_cast<std::size_t>(k)];
+        if (p.outcome != StartOutcome::Completed) return p.outcome;
+        onGame(recordOf(*p.battle, games[static_cast<std::size_t>(k)]));
+        p.battle.reset();
+    }
+    return StartOutcome::Completed;
+}
+
+}  // namespace zentrik

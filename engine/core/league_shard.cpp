@@ -1,0 +1,149 @@
+#include "core/league_shard.h"
+
+#include <algorithm>
+#include <optional>
+#include <utility>
+
+#include "core/league_json.h"
+#include "data/text_file.h"
+
+namespace zentrik {
+
+namespace {
+
+std::string quotedList(const std::vector<std::string>& items) {
+    std::string r = "[";
+    for (std::size_t i = 0; i < items.size(); ++i) r += (i ? "," : "") + jsonText(items[i]);
+    return r + "]";
+}
+
+std::optional<long long> integer(const Json& object, std::string_view name) {
+    const Json* v = object.field(name);
+    if (!v || v->kind != Json::Kind::Number) return std::nullopt;
+    return v->number;
+}
+
+std::optional<std::vector<std::string>> strings(const Json& object, std::string_view name) {
+    const Json* v = object.field(name);
+    if (!v || v->kind != Json::Kind::Array) return std::nullopt;
+    std::vector<std::string> r;
+    for (const Json& item : v->items) {
+        if (item.kind != Json::Kind::String) return std::nullopt;
+        r.push_back(item.text);
+    }
+    return r;
+}
+
+bool inIntRange(long long v, long long lo, long long hi) { return v >= lo && v <= hi; }
+
+std::optional<GameRecord> gameRecord(const Json& line) {
+    const std::optional<long long> game = integer(line, "game");
+    const Json* units = line.field("units");
+    if (!game || !inIntRange(*game, 0, INT32_MAX) || !units || units->kind != Json::Kind::Array) return std::nullopt;
+    GameRecord r;
+    r.game = static_cast<int>(*game);
+    for (const Json& unit : units->items) {
+        const std::optional<long long> program = integer(unit, "program"), score = integer(unit, "score"),
+                                       place = integer(unit, "place");
+        if (!program || !score || !place || !inIntRange(*program, 0, INT32_MAX) ||
+            !inIntRange(*score, INT32_MIN, INT32_MAX) || !inIntRange(*place, 1, 10))
+            return std::nullopt;
+        r.entries.push_back({static_cast<int>(*program), static_cast<int32_t>(*score), static_cast<int>(*place)});
+    }
+    return r;
+}
+
+bool sameLeague(const LeagueShard& a, const LeagueShard& b) {
+    return a.spec.programs == b.spec.programs && a.spec.maps == b.spec.maps && a.spec.seeds == b.spec.seeds &&
+           a.spec.group == b.spec.group && a.games == b.games && a.shards == b.shards;
+}
+
+}  // namespace
+
+std::string shardHeaderLine(const LeagueSpec& spec, int games, int shard, int shards) {
+    return "{\"league\":1,\"programs\":" + quotedList(spec.programs) + ",\"maps\":" + quotedList(spec.maps) +
+           ",\"seeds\":" + std::to_string(spec.seeds) + ",\"group\":" + std::to_string(spec.group) +
+           ",\"games\":" + std::to_string(games) + ",\"shard\":" + std::to_string(shard) +
+           ",\"shards\":" + std::to_string(shards) + "}\n";
+}
+
+std::string gameLine(const LeagueGame& game, const GameRecord& record) {
+    std::string line = "{\"game\":" + std::to_string(record.game) + ",\"map\":" + std::to_string(game.map) +
+                       ",\"seed\":" + std::to_string(game.seed) + ",\"units\":[";
+    for (std::size_t i = 0; i < record.entries.size(); ++i) {
+        const GameEntry& e = record.entries[i];
+        line += (i ? ",{" : "{") + std::string("\"program\":") + std::to_string(e.program) +
+                ",\"score\":" + std::to_string(e.score) + ",\"place\":" + std::to_string(e.place) + "}";
+    }
+    return line + "]}\n";
+}
+
+Loaded<std::vector<LeagueShard>> parseLeagueSlices(std::string_view text, const std::string& fileName) {
+    std::vector<LeagueShard> slices;
+    int lineNumber = 0;
+    for (const std::string& line : splitLines(text)) {
+        ++lineNumber;
+        if (line.find_first_not_of(" \t") == std::string::npos) continue;
+        const std::optional<Json> json = parseJson(line);
+        if (!json || json->kind != Json::Kind::Object) return LoadError{fileName, lineNumber, "not a JSON object"};
+        if (json->field("league")) {
+            const auto programs = strings(*json, "programs"), maps = strings(*json, "maps");
+            const auto league = integer(*json, "league"), seeds = integer(*json, "seeds"), group = integer(*json, "group"),
+                       games = integer(*json, "games"), number = integer(*json, "shard"), shards = integer(*json, "shards");
+            if (!league || *league != 1 || !programs || !maps || !seeds || !group || !games || !number || !shards ||
+                !inIntRange(*seeds, 1, INT32_MAX) || !inIntRange(*group, 1, 10) || !inIntRange(*games, 0, INT32_MAX) ||
+                !inIntRange(*shards, 1, INT32_MAX) || !inIntRange(*number, 1, *shards))
+                return LoadError{fileName, lineNumber, "not the first line of a league slice"};
+            LeagueShard& slice = slices.emplace_back();
+            slice.spec = {*programs, *maps, static_cast<int>(*seeds), static_cast<int>(*group)};
+            slice.games = static_cast<int>(*games);
+            slice.shard = static_cast<int>(*number);
+            slice.shards = static_cast<int>(*shards);
+            slice.file = fileName;
+            slice.line = lineNumber;
+            continue;
+        }
+        std::optional<GameRecord> record = gameRecord(*json);
+        if (!record) return LoadError{fileName, lineNumber, "not a game of a league slice"};
+        if (slices.empty()) return LoadError{fileName, lineNumber, "a game before the first line of a league slice"};
+        slices.back().records.push_back(std::move(*record));
+    }
+    if (slices.empty()) return LoadError{fileName, 0, "not a league slice"};
+    return slices;
+}
+
+Loaded<JoinedLeague> joinLeagueShards(const std::vector<LeagueShard>& shards) {
+    if (shards.empty()) return LoadError{"the slices", 0, "none given"};
+    const LeagueShard& first = shards.front();
+    const std::vector<LeagueGame> games = leagueGames(first.spec);
+    if (static_cast<int>(games.size()) != first.games)
+        return LoadError{first.file, first.line, "the number of games does not fit the league described"};
+    std::vector<std::optional<GameRecord>> byGame(games.size());
+    for (const LeagueShard& shard : shards) {
+        if (!sameLeague(first, shard))
+            return LoadError{shard.file, shard.line, "a slice of another league than " + first.file};
+        for (const GameRecord& r : shard.records) {
+            auto wrong = [&](const std::string& what) {
+                return LoadError{shard.file, 0, "game " + std::to_string(r.game) + " " + what};
+            };
+            if (r.game >= first.games) return wrong("is not in the league");
+            std::vector<int> programs;
+            for (const GameEntry& e : r.entries) programs.push_back(e.program);
+            if (programs != games[static_cast<std::size_t>(r.game)].programs) return wrong("was played by other programs");
+            std::optional<GameRecord>& slot = byGame[static_cast<std::size_t>(r.game)];
+            if (slot) return wrong("appears twice");
+            slot = r;
+        }
+    }
+    const auto missing = std::count(byGame.begin(), byGame.end(), std::nullopt);
+    if (missing > 0) {
+        const auto at = std::find(byGame.begin(), byGame.end(), std::nullopt) - byGame.begin();
+        return LoadError{"the slices", 0, std::to_string(missing) + " of " + std::to_string(first.games) +
+                                              " games are missing, the first is game " + std::to_string(at)};
+    }
+    JoinedLeague joined{first.spec, {}};
+    for (std::optional<GameRecord>& r : byGame) joined.records.push_back(std::move(*r));
+    return joined;
+}
+
+}  // namespace zentrik

@@ -1,0 +1,247 @@
+// Scenario files: what the save writes, what the load makes of it, and the
+// quirks of reading whole lines lower-cased with keys found anywhere.
+
+#include "data/scenario.h"
+
+#include <gtest/gtest.h>
+
+#include "data/scenario_files.h"
+#include "support/test_battle.h"
+
+namespace zentrik::test {
+namespace {
+
+const std::vector<MapListEntry> kMapList = {{"Tank Base 1", "Tank Base 1", "Ground7.bmp", "Ground7r.bmp"},
+                                            {"Open Field", "Open Field", "Ground1.bmp", "Ground1r.bmp"}};
+
+// A setup screen's state: settings, roster, map and music, and what the settings said.
+struct Screen {
+    std::vector<std::string> messages;
+    SetupSettings settings{[this](const std::string& m) { messages.push_back(m); }};
+    Roster roster;
+    MapSelection map;
+    std::string music;
+    bool redo = false;
+    ScenarioSetup scenario{settings, roster, map, music, redo};
+
+    std::string text(const char* name) const { return settings.numeric(name)->text(); }
+    bool on(const char* name) const { return *settings.switchOn(name); }
+};
+
+std::string crlf(std::initializer_list<std::string> lines) {
+    std::string text;
+    for (const std::string& l : lines) text += l + "\r\n";
+    return text;
+}
+
+class Scenario : public ::testing::Test {
+protected:
+    TempDir home;
+    // Loads `text` as a scenario file into `into`.
+    bool load(const std::string& text, Screen& into) {
+        return loadScenario(home.write("load.scn", text), into.scenario, kMapList);
+    }
+};
+
+TEST_F(Scenario, SaveWritesEveryKeyInItsOrder) {
+    Screen s;
+    s.settings.setSwitch("bloodMode", false);
+    s.settings.setSwitch("endWhenNoMovement", false);
+    for (auto [name, value] : {std::pair{"maxDamage", "25"}, {"startFuel", "3000"}, {"startAmmo", "7"},
+                               {"clickLimit", "500"}, {"overheatLimit", "45"}, {"flagAmmo", "20"},
+                               {"flagFuel", "400"}, {"nodePoints", "5"}, {"nodeFuel", "6"}, {"nodeAmmo", "8"},
+                               {"nodeColumn", "12"}, {"nodeRow", "9"}})
+        s.settings.enter(name, value);
+    for (const char* name : {"disableIff", "positionNode", "disableOverheat", "endOnQueenDeath"})
+        s.settings.setSwitch(name, true);
+    s.roster.add("walker", "/games/Bots");
+    s.roster.add("Sitter", "/games/Bots");
+    s.map.mapFile = "Open Field.map";
+    s.map.mapTitle = "Open Field ";
+    s.music = "Battle hymn                   hades.mid";
+    EXPECT_EQ(scenarioText(s.scenario, "  Duel at dawn "),
+              crlf({"title=Duel at dawn", "map=Open Field.map", "damage=25", "fuel=3000", "unit=/games/Bots/walker.ai",
+                    "unit=/games/Bots/Sitter.ai", "ammo=7", "music=Battle hymn                   hades.mid",
+                    "iffoff=yes", "positionstrategynodex=12", "positionstrategynodey=9", "shieldoverheat=no",
+                    "deadqueen=yes", "area=planetside", "lastalivebonus=no", "bloodmode=no", "disablestrategynode=no",
+                    "clicklimit=500", "overheat=45", "flagguns=20", "flagfill=400", "nodebonus=5", "nodefill=6",
+                    "nodeguns=8", "mapbackbmp=Open Field "}));
+}
+
+TEST_F(Scenario, WhatIsSavedLoadsBackInLowerCase) {
+    Screen saved;
+    for (auto [name, value] : {std::pair{"maxDamage", "25"}, {"startAmmo", "7"}, {"overheatLimit", "45"},
+                               {"clickLimit", "500"}, {"nodePoints", "5"}})
+        saved.settings.enter(name, value);
+    for (const char* name : {"lastAliveFuelBonus", "disableNode", "disableOverheat"}) saved.settings.setSwitch(name, true);
+    saved.settings.setSwitch("bloodMode", true);
+    saved.roster.add("Walker", "Bots");
+    saved.roster.add("walker", "Bots");
+    saved.map.mapTitle = "Open Field";
+    ASSERT_EQ(saveScenario(saved.scenario, home.path(), "Title", "duel").outcome, ScenarioSaveOutcome::Saved);
+
+    Screen loaded;  // something else on the screen before
+    loaded.roster.add("other", "x");
+    loaded.settings.setSwitch("disableIff", true);
+    loaded.settings.setSwitch("positionNode", true);
+    ASSERT_TRUE(loadScenario(home.path() / "duel.scn", loaded.scenario, kMapList));
+    for (const char* name : {"maxDamage", "startAmmo", "startFuel", "overheatLimit", "clickLimit", "nodePoints",
+                             "flagAmmo", "flagFuel", "nodeFuel", "nodeAmmo"})
+        EXPECT_EQ(loaded.text(name), saved.text(name)) << name;
+    for (const char* name : {"disableIff", "lastAliveFuelBonus", "disableNode", "bloodMode", "positionNode",
+                             "disableOverheat", "endOnQueenDeath"})
+        EXPECT_EQ(loaded.on(name), saved.on(name)) << name;
+    EXPECT_EQ(loaded.roster.unitCount, 2);
+    EXPECT_EQ(loaded.roster.rosterFile[0], "bots/walker.ai");
+    EXPECT_EQ(loaded.roster.rosterFile[1], "bots/walker.ai");
+    EXPECT_EQ(loaded.roster.rosterFile[2], "");
+    EXPECT_EQ(loaded.roster.slotLabel(0), "01 walker");
+    EXPECT_EQ(loaded.map.mapTitle, "open field");
+    EXPECT_TRUE(loaded.redo);
+    EXPECT_TRUE(loaded.messages.empty());
+}
+
+TEST_F(Scenario, ShieldOverheatAlsoSetsTheOverheatTextUntilTheOverheatLine) {
+    Screen s;
+    ASSERT_TRUE(load(crlf({"shieldoverheat=no"}), s));
+    EXPECT_TRUE(s.on("disableOverheat"));
+    EXPECT_EQ(s.text("overheatLimit"), "1");  // the tail of the line reads as 0, which the overheat rule corrects
+    ASSERT_TRUE(load(crlf({"shieldoverheat=no", "overheat=45"}), s));
+    EXPECT_EQ(s.text("overheatLimit"), "45");
+}
+
+TEST_F(Scenario, LoadQuirks) {
+    struct Case {
+        std::string line;
+        const char* setting;  // a numeric setting's text, or nullptr
+        std::string expected;
+    };
+    const Case cases[] = {
+        {"AMMO=12", "startAmmo", "12"},                     // keys and values in any case
+        {"fuel=  1500  ", "startFuel", "1500"},             // the value is trimmed
+        {"  fuel=1500", "startFuel", "0"},                  // value from the key's length on: "l=1500"
+        {"ammo=120", "startAmmo", "99"},                    // through the setting's own rule
+        {"nodeguns=-4", "nodeAmmo", "0"},                   // below the slider: the default
+        {"note: ammo=9", "startAmmo", "0"},                 // found anywhere; the value "ammo=9" reads as 0
+        {"clickcommand=no", "clickLimit", "0"},             // another system's option: ignored
+        {"positionstrategynodex=50", "nodeColumn", "43"},   // clamped
+    };
+    for (const Case& c : cases) {
+        Screen s;
+        ASSERT_TRUE(load(crlf({c.line}), s));
+        EXPECT_EQ(s.text(c.setting), c.expected) << c.line;
+    }
+    Screen s;
+    ASSERT_TRUE(load(crlf({"ammo=120"}), s));
+    EXPECT_EQ(s.messages, std::vector<std::string>{"99 is the Maximum allowed.(t1)"});
+}
+
+TEST_F(Scenario, SwitchesFollowTheirLinesAndTheNodeSwitchesExcludeEachOther) {
+    Screen s;
+    ASSERT_TRUE(load(crlf({"iffoff=yes", "bloodmode=yes", "deadqueen=yes", "disablestrategynode=yes"}), s));
+    EXPECT_TRUE(s.on("disableIff"));
+    EXPECT_TRUE(s.on("bloodMode"));
+    EXPECT_TRUE(s.on("endOnQueenDeath"));
+    EXPECT_TRUE(s.on("disableNode"));
+    ASSERT_TRUE(load(crlf({"disablestrategynode=yes", "positionstrategynodey=7", "area=deepspace"}), s));
+    EXPECT_TRUE(s.on("positionNode"));
+    EXPECT_FALSE(s.on("disableNode"));
+    EXPECT_EQ(s.text("nodeRow"), "7");
+    // A load starts with these off; no line turns them on here.
+    EXPECT_FALSE(s.on("disableIff"));
+    EXPECT_FALSE(s.on("bloodMode"));
+    EXPECT_FALSE(s.on("endOnQueenDeath"));
+}
+
+TEST_F(Scenario, TenUnitsAtMost) {
+    std::string text;
+    for (int i = 1; i <= 11; ++i) text += "unit=bot" + std::to_string(i) + ".ai\r\n";
+    Screen s;
+    ASSERT_TRUE(load(text, s));
+    EXPECT_EQ(s.roster.unitCount, 10);
+    EXPECT_EQ(s.roster.rosterFile[9], "bot10.ai");
+}
+
+TEST_F(Scenario, TheMapSelectionAtTheEndOverridesTheMapLine) {
+    Screen s;
+    ASSERT_TRUE(load(crlf({"map=labyrinth.map", "mapbackbmp=Open Field"}), s));
+    EXPECT_EQ(s.map.mapTitle, "open field");
+    EXPECT_EQ(s.map.mapFile, "open field.map");
+    Screen fresh;
+    ASSERT_TRUE(load(crlf({"map=labyrinth.map"}), fresh));  // no title yet: the default arena
+    EXPECT_EQ(fresh.map.mapTitle, "Tank Base 1");
+    EXPECT_EQ(fresh.map.mapFile, "Tank Base 1.map");
+}
+
+TEST_F(Scenario, MusicIsTheFileFromThe31stCharacter) {
+    Screen s;
+    ASSERT_TRUE(load(crlf({"music=Battle Hymn                   Hades.MID "}), s));
+    EXPECT_EQ(s.music, "hades.mid");
+}
+
+TEST_F(Scenario, AnUnreadableFileLeavesTheRosterEmptyAndTheOptionsOff) {
+    Screen s;
+    s.roster.add("a", "x");
+    s.settings.setSwitch("bloodMode", true);
+    s.map.mapTitle = "Open Field";
+    EXPECT_FALSE(loadScenario(home.path() / "missing.scn", s.scenario, kMapList));
+    EXPECT_EQ(s.roster.unitCount, 0);
+    EXPECT_EQ(s.roster.rosterFile[0], "");
+    EXPECT_FALSE(s.on("bloodMode"));
+    EXPECT_EQ(s.map.mapTitle, "Open Field");
+}
+
+TEST_F(Scenario, FileNamesStayInTheProgramDirectory) {
+    struct Case {
+        std::string typed, file;
+    };
+    const Case cases[] = {
+        {"duel", "duel.scn"},
+        {"Duel.SCN", "Duel.SCN"},
+        {"duel.scn.old", "duel.scn.old"},
+        {"../../etc/duel", "duel.scn"},
+        {"C:\\games\\duel.scn", "duel.scn"},
+        {"maps/", ""},
+    };
+    for (const Case& c : cases) EXPECT_EQ(scenarioFileName(c.typed), c.file) << c.typed;
+}
+
+TEST_F(Scenario, SaveReplacesTheFileAndAnEmptyAnswerCancels) {
+    Screen s;
+    home.write("duel.scn", "old content that is longer than any scenario would ever be........................"
+                           "................................................................................");
+    const ScenarioSaved saved = saveScenario(s.scenario, home.path(), "Duel", "sub/dir/duel");
+    EXPECT_EQ(saved.outcome, ScenarioSaveOutcome::Saved);
+    EXPECT_EQ(saved.file, home.path() / "duel.scn");
+    EXPECT_EQ(readFile(home.path() / "duel.scn"), scenarioText(s.scenario, "Duel"));
+    EXPECT_FALSE(std::filesystem::exists(home.path() / "sub"));
+    EXPECT_FALSE(std::filesystem::exists(home.path() / "duel.scn.tmp"));
+    EXPECT_EQ(saveScenario(s.scenario, home.path(), "", "x").outcome, ScenarioSaveOutcome::Cancelled);
+    EXPECT_EQ(saveScenario(s.scenario, home.path(), "Duel", "").outcome, ScenarioSaveOutcome::Cancelled);
+    EXPECT_EQ(saveScenario(s.scenario, home.path() / "no such dir", "Duel", "x").outcome, ScenarioSaveOutcome::Failed);
+}
+
+TEST_F(Scenario, LowerCasedNamesFindTheirFilesAgain) {
+    std::filesystem::create_directories(home.path() / "Bots");
+    home.write("Bots/Walker.ai", "x");
+    home.write("Open Field.map", "x");
+    EXPECT_EQ(findIgnoringCase(home.path() / "bots/walker.ai"), home.path() / "Bots/Walker.ai");
+    EXPECT_EQ(findIgnoringCase(home.path() / "bots/none.ai"), home.path() / "Bots/none.ai");
+
+    Roster roster;
+    roster.rosterFile[0] = "bots/walker.ai";
+    roster.rosterFile[1] = (home.path() / "bots/walker.ai").string();
+    roster.unitCount = 2;
+    MapSelection map;
+    map.mapTitle = "open field";
+    map.mapFile = "open field.map";
+    findScenarioFiles(roster, map, kMapList, home.path());
+    EXPECT_EQ(roster.rosterFile[0], "Bots/Walker.ai");
+    EXPECT_EQ(roster.rosterFile[1], (home.path() / "Bots/Walker.ai").string());
+    EXPECT_EQ(map.mapTitle, "Open Field");
+    EXPECT_EQ(map.mapFile, "Open Field.map");
+    EXPECT_EQ(map.smlmap, "Ground1r.bmp");
+}
+
+}  // namespace
+}  // namespace zentrik::test

@@ -1,0 +1,183 @@
+#include "gl_arena_view.h"
+
+#include <QMouseEvent>
+#include <QPainter>
+#include <algorithm>
+
+#include "mesh.h"
+#include "overlay.h"
+
+namespace zentq3d {
+
+namespace {
+
+const char* kVertexShader = R"(
+attribute highp vec3 position;
+attribute lowp vec4 colour;
+uniform highp mat4 matrix;
+varying lowp vec4 shade;
+void main() {
+    shade = colour;
+    gl_Position = matrix * vec4(position, 1.0);
+}
+)";
+
+const char* kFragmentShader = R"(
+varying lowp vec4 shade;
+void main() {
+    gl_FragColor = shade;
+}
+)";
+
+constexpr int kFloats = 7;  // x y z r g b a
+
+void push(std::vector<float>& out, const Corner& c) {
+    out.insert(out.end(), {c.at.x(), c.at.y(), c.at.z(), c.rgba.x(), c.rgba.y(), c.rgba.z(), c.rgba.w()});
+}
+
+std::vector<float> triangles(const std::vector<Face>& faces) {
+    std::vector<float> out;
+    out.reserve(faces.size() * 6 * kFloats);
+    for (const Face& f : faces) {
+        push(out, f.corners[0]);
+        push(out, f.corners[1]);
+        push(out, f.corners[2]);
+        if (f.count == 4) {
+            push(out, f.corners[0]);
+            push(out, f.corners[2]);
+            push(out, f.corners[3]);
+        }
+    }
+    return out;
+}
+
+QVector3D middle(const Face& f) {
+    QVector3D sum;
+    for (int i = 0; i < f.count; ++i) sum += f.corners[static_cast<std::size_t>(i)].at;
+    return sum / static_cast<float>(f.count);
+}
+
+}  // namespace
+
+GlArenaView::GlArenaView(QWidget* parent) : QOpenGLWidget(parent) {
+    QSurfaceFormat format = QSurfaceFormat::defaultFormat();
+    format.setDepthBufferSize(24);
+    format.setSamples(4);
+    setFormat(format);
+    setMinimumSize(320, 240);
+}
+
+GlArenaView::~GlArenaView() {
+    if (!ready_) return;
+    makeCurrent();
+    sky_.destroy();
+    ground_.destroy();
+    solids_.destroy();
+    glass_.destroy();
+    doneCurrent();
+}
+
+void GlArenaView::showScene(Scene scene) {
+    scene_ = std::move(scene);
+    update();
+}
+
+void GlArenaView::initializeGL() {
+    initializeOpenGLFunctions();
+    program_.addShaderFromSourceCode(QOpenGLShader::Vertex, kVertexShader);
+    program_.addShaderFromSourceCode(QOpenGLShader::Fragment, kFragmentShader);
+    program_.bindAttributeLocation("position", 0);
+    program_.bindAttributeLocation("colour", 1);
+    ready_ = program_.link();
+    for (QOpenGLBuffer* b : {&sky_, &ground_, &solids_, &glass_}) {
+        b->create();
+        b->setUsagePattern(b == &ground_ || b == &sky_ ? QOpenGLBuffer::StaticDraw : QOpenGLBuffer::DynamicDraw);
+    }
+    // The sky: a band of colour behind everything, darker overhead.
+    const QVector4D top(0.09f, 0.11f, 0.17f, 1), bottom(0.27f, 0.30f, 0.36f, 1);
+    const std::vector<float> sky = {-1, -1, 0.999f, bottom.x(), bottom.y(), bottom.z(), 1, 1, -1, 0.999f, bottom.x(),
+                                    bottom.y(), bottom.z(), 1, 1, 1, 0.999f, top.x(), top.y(), top.z(), 1,
+                                    -1, -1, 0.999f, bottom.x(), bottom.y(), bottom.z(), 1, 1, 1, 0.999f, top.x(),
+                                    top.y(), top.z(), 1, -1, 1, 0.999f, top.x(), top.y(), top.z(), 1};
+    sky_.bind();
+    sky_.allocate(sky.data(), static_cast<int>(sky.size() * sizeof(float)));
+    sky_.release();
+}
+
+int GlArenaView::upload(QOpenGLBuffer& buffer, const std::vector<Face>& faces) {
+    const std::vector<float> floats = triangles(faces);
+    buffer.bind();
+    buffer.allocate(floats.data(), static_cast<int>(floats.size() * sizeof(float)));
+    buffer.release();
+    return static_cast<int>(floats.size() / kFloats);
+}
+
+void GlArenaView::draw(QOpenGLBuffer& buffer, int corners, const QMatrix4x4& matrix) {
+    if (corners == 0) return;
+    buffer.bind();
+    program_.setUniformValue("matrix", matrix);
+    program_.enableAttributeArray(0);
+    program_.enableAttributeArray(1);
+    program_.setAttributeBuffer(0, GL_FLOAT, 0, 3, kFloats * sizeof(float));
+    program_.setAttributeBuffer(1, GL_FLOAT, 3 * sizeof(float), 4, kFloats * sizeof(float));
+    glDrawArrays(GL_TRIANGLES, 0, corners);
+    program_.disableAttributeArray(0);
+    program_.disableAttributeArray(1);
+    buffer.release();
+}
+
+void GlArenaView::paintGL() {
+    const qreal ratio = devicePixelRatioF();
+    glViewport(0, 0, static_cast<int>(width() * ratio), static_cast<int>(height() * ratio));
+    glClearColor(0.12f, 0.14f, 0.2f, 1);
+    glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
+    if (!ready_) return;
+    const float aspect = static_cast<float>(width()) / static_cast<float>(std::max(1, height()));
+    camera_.setAspect(aspect);
+    const QMatrix4x4 matrix = camera_.viewProjection(aspect);
+
+    program_.bind();
+    glDisable(GL_DEPTH_TEST);
+    glDisable(GL_CULL_FACE);
+    draw(sky_, 6, QMatrix4x4());
+    glEnable(GL_DEPTH_TEST);
+    glDepthFunc(GL_LEQUAL);
+    if (scene_.groundKey != groundKey_ || groundCorners_ == 0) {
+        groundCorners_ = upload(ground_, facesOf(scene_.ground));
+        groundKey_ = scene_.groundKey;
+    }
+    draw(ground_, groundCorners_, matrix);
+
+    std::vector<Face> opaque, clear;
+    for (const Face& f : facesOf(scene_.solids)) (f.opaque() ? opaque : clear).push_back(f);
+    draw(solids_, upload(solids_, opaque), matrix);
+    // See-through faces last, the farthest first, without hiding each other.
+    const QVector3D eye = camera_.topDown() ? QVector3D(22.5f, 100, 16) : camera_.eye();
+    std::sort(clear.begin(), clear.end(), [&eye](const Face& a, const Face& b) {
+        return (middle(a) - eye).lengthSquared() > (middle(b) - eye).lengthSquared();
+    });
+    glEnable(GL_BLEND);
+    glBlendFunc(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA);
+    glDepthMask(GL_FALSE);
+    draw(glass_, upload(glass_, clear), matrix);
+    glDepthMask(GL_TRUE);
+    glDisable(GL_BLEND);
+    glDisable(GL_DEPTH_TEST);
+    program_.release();
+
+    QPainter painter(this);
+    paintOverlay(painter, scene_, matrix, size());
+}
+
+void GlArenaView::mousePressEvent(QMouseEvent* event) { mousePressed(event); }
+
+void GlArenaView::mouseMoveEvent(QMouseEvent* event) {
+    if (mouseMoved(event, height())) update();
+}
+
+void GlArenaView::wheelEvent(QWheelEvent* event) {
+    wheeled(event);
+    update();
+}
+
+}  // namespace zentq3d

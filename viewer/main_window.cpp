@@ -1,0 +1,335 @@
+#include "main_window.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QComboBox>
+#include <QFile>
+#include <QFileDialog>
+#include <QFileInfo>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QMenuBar>
+#include <QPainter>
+#include <QSplitter>
+#include <QStatusBar>
+#include <QStyle>
+#include <QTimer>
+#include <QToolButton>
+#include <QVBoxLayout>
+
+#include "arena_view.h"
+#include "event_log.h"
+#include "gl_arena_view.h"
+#include "painter_arena_view.h"
+#include "playback.h"
+#include "timeline.h"
+#include "unit_panel.h"
+
+namespace zentq3d {
+
+namespace {
+
+// Scripts of the longest battles are a few tens of megabytes; anything far
+// beyond is not one.
+constexpr qint64 kLargestScript = 512ll * 1024 * 1024;
+constexpr double kSpeeds[] = {0.5, 1, 2, 4, 6, 10, 20, 50, 100, 250};
+
+QToolButton* button(QStyle::StandardPixmap icon, const QString& tip) {
+    auto* b = new QToolButton;
+    b->setIcon(QApplication::style()->standardIcon(icon));
+    b->setToolTip(tip);
+    b->setAutoRaise(true);
+    b->setIconSize(QSize(22, 22));
+    return b;
+}
+
+QToolButton* toggle(const QString& text, const QString& tip) {
+    auto* b = new QToolButton;
+    b->setText(text);
+    b->setToolTip(tip);
+    b->setCheckable(true);
+    return b;
+}
+
+}  // namespace
+
+MainWindow::MainWindow(bool useOpenGl, QWidget* parent)
+    : QMainWindow(parent),
+      playback_(new Playback(this)),
+      timeline_(new Timeline),
+      units_(new UnitPanel),
+      log_(new EventLog) {
+    setWindowTitle(tr("Zentrik 3D Battle Viewer"));
+    clock_.start();
+    if (useOpenGl) view_ = std::make_unique<GlArenaView>();
+    else view_ = std::make_unique<PainterArenaView>();
+
+    auto* side = new QSplitter(Qt::Vertical);
+    side->addWidget(units_);
+    side->addWidget(log_);
+    side->setStretchFactor(1, 1);
+    auto* main = new QSplitter(Qt::Horizontal);
+    auto* centre = new QWidget;
+    auto* centreLayout = new QVBoxLayout(centre);
+    centreLayout->setContentsMargins(0, 0, 0, 0);
+    centreLayout->setSpacing(2);
+    centreLayout->addWidget(view_->widget(), 1);
+    centreLayout->addWidget(timeline_);
+    auto* controls = new QWidget;
+    centreLayout->addWidget(controls);
+    main->addWidget(centre);
+    main->addWidget(side);
+    main->setStretchFactor(0, 1);
+    main->setSizes({940, 500});
+    setCentralWidget(main);
+    status_ = new QLabel;
+    statusBar()->addWidget(status_, 1);
+
+    auto* row = new QHBoxLayout(controls);
+    row->setContentsMargins(6, 0, 6, 4);
+    buildControls(row);
+    buildMenus();
+
+    connect(playback_, &Playback::moved, this, &MainWindow::showMoment);
+    connect(playback_, &Playback::stepChanged, this, &MainWindow::onStepChanged);
+    connect(playback_, &Playback::playingChanged, this, [this](bool playing) {
+        playButton_->setIcon(style()->standardIcon(playing ? QStyle::SP_MediaPause : QStyle::SP_MediaPlay));
+    });
+    connect(timeline_, &Timeline::seekRequested, playback_, &Playback::seek);
+    connect(log_, &EventLog::seekRequested, playback_, &Playback::seek);
+    connect(units_, &UnitPanel::unitSelected, this, [this](int unit) {
+        selected_ = unit;
+        showMoment();
+    });
+    // Shields shimmer and the node glows while the replay stands still; the
+    // painter view is too slow to keep that up and stays still with it.
+    if (view_->accelerated()) {
+        auto* ambient = new QTimer(this);
+        connect(ambient, &QTimer::timeout, this, [this] {
+            if (!playback_->playing()) showMoment();
+        });
+        ambient->start(40);
+    }
+    say(tr("Open a battle script to replay it."));
+}
+
+MainWindow::~MainWindow() = default;
+
+void MainWindow::buildControls(QHBoxLayout* row) {
+    auto* first = button(QStyle::SP_MediaSkipBackward, tr("To the start (Home)"));
+    auto* back = button(QStyle::SP_MediaSeekBackward, tr("One click back (Left)"));
+    playButton_ = button(QStyle::SP_MediaPlay, tr("Play or pause (Space)"));
+    auto* forward = button(QStyle::SP_MediaSeekForward, tr("One click on (Right)"));
+    auto* last = button(QStyle::SP_MediaSkipForward, tr("To the end (End)"));
+    connect(first, &QToolButton::clicked, this, [this] { playback_->seek(0); });
+    connect(back, &QToolButton::clicked, playback_, &Playback::stepBack);
+    connect(playButton_, &QToolButton::clicked, playback_, &Playback::togglePlaying);
+    connect(forward, &QToolButton::clicked, playback_, &Playback::stepForward);
+    connect(last, &QToolButton::clicked, this, [this] { playback_->seek(playback_->lastStep()); });
+    for (QToolButton* b : {first, back, playButton_, forward, last}) row->addWidget(b);
+
+    speed_ = new QComboBox;
+    speed_->setToolTip(tr("Clicks a second"));
+    for (double s : kSpeeds) speed_->addItem(tr("%1 clicks/s").arg(s), s);
+    connect(speed_, &QComboBox::currentIndexChanged, this,
+            [this](int index) { playback_->setSpeed(speed_->itemData(index).toDouble()); });
+    row->addWidget(speed_);
+    clickLabel_ = new QLabel;
+    clickLabel_->setMinimumWidth(120);
+    clickLabel_->setAlignment(Qt::AlignCenter);
+    row->addWidget(clickLabel_);
+    row->addStretch(1);
+
+    auto* next = new QToolButton;
+    next->setText(tr("Next event"));
+    next->setToolTip(tr("The next thing the picked unit does, past its moves, turns and scans (N)"));
+    connect(next, &QToolButton::clicked, this, &MainWindow::nextEvent);
+    row->addWidget(next);
+    topButton_ = toggle(tr("Top-down"), tr("Look straight down on the arena (T)"));
+    connect(topButton_, &QToolButton::toggled, this, &MainWindow::setTopDown);
+    row->addWidget(topButton_);
+    followButton_ = toggle(tr("Follow"), tr("Keep the picked unit in the middle (F)"));
+    connect(followButton_, &QToolButton::toggled, this, &MainWindow::setFollowing);
+    row->addWidget(followButton_);
+    setSpeed(6);
+}
+
+void MainWindow::buildMenus() {
+    QMenu* file = menuBar()->addMenu(tr("&File"));
+    file->addAction(tr("&Open..."), QKeySequence::Open, this, &MainWindow::openDialog);
+    file->addAction(tr("Save &picture..."), QKeySequence::Save, this, [this] {
+        const QString path = QFileDialog::getSaveFileName(this, tr("Save picture"), "battle.png", tr("Pictures (*.png)"));
+        if (!path.isEmpty()) say(picture(false).save(path) ? tr("Saved %1").arg(path) : tr("Could not save %1").arg(path));
+    });
+    file->addSeparator();
+    file->addAction(tr("&Quit"), QKeySequence::Quit, this, &QWidget::close);
+
+    QMenu* play = menuBar()->addMenu(tr("&Replay"));
+    play->addAction(tr("Play / pause"), QKeySequence(Qt::Key_Space), playback_, &Playback::togglePlaying);
+    play->addAction(tr("One click on"), QKeySequence(Qt::Key_Right), playback_, &Playback::stepForward);
+    play->addAction(tr("One click back"), QKeySequence(Qt::Key_Left), playback_, &Playback::stepBack);
+    play->addAction(tr("To the start"), QKeySequence(Qt::Key_Home), this, [this] { playback_->seek(0); });
+    play->addAction(tr("To the end"), QKeySequence(Qt::Key_End), this, [this] { playback_->seek(playback_->lastStep()); });
+    play->addAction(tr("Next event of the picked unit"), QKeySequence(Qt::Key_N), this, &MainWindow::nextEvent);
+    play->addAction(tr("Faster"), QKeySequence(Qt::Key_Plus), this,
+                    [this] { speed_->setCurrentIndex(std::min(speed_->currentIndex() + 1, speed_->count() - 1)); });
+    play->addAction(tr("Slower"), QKeySequence(Qt::Key_Minus), this,
+                    [this] { speed_->setCurrentIndex(std::max(speed_->currentIndex() - 1, 0)); });
+
+    QMenu* view = menuBar()->addMenu(tr("&View"));
+    view->addAction(tr("Top-down"), QKeySequence(Qt::Key_T), this, [this] { topButton_->toggle(); });
+    view->addAction(tr("Follow the picked unit"), QKeySequence(Qt::Key_F), this, [this] { followButton_->toggle(); });
+    view->addAction(tr("Names"), QKeySequence(Qt::Key_L), this, [this] {
+        labels_ = !labels_;
+        showMoment();
+    });
+    view->addAction(tr("Reset the camera"), QKeySequence(Qt::Key_R), this, [this] {
+        const bool top = view_->camera().topDown(), follow = view_->camera().following();
+        view_->camera().reset();
+        view_->camera().setTopDown(top);
+        view_->camera().setFollowing(follow);
+        showMoment();
+    });
+}
+
+void MainWindow::say(const QString& text) {
+    status_->setText(text);
+    status_->setToolTip(text);
+}
+
+QString MainWindow::statusText() const { return status_->text(); }
+
+void MainWindow::openDialog() {
+    const QString path = QFileDialog::getOpenFileName(this, tr("Open a battle"), QFileInfo(windowFilePath()).path(),
+                                                      tr("Battle scripts and recordings (*.dat *.r3d);;All files (*)"));
+    if (!path.isEmpty()) openFile(path);
+}
+
+bool MainWindow::openFile(const QString& path) {
+    const QString name = QFileInfo(path).fileName();
+    // Nothing to play: the reason goes to the status bar, and over the arena when it is empty.
+    const auto refuse = [this](const QString& why) {
+        say(why);
+        if (!model_.playable()) showMoment();
+        return false;
+    };
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly)) return refuse(tr("Cannot open \"%1\": %2").arg(path, file.errorString()));
+    if (file.size() > kLargestScript) return refuse(tr("\"%1\" is far too large to be a battle script.").arg(name));
+    const QByteArray bytes = file.readAll();
+    ScriptModel loaded = ScriptModel::fromText(std::string_view(bytes.constData(), static_cast<std::size_t>(bytes.size())));
+    if (!loaded.playable()) return refuse(tr("\"%1\": %2").arg(name, QString::fromStdString(loaded.problem())));
+    model_ = std::move(loaded);
+    setWindowFilePath(path);
+    setWindowTitle(tr("%1 - Zentrik 3D Battle Viewer").arg(name));
+    selected_ = -1;
+    timeline_->setModel(&model_);
+    units_->setModel(&model_);
+    log_->setModel(&model_);
+    const std::string problem = model_.problem();
+    const int units = model_.header().unitCount;
+    QString summary = tr("%1: %2 clicks, %3 units, arena %4.")
+                          .arg(name)
+                          .arg(model_.clickCount())
+                          .arg(units)
+                          .arg(QString::fromStdString(model_.header().mapFile));
+    if (!problem.empty()) summary += " " + QString::fromStdString(problem);
+    say(summary);
+    before_.reset();
+    after_.reset();
+    playback_->reset(model_.lastStep());
+    onStepChanged(0);
+    return true;
+}
+
+void MainWindow::onStepChanged(int step) {
+    if (!model_.playable()) return;
+    // Playing goes a click at a time: the battle after the last one is at hand.
+    if (after_ && after_->click() + 1 == step && step <= model_.clickCount()) {
+        before_ = after_;
+        model_.replayStep(*after_, step);
+    } else {
+        before_ = model_.stateAt(step - 1);
+        after_ = model_.stateAt(step);
+    }
+    timeline_->setStep(step);
+    units_->showState(*after_);
+    log_->showStep(step);
+    clickLabel_->setText(QString::fromStdString(model_.stepLabel(step)));
+    showMoment();
+}
+
+void MainWindow::showMoment() {
+    Moment m;
+    m.step = playback_->step();
+    m.phase = playback_->phase();
+    m.summary = playback_->summary();
+    m.selected = selected_;
+    m.clock = static_cast<double>(clock_.elapsed()) / 1000.0;
+    m.labels = labels_;
+    m.topDown = view_->camera().topDown();
+    if (!before_ || !after_) {
+        Scene empty;
+        empty.caption = status_->text();
+        view_->showScene(std::move(empty));
+        return;
+    }
+    Scene scene = buildScene(model_, *before_, *after_, m);
+    view_->camera().track(scene.focus, playback_->playing() ? 0.15f : 1.0f);
+    view_->showScene(std::move(scene));
+}
+
+void MainWindow::selectUnit(int unit) { units_->selectUnit(unit); }
+
+void MainWindow::setTopDown(bool on) {
+    if (topButton_->isChecked() != on) topButton_->setChecked(on);
+    view_->camera().setTopDown(on);
+    showMoment();
+}
+
+void MainWindow::setFollowing(bool on) {
+    if (followButton_->isChecked() != on) followButton_->setChecked(on);
+    view_->camera().setFollowing(on);
+    if (on && selected_ < 0) say(tr("Pick a unit in the table to follow it."));
+    showMoment();
+}
+
+void MainWindow::setSpeed(double clicksPerSecond) {
+    int best = 0;
+    for (int i = 0; i < speed_->count(); ++i)
+        if (std::abs(speed_->itemData(i).toDouble() - clicksPerSecond) <
+            std::abs(speed_->itemData(best).toDouble() - clicksPerSecond))
+            best = i;
+    speed_->setCurrentIndex(best);
+    playback_->setSpeed(speed_->itemData(best).toDouble());
+}
+
+void MainWindow::nextEvent() {
+    if (!model_.playable()) return;
+    if (selected_ < 0) {
+        say(tr("Pick a unit in the table first."));
+        return;
+    }
+    const QString name = QString::fromStdString(model_.names()[static_cast<std::size_t>(selected_)]);
+    const int step = model_.nextEventStep(selected_, playback_->step());
+    if (step < 0) {
+        say(tr("%1 does nothing more after %2.").arg(name, QString::fromStdString(model_.stepLabel(playback_->step()))));
+        return;
+    }
+    playback_->pause();
+    playback_->seek(step);
+}
+
+QImage MainWindow::picture(bool arenaOnly) {
+    const QImage arena = view_->snapshot();
+    if (arenaOnly) return arena;
+    QImage whole = grab().toImage();
+    // A grab of the window leaves out what the graphics card drew.
+    if (view_->accelerated()) {
+        QPainter p(&whole);
+        p.drawImage(QRect(view_->widget()->mapTo(this, QPoint(0, 0)), view_->widget()->size()), arena);
+    }
+    return whole;
+}
+
+}  // namespace zentq3d

@@ -1,0 +1,85 @@
+#pragma once
+// The viewer's window: the arena in the middle, the controls of the replay
+// under it (play, pause, speed, a click at a time either way, the timeline,
+// the next event of the picked unit, top-down view, following), the units and
+// the event log beside it, and what became of the script in the status bar.
+
+#include <QElapsedTimer>
+#include <QMainWindow>
+#include <memory>
+#include <optional>
+
+#include "scene_builder.h"
+#include "script_model.h"
+
+class QComboBox;
+class QHBoxLayout;
+class QLabel;
+class QToolButton;
+
+namespace zentq3d {
+
+class ArenaView;
+class EventLog;
+class Playback;
+class Timeline;
+class UnitPanel;
+
+class MainWindow : public QMainWindow {
+    Q_OBJECT
+
+public:
+    // `useOpenGl` false draws with the painter view whatever the platform offers.
+    explicit MainWindow(bool useOpenGl, QWidget* parent = nullptr);
+    ~MainWindow() override;
+
+    // Loads a script or recording; false (with the reason in the status bar) when there is nothing to play.
+    bool openFile(const QString& path);
+    const ScriptModel& model() const { return model_; }
+
+    Playback* playback() const { return playback_; }
+    ArenaView* arenaView() const { return view_.get(); }
+    Timeline* timeline() const { return timeline_; }
+    UnitPanel* unitPanel() const { return units_; }
+    EventLog* eventLog() const { return log_; }
+    QComboBox* speedChoice() const { return speed_; }
+    QString statusText() const;
+
+    // Picks a unit (0-9, -1 none) for following and the next-event button.
+    void selectUnit(int unit);
+    void setTopDown(bool on);
+    void setFollowing(bool on);
+    void setSpeed(double clicksPerSecond);
+    // The window as the player sees it, the arena included; or the arena alone.
+    QImage picture(bool arenaOnly);
+
+public slots:
+    void nextEvent();
+    void openDialog();
+
+private:
+    void buildControls(QHBoxLayout* row);
+    void buildMenus();
+    void onStepChanged(int step);
+    void showMoment();
+    void say(const QString& text);
+
+    ScriptModel model_;
+    std::optional<BattleState> before_, after_;
+    std::unique_ptr<ArenaView> view_;
+    Playback* playback_;
+    Timeline* timeline_;
+    UnitPanel* units_;
+    EventLog* log_;
+    QComboBox* speed_ = nullptr;
+    QLabel* clickLabel_ = nullptr;
+    QToolButton* playButton_ = nullptr;
+    QToolButton* topButton_ = nullptr;
+    QToolButton* followButton_ = nullptr;
+    QLabel* status_ = nullptr;
+    int selected_ = -1;
+    bool labels_ = true;
+    QElapsedTimer clock_;
+};
+
+}  // namespace zentq3d

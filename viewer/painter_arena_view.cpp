@@ -1,0 +1,119 @@
+#include "painter_arena_view.h"
+
+#include <QLinearGradient>
+#include <QPainter>
+#include <algorithm>
+
+#include "overlay.h"
+
+namespace zentq3d {
+
+namespace {
+
+// One face on the screen.
+struct Flat {
+    std::array<QPointF, 4> at;
+    int count;
+    float depth;
+    QColor colour;
+    bool floor;
+};
+
+QColor colourOf(const Face& f) {
+    QVector4D sum;
+    for (int i = 0; i < f.count; ++i) sum += f.corners[static_cast<std::size_t>(i)].rgba;
+    sum /= static_cast<float>(f.count);
+    return QColor::fromRgbF(sum.x(), sum.y(), sum.z(), sum.w());
+}
+
+// The floor itself goes down first, under whatever lies or stands on it.
+constexpr float kFloorLevel = 0.001f;
+
+void project(const std::vector<Face>& faces, const QMatrix4x4& view, const QMatrix4x4& projection, QSizeF size,
+             std::vector<Flat>& out) {
+    for (const Face& f : faces) {
+        Flat flat{{}, f.count, 0, {}, false};
+        std::array<QPointF, 4> ndc;
+        bool seen = true;
+        bool onFloor = true;
+        for (int i = 0; i < f.count && seen; ++i) {
+            const QVector3D& at = f.corners[static_cast<std::size_t>(i)].at;
+            const QVector4D eye = view.map(QVector4D(at, 1.0f));
+            const QVector4D clip = projection.map(eye);
+            seen = clip.w() > 0.05f;
+            if (!seen) break;
+            const std::size_t k = static_cast<std::size_t>(i);
+            ndc[k] = QPointF(clip.x() / clip.w(), clip.y() / clip.w());
+            flat.at[k] = QPointF((ndc[k].x() + 1) / 2 * size.width(), (1 - ndc[k].y()) / 2 * size.height());
+            flat.depth -= eye.z();
+            onFloor = onFloor && at.y() <= kFloorLevel;
+        }
+        if (!seen) continue;
+        // Solid faces turned away from the eye are the backs of things.
+        double area = 0;
+        for (int i = 0; i < f.count; ++i) {
+            const QPointF& a = ndc[static_cast<std::size_t>(i)];
+            const QPointF& b = ndc[static_cast<std::size_t>((i + 1) % f.count)];
+            area += a.x() * b.y() - b.x() * a.y();
+        }
+        if (f.opaque() && area <= 0) continue;
+        flat.depth /= static_cast<float>(f.count);
+        flat.floor = onFloor;
+        flat.colour = colourOf(f);
+        out.push_back(flat);
+    }
+}
+
+}  // namespace
+
+PainterArenaView::PainterArenaView(QWidget* parent) : QWidget(parent) {
+    setMinimumSize(320, 240);
+    setAttribute(Qt::WA_OpaquePaintEvent);
+}
+
+void PainterArenaView::showScene(Scene scene) {
+    if (scene.groundKey != groundKey_ || ground_.empty()) {
+        ground_ = facesOf(scene.ground);
+        groundKey_ = scene.groundKey;
+    }
+    scene_ = std::move(scene);
+    update();
+}
+
+void PainterArenaView::paintEvent(QPaintEvent*) {
+    QPainter p(this);
+    QLinearGradient sky(0, 0, 0, height());
+    sky.setColorAt(0, QColor(23, 28, 43));
+    sky.setColorAt(1, QColor(69, 76, 92));
+    p.fillRect(rect(), sky);
+    const float aspect = static_cast<float>(width()) / static_cast<float>(std::max(1, height()));
+    camera_.setAspect(aspect);
+    const QMatrix4x4 view = camera_.view(), projection = camera_.projection(aspect);
+    std::vector<Flat> flats;
+    flats.reserve(ground_.size() + scene_.solids.size() * 12);
+    project(ground_, view, projection, size(), flats);
+    project(facesOf(scene_.solids), view, projection, size(), flats);
+    std::stable_sort(flats.begin(), flats.end(), [](const Flat& a, const Flat& b) {
+        return a.floor != b.floor ? a.floor : a.depth > b.depth;
+    });
+    for (const Flat& f : flats) {
+        // A hairline of the face's own colour closes the seams between neighbours.
+        p.setPen(f.colour.alpha() == 255 ? QPen(f.colour, 1) : Qt::NoPen);
+        p.setBrush(f.colour);
+        p.drawPolygon(f.at.data(), f.count);
+    }
+    paintOverlay(p, scene_, projection * view, size());
+}
+
+void PainterArenaView::mousePressEvent(QMouseEvent* event) { mousePressed(event); }
+
+void PainterArenaView::mouseMoveEvent(QMouseEvent* event) {
+    if (mouseMoved(event, height())) update();
+}
+
+void PainterArenaView::wheelEvent(QWheelEvent* event) {
+    wheeled(event);
+    update();
+}
+
+}  // namespace zentq3d

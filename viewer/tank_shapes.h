@@ -1,0 +1,31 @@
+#pragma once
+// The solids of one tank as it looks at a moment: hull and tracks in its
+// army's colour, turret and gun towards its heading, and what it has about
+// it: a shield, a cloak, the Hive Commander's crown, the smoke of a shutdown,
+// the marker of the unit the player picked. A destroyed tank is a wreck.
+
+#include <vector>
+
+#include "scene.h"
+
+namespace zentq3d {
+
+struct TankLook {
+    QVector3D at;     // centre of the cell on the floor
+    float yaw = 0;    // degrees clockwise from north
+    QColor colour;  // of the army
+    bool wreck = false;
+    bool shield = false;
+    bool cloaked = false;
+    bool queen = false;
+    bool shutDown = false;
+    bool selected = false;
+    double clock = 0;
+};
+
+void addTank(const TankLook& look, std::vector<Shape>& out);
+
+// A point `right`, `up` and `forward` of `base` for something turned `yaw` degrees.
+QVector3D turned(const QVector3D& base, float yaw, float right, float up, float forward);
+
+}  // namespace zentq3d

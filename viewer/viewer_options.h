@@ -1,0 +1,30 @@
+#pragma once
+// What the viewer is asked to do on its command line: which script to play
+// ("3DBattle.dat" in the program's own directory when none is named), and
+// for pictures without a player, where to save one and what it shows.
+
+#include <QSize>
+#include <QString>
+#include <QStringList>
+#include <optional>
+
+namespace zentq3d {
+
+struct ViewerOptions {
+    QString file;
+    QString screenshot;         // save a picture of the window there and quit
+    bool arenaOnly = false;     // the picture shows the arena alone
+    std::optional<int> click;   // start at this click
+    bool topDown = false;
+    int follow = 0;             // unit number 1-10 to follow, 0 none
+    bool painter = false;       // draw without OpenGL
+    QSize size{1440, 900};
+    double speed = 6;
+    bool play = false;          // start playing even from a chosen click
+    QString error;              // what was wrong with the command line
+};
+
+// `arguments` as QCoreApplication gives them, the program first.
+ViewerOptions parseViewerOptions(const QStringList& arguments, const QString& programDirectory);
+
+}  // namespace zentq3d
