@@ -2,9 +2,10 @@
 // battle is the ten sample programs (the first ten program files of the home,
 // by name) on the open field with a fixed seed, a click limit of 5000 and the
 // tournament settings on, its battle script written to a file; the league is
-// every pair of them on two arenas, one battle after the other. It prints
-// statements, clicks and battles per second and the peak memory. It measures
-// and never fails on a time.
+// every pair of them on two arenas, played as `zentrik-cli league` plays it,
+// on one thread and then on two. It prints statements, clicks and battles per
+// second and the peak memory, for the fast statement cycle, the literal one
+// or both side by side. It measures; it never fails on a time.
 
 #include <sys/resource.h>
 #include <unistd.h>
@@ -15,16 +16,16 @@
 #include <ctime>
 #include <filesystem>
 #include <iostream>
+#include <memory>
 #include <optional>
 
 #include "cli_host.h"
 #include "commands.h"
 #include "core/battle.h"
-#include "core/battle_driver.h"
-#include "data/load_list.h"
-#include "data/map_list.h"
-#include "data/parameter_file.h"
-#include "data/startup_settings.h"
+#include "core/battle_run_jobs.h"
+#include "core/battle_run_setup.h"
+#include "core/league.h"
+#include "game_setup.h"
 #include "program_directory.h"
 
 namespace zentrik::cli {
@@ -35,16 +36,17 @@ constexpr std::size_t kBenchUnits = 10;
 constexpr const char* kBenchArena = "Open Field";
 constexpr const char* kLeagueArenas[] = {"Open Field", "Tank Base 1"};
 constexpr uint64_t kSeed = 1;
-constexpr const char* kClickLimit = "5000";
 constexpr int kBenchRuns = 3;  // the bench battle's figures are those of its fastest run
+constexpr int kGamesAheadPerJob = 4;
 
 // What the workload needs from the home, read once.
-struct Game {
-    std::filesystem::path home;
-    ParameterFile blob;
-    LoadList loadList;
-    std::vector<MapListEntry> maps;
-    std::vector<std::string> programs;  // the sample programs, by name
+struct Workload {
+    GameFiles files;
+    SetupSettings setup;
+    std::vector<std::string> programs;  // the sample program files, by name
+    MapSelection benchMap;
+    std::vector<MapSelection> leagueMaps;
+    LeagueSpec league;
 };
 
 struct Figures {
@@ -53,14 +55,6 @@ struct Figures {
     int battles = 0;
     double cpuSeconds = 0.0;
     double wallSeconds = 0.0;
-
-    void add(const Figures& f) {
-        statements += f.statements;
-        clicks += f.clicks;
-        battles += f.battles;
-        cpuSeconds += f.cpuSeconds;
-        wallSeconds += f.wallSeconds;
-    }
 };
 
 double cpuNow() {
@@ -69,128 +63,198 @@ double cpuNow() {
     return static_cast<double>(ts.tv_sec) + static_cast<double>(ts.tv_nsec) * 1e-9;
 }
 
+double wallNow() {
+    return std::chrono::duration<double>(std::chrono::steady_clock::now().time_since_epoch()).count();
+}
+
 double peakMegabytes() {
     rusage usage{};
     getrusage(RUSAGE_SELF, &usage);
     return static_cast<double>(usage.ru_maxrss) / 1024.0;  // kilobytes on Linux
 }
 
-std::optional<Game> loadGame(const std::filesystem::path& home) {
-    Loaded<ParameterFile> blob = readParameterFile(home / kParameterFile);
-    Loaded<LoadList> loadList = readLoadList(home / kLoadListFile);
-    Loaded<std::vector<MapListEntry>> maps = readMapList(home / kMapListFile);
-    const LoadError* failed = !blob ? &blob.error() : !loadList ? &loadList.error() : !maps ? &maps.error() : nullptr;
-    if (failed) {
-        std::cerr << failed->text() << '\n';
-        return std::nullopt;
-    }
-    Game g{home, *blob, *loadList, *maps, {}};
+double perSecond(double amount, double seconds) { return seconds > 0.0 ? amount / seconds : 0.0; }
+
+std::optional<Workload> loadWorkload(const std::filesystem::path& home) {
+    std::optional<GameFiles> files = readGameFiles(home);
+    if (!files) return std::nullopt;
+    std::optional<SetupSettings> setup =
+        commandSettings(*files, {{"clickLimit", "5000"}, {"tournamentOptions", "1"}});
+    if (!setup) return std::nullopt;
+    Workload w{std::move(*files), std::move(*setup), {}, {}, {}, {}};
     std::error_code ec;
     for (const auto& entry : std::filesystem::directory_iterator(home, ec))
-        if (entry.path().extension() == ".ai") g.programs.push_back(entry.path().string());
-    std::sort(g.programs.begin(), g.programs.end());
-    if (g.programs.size() > kBenchUnits) g.programs.resize(kBenchUnits);
-    if (g.programs.size() < kBenchUnits) {
+        if (entry.path().extension() == ".ai") w.programs.push_back(entry.path().string());
+    std::sort(w.programs.begin(), w.programs.end());
+    if (w.programs.size() < kBenchUnits) {
         std::cerr << "The benchmark needs ten program files (.ai) in " << home.string() << ".\n";
         return std::nullopt;
     }
-    return g;
-}
-
-// One battle as the start button runs it in 3D mode.
-std::optional<Figures> runOne(const Game& g, const std::vector<std::string>& files, const std::string& arena,
-                              uint64_t seed, bool literal, const std::filesystem::path& script) {
-    const double cpu0 = cpuNow();
-    const auto wall0 = std::chrono::steady_clock::now();
-    CliHost host;
-    Battle battle(g.blob.params, host, g.home, seed);
-    SetupSettings setup = commandLineSettings(g.blob, [](const std::string& m) { std::cerr << m << '\n'; });
-    setup.set("clickLimit", kClickLimit);
-    setup.set("tournamentOptions", "1");
-    battle.settings = setup.capture();
-    battle.tournamentBoxTicked = battle.settings.tournamentOptions;
-    battle.settings.mode3D = true;
-    battle.literalPath = literal;
-    battle.map = startupMapSelection(g.loadList);
-    battle.map.mapTitle = arena;
-    selectMap(battle.map, g.maps);
-    for (std::size_t i = 0; i < files.size(); ++i) battle.roster.rosterFile[i] = files[i];
-    battle.roster.unitCount = static_cast<int>(files.size());
-    battle.scriptPath = script;
-    if (startBattle(battle) != StartOutcome::Completed) {
-        std::cerr << "The battle on " << arena << " did not complete.\n";
+    w.programs.resize(kBenchUnits);
+    w.benchMap = startupMapSelection(w.files.loadList);
+    bool listed = chooseListedMap(w.benchMap, kBenchArena, w.files);
+    for (const char* title : kLeagueArenas) {
+        MapSelection map = w.benchMap;
+        listed = chooseListedMap(map, title, w.files) && listed;
+        w.leagueMaps.push_back(map);
+        w.league.maps.push_back(title);
+    }
+    if (!listed) {
+        std::cerr << "The benchmark's arenas are not in " << kMapListFile << ".\n";
         return std::nullopt;
     }
-    Figures f;
-    f.statements = battle.statementCount;
-    f.clicks = battle.clickCount;
-    f.battles = 1;
-    f.cpuSeconds = cpuNow() - cpu0;
-    f.wallSeconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - wall0).count();
-    return f;
+    for (const std::string& p : w.programs) w.league.programs.push_back(std::filesystem::path(p).filename().string());
+    return w;
 }
 
-std::optional<Figures> benchBattle(const Game& g, bool literal, const std::filesystem::path& script) {
+// The bench battle, as `zentrik-cli battle --map "Open Field" --seed 1` plays it.
+std::optional<Figures> benchBattle(const Workload& w, bool literal, const std::filesystem::path& script) {
+    const double cpu0 = cpuNow(), wall0 = wallNow();
+    CliHost host;
+    Battle battle(w.files.blob.params, host, w.files.home, kSeed);
+    setUpBattle(battle, w.setup, w.files);
+    battle.literalPath = literal;
+    battle.map = w.benchMap;
+    for (std::size_t i = 0; i < w.programs.size(); ++i) battle.roster.rosterFile[i] = w.programs[i];
+    battle.roster.unitCount = static_cast<int>(w.programs.size());
+    battle.scriptPath = script;
+    if (startBattle(battle) != StartOutcome::Completed) {
+        std::cerr << "The bench battle did not complete.\n";
+        return std::nullopt;
+    }
+    return Figures{battle.statementCount, battle.clickCount, 1, cpuNow() - cpu0, wallNow() - wall0};
+}
+
+std::optional<Figures> fastestBenchBattle(const Workload& w, bool literal, const std::filesystem::path& script) {
     std::optional<Figures> best;
     for (int run = 0; run < kBenchRuns; ++run) {
-        std::optional<Figures> f = runOne(g, g.programs, kBenchArena, kSeed, literal, script);
+        const std::optional<Figures> f = benchBattle(w, literal, script);
         if (!f) return std::nullopt;
         if (!best || f->cpuSeconds < best->cpuSeconds) best = f;
     }
     return best;
 }
 
-// Every pair of the sample programs on each of the two arenas, one after the other.
-std::optional<Figures> league(const Game& g, bool literal, const std::filesystem::path& script) {
-    Figures total;
-    uint64_t seed = kSeed;
-    for (const char* arena : kLeagueArenas)
-        for (std::size_t i = 0; i < g.programs.size(); ++i)
-            for (std::size_t j = i + 1; j < g.programs.size(); ++j) {
-                std::optional<Figures> f = runOne(g, {g.programs[i], g.programs[j]}, arena, seed++, literal, script);
-                if (!f) return std::nullopt;
-                total.add(*f);
+// The league's games played as the league command plays them (the programs
+// loaded once, each game a battle of its own, `jobs` at a time), keeping each
+// battle until it is counted.
+std::optional<Figures> league(const Workload& w, bool literal, int jobs) {
+    const double cpu0 = cpuNow(), wall0 = wallNow();
+    CliHost host;
+    Battle model(w.files.blob.params, host, w.files.home);
+    setUpBattle(model, w.setup, w.files);
+    model.literalPath = literal;
+    std::vector<AiProgram> programs;
+    Battle loader(w.files.blob.params, host, w.files.home);
+    if (!loadLeaguePrograms(loader, w.programs, programs)) return std::nullopt;
+    const std::vector<LeagueGame> games = leagueGames(w.league);
+    std::vector<std::unique_ptr<Battle>> battles(games.size());
+    std::vector<StartOutcome> outcomes(games.size(), StartOutcome::Completed);
+    Figures f;
+    {
+        BattleJobs run(jobs, host);
+        const int count = static_cast<int>(games.size());
+        for (int k = 0; k < count; ++k) {
+            while (run.started() < count && run.started() - k < kGamesAheadPerJob * jobs) {
+                const auto i = static_cast<std::size_t>(run.started());
+                run.start([&, i](Host& gameHost) -> BattleJobs::Job {
+                    const LeagueGame& game = games[i];
+                    std::unique_ptr<Battle>& b = battles[i];
+                    b = battleLike(model, gameHost, static_cast<uint64_t>(game.seed));
+                    b->scriptTarget = ScriptTarget::None;
+                    b->map = w.leagueMaps[static_cast<std::size_t>(game.map)];
+                    b->roster.rosterFile = {};
+                    for (std::size_t slot = 0; slot < game.programs.size(); ++slot) {
+                        const auto p = static_cast<std::size_t>(game.programs[slot]);
+                        b->roster.rosterFile[slot] = w.programs[p];
+                        b->program(static_cast<int>(slot) + 1) = programs[p];
+                    }
+                    b->roster.unitCount = static_cast<int>(game.programs.size());
+                    b->redo = false;
+                    return [&outcome = outcomes[i], &battle = *b] { outcome = startBattle(battle); };
+                });
             }
-    return total;
+            run.finish(k);
+            const auto at = static_cast<std::size_t>(k);
+            if (outcomes[at] != StartOutcome::Completed) {
+                std::cerr << "A league game did not complete.\n";
+                return std::nullopt;
+            }
+            f.statements += battles[at]->statementCount;
+            f.clicks += battles[at]->clickCount;
+            ++f.battles;
+            battles[at].reset();
+        }
+    }
+    f.cpuSeconds = cpuNow() - cpu0;
+    f.wallSeconds = wallNow() - wall0;
+    return f;
 }
 
-double perSecond(double amount, double seconds) { return seconds > 0.0 ? amount / seconds : 0.0; }
-
-void printFigures(const char* what, const Figures& f) {
-    std::printf("  %-7s %3d battle%s %7lld clicks %10llu statements  %8.3f s CPU %8.3f s wall\n", what, f.battles,
-                f.battles == 1 ? " " : "s", f.clicks, static_cast<unsigned long long>(f.statements), f.cpuSeconds,
-                f.wallSeconds);
-    std::printf("          %14.0f statements/s %12.0f clicks/s %10.2f battles/s  (%.1f ns per statement)\n",
-                perSecond(static_cast<double>(f.statements), f.cpuSeconds),
-                perSecond(static_cast<double>(f.clicks), f.cpuSeconds), perSecond(f.battles, f.cpuSeconds),
-                f.statements > 0 ? f.cpuSeconds * 1e9 / static_cast<double>(f.statements) : 0.0);
-}
-
-struct PathResult {
-    Figures battle, league;
+struct PathFigures {
+    Figures battle, league, leagueOnTwo;
+    double peakAfterBattle = 0.0, peakAfterLeague = 0.0;
 };
 
-std::optional<PathResult> runPath(const Game& g, bool literal, const std::filesystem::path& script) {
-    std::printf("%s path:\n", literal ? "Literal" : "Fast");
-    std::optional<Figures> battle = benchBattle(g, literal, script);
+std::optional<PathFigures> measure(const Workload& w, bool literal, const std::filesystem::path& script) {
+    PathFigures p;
+    const std::optional<Figures> battle = fastestBenchBattle(w, literal, script);
     if (!battle) return std::nullopt;
-    printFigures("battle", *battle);
-    std::printf("          peak memory after the bench battle: %.1f MB\n", peakMegabytes());
-    std::optional<Figures> pairs = league(g, literal, script);
-    if (!pairs) return std::nullopt;
-    printFigures("league", *pairs);
-    std::printf("          peak memory after the league: %.1f MB\n", peakMegabytes());
-    std::fflush(stdout);
-    return PathResult{*battle, *pairs};
+    p.battle = *battle;
+    p.peakAfterBattle = peakMegabytes();
+    const std::optional<Figures> one = league(w, literal, 1);
+    if (!one) return std::nullopt;
+    p.league = *one;
+    p.peakAfterLeague = peakMegabytes();
+    const std::optional<Figures> two = league(w, literal, 2);
+    if (!two) return std::nullopt;
+    p.leagueOnTwo = *two;
+    return p;
 }
 
-double ratio(const Figures& fast, const Figures& literal) {
-    const double f = perSecond(static_cast<double>(fast.statements), fast.cpuSeconds);
-    const double l = perSecond(static_cast<double>(literal.statements), literal.cpuSeconds);
-    return l > 0.0 ? f / l : 0.0;
+// One row of the table: the figure for each path measured, and their ratio.
+void row(const char* label, const std::vector<const PathFigures*>& paths, double (*figure)(const PathFigures&),
+         const char* format) {
+    std::printf("  %-34s", label);
+    for (const PathFigures* p : paths) std::printf(format, figure(*p));
+    if (paths.size() == 2 && figure(*paths[1]) > 0.0) std::printf("  %9.1fx", figure(*paths[0]) / figure(*paths[1]));
+    std::printf("\n");
 }
 
-// A directory of its own for the battle scripts, removed afterwards.
+double statementsPerSecond(const Figures& f) { return perSecond(static_cast<double>(f.statements), f.cpuSeconds); }
+
+void report(const std::vector<const char*>& names, const std::vector<const PathFigures*>& paths) {
+    std::printf("  %-34s", "");
+    for (const char* name : names) std::printf("%16s", name);
+    if (paths.size() == 2) std::printf("  %10s", "ratio");
+    std::printf("\n");
+    const PathFigures& first = *paths[0];
+    std::printf("bench battle: %llu statements, %lld clicks (fastest of %d runs)\n",
+                static_cast<unsigned long long>(first.battle.statements), first.battle.clicks, kBenchRuns);
+    row("statements per second", paths, [](const PathFigures& p) { return statementsPerSecond(p.battle); }, "%16.0f");
+    row("clicks per second", paths, [](const PathFigures& p) { return perSecond(static_cast<double>(p.battle.clicks), p.battle.cpuSeconds); },
+        "%16.0f");
+    row("battles per second", paths, [](const PathFigures& p) { return perSecond(1, p.battle.cpuSeconds); }, "%16.2f");
+    row("CPU seconds, battle and script", paths, [](const PathFigures& p) { return p.battle.cpuSeconds; }, "%16.4f");
+    row("nanoseconds per statement", paths,
+        [](const PathFigures& p) { return p.battle.cpuSeconds * 1e9 / static_cast<double>(p.battle.statements); },
+        "%16.1f");
+    row("peak memory after it, MB", paths, [](const PathFigures& p) { return p.peakAfterBattle; }, "%16.1f");
+    std::printf("league: %d battles (every pair on %s and %s), %llu statements, %lld clicks\n", first.league.battles,
+                kLeagueArenas[0], kLeagueArenas[1], static_cast<unsigned long long>(first.league.statements),
+                first.league.clicks);
+    row("statements per second", paths, [](const PathFigures& p) { return statementsPerSecond(p.league); }, "%16.0f");
+    row("clicks per second", paths, [](const PathFigures& p) { return perSecond(static_cast<double>(p.league.clicks), p.league.cpuSeconds); },
+        "%16.0f");
+    row("battles per second", paths,
+        [](const PathFigures& p) { return perSecond(p.league.battles, p.league.cpuSeconds); }, "%16.2f");
+    row("peak memory after it, MB", paths, [](const PathFigures& p) { return p.peakAfterLeague; }, "%16.1f");
+    row("two threads: wall-clock speed-up", paths,
+        [](const PathFigures& p) { return p.leagueOnTwo.wallSeconds > 0 ? p.league.wallSeconds / p.leagueOnTwo.wallSeconds : 0.0; },
+        "%15.2fx");
+}
+
+// A directory of its own for the battle script, removed afterwards.
 class ScratchDirectory {
 public:
     ScratchDirectory()
@@ -221,21 +285,22 @@ int runBench(const Args& args) {
         else return usage();
     }
     if (literal && compare) return usage();
-    const std::optional<Game> game = loadGame(programDirectory(home));
-    if (!game) return 1;
+    const std::optional<Workload> workload = loadWorkload(programDirectory(home));
+    if (!workload) return 1;
     const ScratchDirectory scratch;
     const std::filesystem::path script = scratch.path() / "3DBattle.dat";
-    std::printf("Zentrik benchmark: %zu sample programs on %s, seed %llu, click limit %s, tournament settings on;\n"
-                "league: every pair of them on %s and %s. CPU time of this process, one core.\n",
-                game->programs.size(), kBenchArena, static_cast<unsigned long long>(kSeed), kClickLimit,
-                kLeagueArenas[0], kLeagueArenas[1]);
-    std::optional<PathResult> first = runPath(*game, literal, script);
+    std::printf("Zentrik benchmark: ten sample programs on %s, seed %llu, click limit 5000, tournament settings\n"
+                "on, the battle script written to a file. CPU time of this process (one thread unless said).\n",
+                kBenchArena, static_cast<unsigned long long>(kSeed));
+    const std::optional<PathFigures> first = measure(*workload, literal, script);
     if (!first) return 1;
-    if (!compare) return 0;
-    std::optional<PathResult> second = runPath(*game, true, script);
+    if (!compare) {
+        report({literal ? "literal path" : "fast path"}, {&*first});
+        return 0;
+    }
+    const std::optional<PathFigures> second = measure(*workload, true, script);
     if (!second) return 1;
-    std::printf("Fast path against the literal path, statements per second: battle %.1fx, league %.1fx\n",
-                ratio(first->battle, second->battle), ratio(first->league, second->league));
+    report({"fast path", "literal path"}, {&*first, &*second});
     return 0;
 }
 

@@ -35,10 +35,7 @@ uint64_t hashText(std::string_view text) {
     return mix(h, h >> 17);
 }
 
-PlanTable::PlanTable(std::size_t capacity)
-    : capacity_(capacity), slots_(std::bit_ceil(capacity * 2), -1) {
-    plans_.reserve(capacity_);
-}
+PlanTable::PlanTable(std::size_t capacity) : capacity_(capacity), slots_(std::bit_ceil(capacity * 2), -1) {}
 
 const StatementPlan* PlanTable::find(std::string_view text, const PlanRef& hint, uint64_t& hash) const {
     if (holds(hint) && sameText(hint.plan->text, text)) return hint.plan;

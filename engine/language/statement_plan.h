@@ -10,6 +10,7 @@
 
 #include <array>
 #include <cstdint>
+#include <deque>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -78,7 +79,7 @@ public:
 private:
     std::size_t capacity_;
     uint32_t generation_ = 1;
-    std::vector<StatementPlan> plans_;  // never more than capacity_: their places stay put
+    std::deque<StatementPlan> plans_;  // grows at the end only: their places stay put
     std::vector<int32_t> slots_;        // open addressing into plans_, -1 for free
 };
 
