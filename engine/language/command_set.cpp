@@ -311,12 +311,12 @@ void buildPlan(StatementPlan& p) {
 const StatementPlan& currentPlan(Battle& b) {
     PreparedPrograms& pp = b.prepared;
     const std::string& s = b.turn.currentStatement;
-    PlanRef* owner = pp.nextOwner;
-    const PlanRef hint = pp.next;
-    pp.next = {};
-    pp.nextOwner = nullptr;
+    const PlanHint hint = pp.next;
+    pp.next.forget();
+    PlanRef* owner = hint.owner;
     uint64_t hash = 0;
-    const StatementPlan* plan = pp.plans.find(s, hint, hash);
+    const bool exact = hint.exact && pp.plans.holds(hint.ref) && hint.ref.plan->text.size() == s.size();
+    const StatementPlan* plan = exact ? hint.ref.plan : pp.plans.find(s, hint.ref, hash);
     if (plan == nullptr) {
         const uint32_t generation = pp.plans.generation();
         StatementPlan& fresh = pp.plans.add(s, hash);
@@ -329,10 +329,9 @@ const StatementPlan& currentPlan(Battle& b) {
     return *plan;
 }
 
-// The statement goes on as another text, whose plan `next` may know.
+// The statement goes on as the step's tail or rewrite, whose plan `next` may know.
 void passOn(Battle& b, const StatementPlan::Step& step) {
-    b.prepared.next = step.next;
-    b.prepared.nextOwner = &step.next;
+    b.prepared.next.point(step.next, true);
     b.turn.anotherPass = true;
 }
 
@@ -347,10 +346,12 @@ void dispatchByPlan(Battle& b, const StatementPlan& plan) {
         if (c.kind == Kind::Condition) {
             bool held;
             if (step.holds >= 0) {
-                for (std::size_t w = 0; w < plan.comparedWords.size(); ++w)
+                // The words go to the token list as "if value" cuts them; when
+                // it holds, the next pass empties them again at once.
+                held = step.holds == 1;
+                for (std::size_t w = 0; !held && w < plan.comparedWords.size(); ++w)
                     t.tokens[kFirstComparedWord + w].assign(plan.text, plan.comparedWords[w].first, plan.comparedWords[w].second);
                 t.tokenCount = plan.wordCount;
-                held = step.holds == 1;
             } else {
                 held = c.holds(b, t.currentStatement);
             }

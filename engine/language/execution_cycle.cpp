@@ -1,6 +1,7 @@
 #include "language/execution_cycle.h"
 
 #include <cstdio>
+#include <utility>
 
 #include "core/battle.h"
 #include "core/death.h"
@@ -68,16 +69,28 @@ void endOfStatementChecks(Battle& b) {
     PreparedProgram& program = b.prepared.units[static_cast<std::size_t>(b.currentUnit)];
     program.sync(b.program(b.currentUnit));
     const bool nextLacksValue = onProgram && program.lacksValue(pc);
-    // The plan of the last pass knows the checks, unless the statement has changed since.
+    // The plan of the last pass knows the checks: no command changes the
+    // statement without another pass.
     const PlanRef& last = b.prepared.last;
     int16_t& status = b.turn.statementStatus;
-    if (b.prepared.plans.holds(last) && sameText(last.plan->text, b.turn.currentStatement) && status >= 0 &&
+    if (b.prepared.plans.holds(last) && last.plan->text.size() == b.turn.currentStatement.size() && status >= 0 &&
         status < static_cast<int16_t>(last.plan->endStatus.size())) {
         const int16_t withoutValue = last.plan->endsRecognised ? kRecognised : kAdvancedIfWithoutValue;
         status = nextLacksValue ? withoutValue : last.plan->endStatus[static_cast<std::size_t>(status)];
         return;
     }
     status = statusAtEnd(status, b.turn.currentStatement, nextLacksValue);
+}
+
+// The cell the unit stands in. The fast cycle works it out again only when the
+// unit has moved.
+std::pair<int, int> unitCell(Battle& b, const Unit& u) {
+    if (b.literalPath) return {b.columnOf(u), b.rowOf(u)};
+    CellMemo& m = b.prepared.cells[static_cast<std::size_t>(b.currentUnit)];
+    const Arena& a = b.arena;
+    if (!m.known || m.x != u.x || m.y != u.y || m.width != a.cellWidth || m.height != a.cellHeight)
+        m = {true, u.x, u.y, a.cellWidth, a.cellHeight, b.columnOf(u), b.rowOf(u)};
+    return {m.column, m.row};
 }
 
 enum class Fetched { Statement, Nothing, Failed };
@@ -199,6 +212,11 @@ void prepareStatement(Battle& b, std::string& working) {
 }
 
 void do_action(Battle& b) {
+    // The hint the fetch left serves this statement's passes only.
+    struct HintScope {
+        PlanHint& hint;
+        ~HintScope() { hint.forget(); }
+    } hintScope{b.prepared.next};
     Unit& u = b.cur();
     if (u.outOfBattle != 0) return;
     if (u.damage >= b.settings.maxDamage) {
@@ -214,7 +232,8 @@ void do_action(Battle& b) {
             b.host.serveEvents();
             clearTokens(t, !b.literalPath);
             if (u.program.traceOn == 1) b.recordit(t.currentStatement);
-            b.arena.at(b.columnOf(u), b.rowOf(u)) = b.currentUnit;
+            const auto [column, row] = unitCell(b, u);
+            b.arena.at(column, row) = b.currentUnit;
             if (u.ammo > 99) u.ammo = 99;
             if (u.damage > 99) u.damage = 99;
             t.anotherPass = false;

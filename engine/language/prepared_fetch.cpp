@@ -90,8 +90,7 @@ bool fetchPrepared(Battle& b) {
     ProgramState& p = b.cur().program;
     PreparedProgram& program = b.prepared.units[static_cast<std::size_t>(b.currentUnit)];
     program.sync(b.program(b.currentUnit));
-    b.prepared.next = {};
-    b.prepared.nextOwner = nullptr;
+    b.prepared.next.forget();
     if (p.programCounter < 1 || !program.hasExecutableLine()) return false;
 
     // The fetch: over blank and comment lines, starting over after line 2001.
@@ -133,12 +132,10 @@ bool fetchPrepared(Battle& b) {
     if (!text.substitutes) {
         applyHeaderStatement(b, text.header, text.text);
         b.turn.currentStatement = text.statement;
-        b.prepared.next = text.plan;
-        b.prepared.nextOwner = &text.plan;
+        b.prepared.next.point(text.plan, true);
         return true;
     }
-    b.prepared.next = text.plan;  // the values are often those of the last time
-    b.prepared.nextOwner = &text.plan;
+    b.prepared.next.point(text.plan, false);  // the values are often those of the last time
     if (text.plainHeader) {
         substituteLowered(b, text, b.turn.currentStatement);
         return true;

@@ -91,16 +91,38 @@ private:
     std::vector<std::pair<std::string, int16_t>> labels_;  // lower case with the colon; the first line of each
 };
 
+// Where the next dispatch pass may find the plan of its statement: a
+// reference kept with the line or with the plan the statement came from, which
+// learns the plan when it had none. An exact one is known to be the plan of
+// the statement (the statement was just made from that line or that plan).
+struct PlanHint {
+    PlanRef ref;
+    PlanRef* owner = nullptr;
+    bool exact = false;
+
+    void point(PlanRef& at, bool isExact) {
+        ref = at;
+        owner = &at;
+        exact = isExact;
+    }
+    void forget() { *this = {}; }
+};
+
+// The cell of a unit's position, kept while the unit stands still.
+struct CellMemo {
+    bool known = false;
+    int16_t x = 0, y = 0, width = 0, height = 0;
+    int16_t column = 0, row = 0;
+};
+
 // The prepared programs of the ten units, the plans of the statements met,
 // and the room the fast cycle works in.
 struct PreparedPrograms {
     std::array<PreparedProgram, kMaxUnits + 1> units;
     PlanTable plans;
-    // The plan the next dispatch pass may find its statement in, and where
-    // that reference is kept (to learn the plan when it had none).
-    PlanRef next;
-    PlanRef* nextOwner = nullptr;
+    PlanHint next;           // for the next dispatch pass
     PlanRef last;            // the plan of the last pass
+    std::array<CellMemo, kMaxUnits + 1> cells;
     std::string scratch;     // a statement while its variables are substituted
     std::string titleClick;  // the click label the window title was last made for
     int16_t titleBattle = -1, titleOf = -1;

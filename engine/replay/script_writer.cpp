@@ -7,12 +7,11 @@
 namespace zentrik {
 
 namespace {
-constexpr std::size_t kFlushAt = 1 << 20;
 constexpr const char* kCrLf = "\r\n";
 constexpr std::size_t kLongestEvent = 64;
 
 // Most numbers of the script are a digit or two: those are written directly.
-char* writeNumber(char* p, int v) {
+inline char* writeNumber(char* p, int v) {
     if (v >= 0 && v < 10) {
         *p = static_cast<char>('0' + v);
         return p + 1;
@@ -26,7 +25,7 @@ char* writeNumber(char* p, int v) {
 }
 
 // Writes one event record at `p` (room for kLongestEvent characters) and returns its end.
-char* writeEvent(char* p, char type, int puppetId, char action, int px, int py) {
+inline char* writeEvent(char* p, char type, int puppetId, char action, int px, int py) {
     *p++ = type;
     *p++ = ' ';
     p = writeNumber(p, puppetId);
@@ -94,9 +93,9 @@ bool ScriptWriter::open(const std::filesystem::path& path, const ScriptHeader& h
     if (!out_) return false;
     open_ = true;
     inMemory_ = false;
-    buffer_.reserve(kFlushAt + kLongestEvent + 2);
+    pendingSize_ = 0;
     const std::string head = formatHeader(header);
-    buffer_.assign(head.data(), head.size());
+    out_.write(head.data(), static_cast<std::streamsize>(head.size()));
     return true;
 }
 
@@ -104,31 +103,40 @@ void ScriptWriter::openInMemory(const ScriptHeader& header) {
     close();
     open_ = true;
     inMemory_ = true;
+    pendingSize_ = 0;
     buffer_ = formatHeader(header);
+}
+
+const std::string& ScriptWriter::memoryText() const {
+    buffer_.append(pending_.data(), pendingSize_);
+    pendingSize_ = 0;
+    return buffer_;
 }
 
 void ScriptWriter::event(char type, int puppetId, char action, int px, int py) {
     if (!open_) return;
-    char buf[kLongestEvent + 2];
-    char* end = writeEvent(buf, type, puppetId, action, px, py);
+    if (pendingSize_ + kLongestEvent + 2 > pending_.size()) drain();
+    char* const start = pending_.data() + pendingSize_;
+    char* end = writeEvent(start, type, puppetId, action, px, py);
     *end++ = '\r';
     *end++ = '\n';
-    buffer_.append(buf, end);
-    if (!inMemory_ && buffer_.size() >= kFlushAt) flush();
+    pendingSize_ += static_cast<std::size_t>(end - start);
     if (listener_) listener_(type, puppetId, action, px, py);
 }
 
-void ScriptWriter::flush() {
-    if (out_) out_.write(buffer_.data(), static_cast<std::streamsize>(buffer_.size()));
-    buffer_.clear();
+void ScriptWriter::drain() {
+    if (inMemory_) {
+        memoryText();
+        return;
+    }
+    if (out_) out_.write(pending_.data(), static_cast<std::streamsize>(pendingSize_));
+    pendingSize_ = 0;
 }
 
 void ScriptWriter::close() {
     if (!open_) return;
-    if (!inMemory_) {
-        flush();
-        out_.close();
-    }
+    drain();
+    if (!inMemory_) out_.close();
     open_ = false;
 }
 
