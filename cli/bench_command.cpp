@@ -13,7 +13,6 @@
 #include <algorithm>
 #include <chrono>
 #include <cstdio>
-#include <ctime>
 #include <filesystem>
 #include <iostream>
 #include <memory>
@@ -53,14 +52,18 @@ struct Figures {
     uint64_t statements = 0;
     long long clicks = 0;
     int battles = 0;
-    double cpuSeconds = 0.0;
+    double cpuSeconds = 0.0;     // user and system
+    double systemSeconds = 0.0;  // of which in the system (files, memory)
     double wallSeconds = 0.0;
 };
 
-double cpuNow() {
-    timespec ts{};
-    clock_gettime(CLOCK_PROCESS_CPUTIME_ID, &ts);
-    return static_cast<double>(ts.tv_sec) + static_cast<double>(ts.tv_nsec) * 1e-9;
+double seconds(const timeval& t) { return static_cast<double>(t.tv_sec) + static_cast<double>(t.tv_usec) * 1e-6; }
+
+// CPU time of the process so far: user and system, and system alone.
+std::pair<double, double> cpuNow() {
+    rusage usage{};
+    getrusage(RUSAGE_SELF, &usage);
+    return {seconds(usage.ru_utime) + seconds(usage.ru_stime), seconds(usage.ru_stime)};
 }
 
 double wallNow() {
@@ -109,7 +112,8 @@ std::optional<Workload> loadWorkload(const std::filesystem::path& home) {
 
 // The bench battle, as `zentrik-cli battle --map "Open Field" --seed 1` plays it.
 std::optional<Figures> benchBattle(const Workload& w, bool literal, const std::filesystem::path& script) {
-    const double cpu0 = cpuNow(), wall0 = wallNow();
+    const auto [cpu0, system0] = cpuNow();
+    const double wall0 = wallNow();
     CliHost host;
     Battle battle(w.files.blob.params, host, w.files.home, kSeed);
     setUpBattle(battle, w.setup, w.files);
@@ -122,7 +126,8 @@ std::optional<Figures> benchBattle(const Workload& w, bool literal, const std::f
         std::cerr << "The bench battle did not complete.\n";
         return std::nullopt;
     }
-    return Figures{battle.statementCount, battle.clickCount, 1, cpuNow() - cpu0, wallNow() - wall0};
+    const auto [cpu1, system1] = cpuNow();
+    return Figures{battle.statementCount, battle.clickCount, 1, cpu1 - cpu0, system1 - system0, wallNow() - wall0};
 }
 
 std::optional<Figures> fastestBenchBattle(const Workload& w, bool literal, const std::filesystem::path& script) {
@@ -139,7 +144,8 @@ std::optional<Figures> fastestBenchBattle(const Workload& w, bool literal, const
 // loaded once, each game a battle of its own, `jobs` at a time), keeping each
 // battle until it is counted.
 std::optional<Figures> league(const Workload& w, bool literal, int jobs) {
-    const double cpu0 = cpuNow(), wall0 = wallNow();
+    const auto [cpu0, system0] = cpuNow();
+    const double wall0 = wallNow();
     CliHost host;
     Battle model(w.files.blob.params, host, w.files.home);
     setUpBattle(model, w.setup, w.files);
@@ -186,7 +192,9 @@ std::optional<Figures> league(const Workload& w, bool literal, int jobs) {
             battles[at].reset();
         }
     }
-    f.cpuSeconds = cpuNow() - cpu0;
+    const auto [cpu1, system1] = cpuNow();
+    f.cpuSeconds = cpu1 - cpu0;
+    f.systemSeconds = system1 - system0;
     f.wallSeconds = wallNow() - wall0;
     return f;
 }
@@ -236,6 +244,7 @@ void report(const std::vector<const char*>& names, const std::vector<const PathF
         "%16.0f");
     row("battles per second", paths, [](const PathFigures& p) { return perSecond(1, p.battle.cpuSeconds); }, "%16.2f");
     row("CPU seconds, battle and script", paths, [](const PathFigures& p) { return p.battle.cpuSeconds; }, "%16.4f");
+    row("  of which in the system", paths, [](const PathFigures& p) { return p.battle.systemSeconds; }, "%16.4f");
     row("nanoseconds per statement", paths,
         [](const PathFigures& p) { return p.battle.cpuSeconds * 1e9 / static_cast<double>(p.battle.statements); },
         "%16.1f");

@@ -77,6 +77,7 @@ void Battle::recordit(std::string_view traceLine) {
 void Battle::setTitle(std::string text) {
     if (text == titleText) return;
     titleText = std::move(text);
+    ++titleChanges;
     host.setTitle(titleText);
 }
 

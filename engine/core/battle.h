@@ -87,7 +87,8 @@ public:
     bool literalPath = false;
     uint64_t statementCount = 0;  // statements executed, for the benchmark
     std::string clickLabel = "Click:  0     ";
-    std::string titleText;
+    std::string titleText;      // written through setTitle only
+    uint32_t titleChanges = 0;  // how often setTitle has changed it
     std::string summaryCaption;
     int cscanMode = 0;
     int cscanHit = 0;

@@ -303,6 +303,7 @@ void buildPlan(StatementPlan& p) {
         }
     }
     noteEndChecks(p);
+    p.namesWeapon = isWeaponCommand(trimmedView(s));
 }
 
 // The plan of the statement about to be dispatched: the one the fetch or the

@@ -25,7 +25,8 @@ std::string windowTitle(const Battle& b) {
 }
 
 // The title is made again only when the click, the battle or the number of
-// battles has changed; otherwise it is the one made last.
+// battles has changed, and compared with the window's only when one of them or
+// the window's title has changed.
 void updateTitle(Battle& b) {
     if (b.literalPath) {
         b.setTitle(windowTitle(b));
@@ -38,8 +39,11 @@ void updateTitle(Battle& b) {
         p.titleBattle = b.battleNumber;
         p.titleOf = b.settings.battlesRequested;
         p.title = windowTitle(b);
+        p.titleCompared.reset();
     }
+    if (p.titleCompared == b.titleChanges) return;
     if (!sameText(b.titleText, p.title)) b.setTitle(p.title);
+    p.titleCompared = b.titleChanges;
 }
 
 // Redraws the unit after a move, turn, launch or shot: its picture by shield,
@@ -58,7 +62,16 @@ void redrawUnit(Battle& b) {
     if (u.queen == -1) b.paintit(20, u.x, u.y, w, h);
 }
 
-void endOfStatementChecks(Battle& b) {
+// The plan of the statement as the passes leave it: that of the last pass, as
+// no command changes the statement without another pass. None on the literal path.
+const StatementPlan* finalPlan(const Battle& b) {
+    if (b.literalPath) return nullptr;
+    const PlanRef& last = b.prepared.last;
+    return b.prepared.plans.holds(last) && last.plan->text.size() == b.turn.currentStatement.size() ? last.plan
+                                                                                                      : nullptr;
+}
+
+void endOfStatementChecks(Battle& b, const StatementPlan* plan) {
     const int pc = b.cur().program.programCounter;
     const bool onProgram = pc >= 1 && pc <= kMaxProgramLines;
     if (b.literalPath) {
@@ -69,14 +82,10 @@ void endOfStatementChecks(Battle& b) {
     PreparedProgram& program = b.prepared.units[static_cast<std::size_t>(b.currentUnit)];
     program.sync(b.program(b.currentUnit));
     const bool nextLacksValue = onProgram && program.lacksValue(pc);
-    // The plan of the last pass knows the checks: no command changes the
-    // statement without another pass.
-    const PlanRef& last = b.prepared.last;
     int16_t& status = b.turn.statementStatus;
-    if (b.prepared.plans.holds(last) && last.plan->text.size() == b.turn.currentStatement.size() && status >= 0 &&
-        status < static_cast<int16_t>(last.plan->endStatus.size())) {
-        const int16_t withoutValue = last.plan->endsRecognised ? kRecognised : kAdvancedIfWithoutValue;
-        status = nextLacksValue ? withoutValue : last.plan->endStatus[static_cast<std::size_t>(status)];
+    if (plan != nullptr && status >= 0 && status < static_cast<int16_t>(plan->endStatus.size())) {
+        const int16_t withoutValue = plan->endsRecognised ? kRecognised : kAdvancedIfWithoutValue;
+        status = nextLacksValue ? withoutValue : plan->endStatus[static_cast<std::size_t>(status)];
         return;
     }
     status = statusAtEnd(status, b.turn.currentStatement, nextLacksValue);
@@ -117,7 +126,6 @@ Fetched fetchLiterally(Battle& b) {
 }
 
 void reportStatus(Battle& b) {
-    if (!b.tracing()) return;
     const char* message = nullptr;
     switch (b.turn.statementStatus) {
         case kNotRecognised: message = "??? Unrecognized command ??? >>> "; break;
@@ -240,10 +248,11 @@ void do_action(Battle& b) {
             dispatchPass(b);
             if (!t.anotherPass) break;
         }
-        weapon(b);
+        const StatementPlan* plan = finalPlan(b);
+        if (plan == nullptr || plan->namesWeapon) weapon(b);
         if (t.redrawRequested && u.outOfBattle == 0) redrawUnit(b);
-        endOfStatementChecks(b);
-        reportStatus(b);
+        endOfStatementChecks(b, plan);
+        if (b.tracing()) reportStatus(b);
     } catch (const StatementFailure&) {
         if (u.program.traceOn == 1) b.recordit(u.name + " Fatal error >> " + b.turn.currentStatement);
     }

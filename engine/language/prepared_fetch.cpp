@@ -130,7 +130,7 @@ bool fetchPrepared(Battle& b) {
         }
     }
     if (!text.substitutes) {
-        applyHeaderStatement(b, text.header, text.text);
+        if (text.header != HeaderStatement::None) applyHeaderStatement(b, text.header, text.text);
         b.turn.currentStatement = text.statement;
         b.prepared.next.point(text.plan, true);
         return true;

@@ -10,6 +10,7 @@
 
 #include <array>
 #include <cstdint>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <utility>
@@ -124,9 +125,12 @@ struct PreparedPrograms {
     PlanRef last;            // the plan of the last pass
     std::array<CellMemo, kMaxUnits + 1> cells;
     std::string scratch;     // a statement while its variables are substituted
-    std::string titleClick;  // the click label the window title was last made for
+    // The window title as last made, what it was made from, and the change of
+    // the battle's title it was last compared with.
+    std::string titleClick;
     int16_t titleBattle = -1, titleOf = -1;
     std::string title;
+    std::optional<uint32_t> titleCompared;
 };
 
 }  // namespace zentrik

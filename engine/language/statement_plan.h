@@ -58,6 +58,7 @@ struct StatementPlan {
     // a next line that lacks the keyword "value".
     std::array<int16_t, 4> endStatus{};      // by the status the statement arrived at
     bool endsRecognised = false;             // "iff code", "end if" or "endif" in it
+    bool namesWeapon = false;                // a weapon command, carried out after the passes
 };
 
 // The plans met so far, by text.

@@ -57,7 +57,7 @@ public:
 private:
     // The records gathered so far go on: to the file, or to the text in memory.
     void drain();
-    static constexpr std::size_t kPendingSize = 16384;
+    static constexpr std::size_t kPendingSize = 65536;
     std::ofstream out_;
     mutable std::string buffer_;  // in memory: the whole script
     mutable std::array<char, kPendingSize> pending_{};
