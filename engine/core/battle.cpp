@@ -21,8 +21,6 @@ void Battle::appendNarrativeLine(std::string_view line) {
     narrative += "\r\n";
 }
 
-void Battle::savemove(char type, int puppetId, char action, int px, int py) { script.event(type, puppetId, action, px, py); }
-
 void Battle::paintit(int picId, int px, int py, int pw, int ph) {
     // Some pictures are also events of the battle script, whichever view is shown.
     const int id = currentUnit - 1;

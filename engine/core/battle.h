@@ -119,7 +119,7 @@ public:
     void appendNarrativeLine(std::string_view line);
 
     // Battle output operations.
-    void savemove(char type, int puppetId, char action, int px, int py);
+    void savemove(char type, int puppetId, char action, int px, int py) { script.event(type, puppetId, action, px, py); }
     void paintit(int picId, int px, int py, int pw, int ph);
     void drawit(int x, int y, int w, int h);
     void sounds(int soundRequest);

@@ -8,6 +8,7 @@ namespace {
 
 std::size_t findNoCase(std::string_view text, std::string_view lowerWord) {
     for (std::size_t at = 0; at + lowerWord.size() <= text.size(); ++at) {
+        if ((text[at] | 0x20) != lowerWord[0]) continue;  // not the first letter in either case
         std::size_t i = 0;
         while (i < lowerWord.size()) {
             char c = text[at + i];

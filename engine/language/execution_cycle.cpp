@@ -96,9 +96,8 @@ void endOfStatementChecks(Battle& b, const StatementPlan* plan) {
 std::pair<int, int> unitCell(Battle& b, const Unit& u) {
     if (b.literalPath) return {b.columnOf(u), b.rowOf(u)};
     CellMemo& m = b.prepared.cells[static_cast<std::size_t>(b.currentUnit)];
-    const Arena& a = b.arena;
-    if (!m.known || m.x != u.x || m.y != u.y || m.width != a.cellWidth || m.height != a.cellHeight)
-        m = {true, u.x, u.y, a.cellWidth, a.cellHeight, b.columnOf(u), b.rowOf(u)};
+    const uint64_t key = CellMemo::keyOf(u.x, u.y, b.arena.cellWidth, b.arena.cellHeight);
+    if (!m.known || m.key != key) m = {true, key, b.columnOf(u), b.rowOf(u)};
     return {m.column, m.row};
 }
 

@@ -171,6 +171,10 @@ std::string shortNumber(double value, Precision precision) {
 }
 
 void appendWholeNumber(std::string& out, long long value) {
+    if (value >= 0 && value < 10) {
+        out += static_cast<char>('0' + value);
+        return;
+    }
     char buf[24];
     const auto end = std::to_chars(buf, buf + sizeof buf, value).ptr;
     out.append(buf, end);

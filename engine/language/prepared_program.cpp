@@ -19,7 +19,9 @@ bool startsWithHeaderWord(std::string_view word) {
     return w.starts_with("name") || w.starts_with("author") || w.starts_with("queen");
 }
 
-void prepare(PreparedText& p, const PreparedLine& line, const std::string* headers) {
+}  // namespace
+
+void PreparedProgram::prepare(PreparedText& p, const PreparedLine& line, const std::string* headers) {
     p.ready = true;
     p.headers = headers ? *headers : std::string();
     p.working = headers ? *headers + " " + line.collapsed : line.collapsed;
@@ -61,8 +63,6 @@ void prepare(PreparedText& p, const PreparedLine& line, const std::string* heade
     }
 }
 
-}  // namespace
-
 void PreparedProgram::rebuild(const AiProgram& program) {
     built_ = true;
     version_ = program.version;
@@ -97,12 +97,6 @@ void PreparedProgram::rebuild(const AiProgram& program) {
     std::stable_sort(labels_.begin(), labels_.end(), [](const auto& a, const auto& b) { return a.first < b.first; });
     labels_.erase(std::unique(labels_.begin(), labels_.end(), [](const auto& a, const auto& b) { return a.first == b.first; }),
                   labels_.end());
-}
-
-const PreparedText& PreparedProgram::text(PreparedLine& line, const std::string* headers) {
-    PreparedText& p = headers ? line.inside : line.outside;
-    if (!p.ready || (headers && p.headers != *headers)) prepare(p, line, headers);
-    return p;
 }
 
 int PreparedProgram::labelLine(std::string_view label) const {

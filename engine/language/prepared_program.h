@@ -74,7 +74,11 @@ public:
     // An executable line (one nextExecutable gave).
     PreparedLine& line(int n) { return lines_[static_cast<std::size_t>(entry_[static_cast<std::size_t>(n)])]; }
     // The line prepared under `headers` (nullptr: outside every block).
-    const PreparedText& text(PreparedLine& line, const std::string* headers);
+    const PreparedText& text(PreparedLine& line, const std::string* headers) {
+        PreparedText& p = headers ? line.inside : line.outside;
+        if (!p.ready || (headers && p.headers != *headers)) prepare(p, line, headers);
+        return p;
+    }
     // Whether line n (1..2002) is written "if ~" or "if #".
     bool lacksValue(int n) const { return lacksValue_[static_cast<std::size_t>(n)] != 0; }
     // The line of a label as "goto" names it (any case, blanks around it), 0 when none.
@@ -82,6 +86,7 @@ public:
 
 private:
     void rebuild(const AiProgram& program);
+    static void prepare(PreparedText& p, const PreparedLine& line, const std::string* headers);
 
     bool built_ = false;
     uint64_t version_ = 0;
@@ -109,11 +114,17 @@ struct PlanHint {
     void forget() { *this = {}; }
 };
 
-// The cell of a unit's position, kept while the unit stands still.
+// The cell of a unit's position, kept while the unit stands still: the
+// position and the cell size it was worked out for, packed into one key.
 struct CellMemo {
     bool known = false;
-    int16_t x = 0, y = 0, width = 0, height = 0;
+    uint64_t key = 0;
     int16_t column = 0, row = 0;
+
+    static uint64_t keyOf(int16_t x, int16_t y, int16_t width, int16_t height) {
+        auto part = [](int16_t v) { return static_cast<uint64_t>(static_cast<uint16_t>(v)); };
+        return part(x) << 48 | part(y) << 32 | part(width) << 16 | part(height);
+    }
 };
 
 // The prepared programs of the ten units, the plans of the statements met,

@@ -26,11 +26,11 @@ int cutIntoTokens(TurnState& turn, std::string_view text, std::size_t kept = 100
 // Empties the words of the last cut, as every dispatch pass does first; with
 // `readOnly`, only those that are ever read.
 inline void clearTokens(TurnState& turn, bool readOnly) {
-    const std::size_t from = readOnly ? kFirstReadToken : 1;
     const auto count = static_cast<std::size_t>(turn.tokenCount);
-    const std::size_t last = readOnly ? std::min(count, kLastReadToken) : count;
-    for (std::size_t i = from; i <= last; ++i) turn.tokens[i].clear();
     turn.tokenCount = 0;
+    if (count < kFirstReadToken && readOnly) return;
+    const std::size_t last = readOnly ? std::min(count, kLastReadToken) : count;
+    for (std::size_t i = readOnly ? kFirstReadToken : 1; i <= last; ++i) turn.tokens[i].clear();
 }
 // Words `first` onward of `text` as they stand in it (empty when it has fewer).
 std::string_view wordsFrom(std::string_view text, std::size_t first);
