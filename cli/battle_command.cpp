@@ -30,6 +30,7 @@ struct BattleOptions {
     std::optional<std::string> json;
     std::optional<std::string> password;
     std::optional<std::string> jobs;
+    bool literal = false;  // every statement prepared and matched afresh
     std::vector<std::string> files;
 };
 
@@ -52,6 +53,7 @@ std::optional<BattleOptions> parseOptions(const Args& args) {
         else if (a == "--json") ok = value(o.json);
         else if (a == "--password") ok = value(o.password);
         else if (a == "--jobs") ok = value(o.jobs);
+        else if (a == "--literal") o.literal = true;
         else if (a == "--seed") {
             std::optional<std::string> s;
             ok = value(s);
@@ -117,6 +119,7 @@ int runBattle(const Args& args) {
     CliHost host(o.password);
     Battle battle(files->blob.params, host, home, o.seed);
     setUpBattle(battle, *setup, *files);
+    battle.literalPath = o.literal;
     if (o.mapTitle) {
         battle.map.mapTitle = *o.mapTitle;
         selectMap(battle.map, files->mapList);

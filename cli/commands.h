@@ -11,6 +11,7 @@ namespace zentrik::cli {
 using Args = std::vector<std::string>;
 
 int runBattle(const Args& args);
+int runBench(const Args& args);
 int runEncode(const Args& args);
 int runDecode(const Args& args);
 int runMapChecksum(const Args& args);

@@ -11,7 +11,9 @@ int usage() {
     std::cerr << "usage:\n"
                  "  zentrik-cli battle [--home DIR] [--map TITLE | --map-file FILE] [--seed N]\n"
                  "                     [--set NAME=VALUE]... [--army A,B,...] [--script FILE]\n"
-                 "                     [--trace FILE] [--json FILE] [--password TEXT] [--jobs J] FILE.ai...\n"
+                 "                     [--trace FILE] [--json FILE] [--password TEXT] [--jobs J]\n"
+                 "                     [--literal] FILE.ai...\n"
+                 "  zentrik-cli bench [--home DIR] [--literal | --compare]\n"
                  "  zentrik-cli encode [--legacy] PLAIN_TEXT_FILE OUT.ai\n"
                  "  zentrik-cli decode [--password TEXT] FILE.ai\n"
                  "  zentrik-cli map-checksum [--write] FILE.map\n"
@@ -37,7 +39,7 @@ int main(int argc, char** argv) {
         int (*run)(const Args&);
     };
     static constexpr Entry kCommands[] = {
-        {"battle", runBattle},         {"encode", runEncode}, {"decode", runDecode},
+        {"battle", runBattle},         {"bench", runBench},   {"encode", runEncode}, {"decode", runDecode},
         {"map-checksum", runMapChecksum}, {"verify", runVerify},
         {"scenario", runScenario},     {"tournament", runTournamentCommand},
         {"league", runLeague},         {"league-merge", runLeagueMerge},

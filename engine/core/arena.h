@@ -45,8 +45,21 @@ struct Arena {
     void clear() { grid = {}; }
 
     // Pixel position to cell: the quotient rounded half to even.
-    int16_t columnOf(int x) const { return toInt16(static_cast<double>(x) / cellWidth); }
-    int16_t rowOf(int y) const { return toInt16(static_cast<double>(y) / cellHeight); }
+    int16_t columnOf(int x) const { return roundedQuotient(x, cellWidth); }
+    int16_t rowOf(int y) const { return roundedQuotient(y, cellHeight); }
+
+    // x / size rounded half to even, in whole numbers (what rounding the
+    // real quotient gives, since a pixel position and a cell size are small).
+    static int16_t roundedQuotient(int x, int size) {
+        if (size <= 0) return toInt16(static_cast<double>(x) / size);
+        int q = x / size, r = x % size;
+        if (r < 0) {
+            r += size;
+            --q;
+        }
+        if (2 * r > size || (2 * r == size && (q & 1) != 0)) ++q;
+        return checked16(q);
+    }
 };
 
 // Compass order used by every neighbourhood read: N, NE, E, SE, S, SW, W, NW.

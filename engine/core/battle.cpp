@@ -21,8 +21,6 @@ void Battle::appendNarrativeLine(std::string_view line) {
     narrative += "\r\n";
 }
 
-void Battle::savemove(char type, int puppetId, char action, int px, int py) { script.event(type, puppetId, action, px, py); }
-
 void Battle::paintit(int picId, int px, int py, int pw, int ph) {
     // Some pictures are also events of the battle script, whichever view is shown.
     const int id = currentUnit - 1;
@@ -58,11 +56,10 @@ void Battle::sounds(int soundRequest) {
 }
 
 void Battle::recordit(std::string_view traceLine) {
-    if (currentUnit != settings.markedUnit) return;
-    if (trimBlanks(traceLine) == ">>> condition met executing command:") return;
-    std::string statement = trimBlanks(turn.currentStatement);
+    if (!tracing()) return;
+    if (trimmedView(traceLine) == ">>> condition met executing command:") return;
+    const std::string_view statement = trimmedView(turn.currentStatement);
     if (statement.size() > 4 && endsWithNoCase(statement, "then")) return;
-    if (cur().program.traceOn != 1) return;
     const std::string clickText = mid(clickLabel, 9);
     std::string record = padCut(trimBlanks(clickText).empty() ? std::string_view("0") : std::string_view(clickText), 6);
     record += ' ';
@@ -78,6 +75,7 @@ void Battle::recordit(std::string_view traceLine) {
 void Battle::setTitle(std::string text) {
     if (text == titleText) return;
     titleText = std::move(text);
+    ++titleChanges;
     host.setTitle(titleText);
 }
 

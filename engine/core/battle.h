@@ -23,6 +23,7 @@
 #include "data/roster.h"
 #include "language/ai_program.h"
 #include "language/debug_output.h"
+#include "language/prepared_program.h"
 #include "replay/script_writer.h"
 
 namespace zentrik {
@@ -81,8 +82,13 @@ public:
     bool tournamentRunning = false;
     bool tournamentBoxTicked = true;  // "Use Tournament Battle Settings" on the screen
     bool redo = true;                 // programs must be loaded again
+    // Runs every statement the long way, each line prepared and matched afresh
+    // as the game describes it: the reference the fast cycle must equal.
+    bool literalPath = false;
+    uint64_t statementCount = 0;  // statements executed, for the benchmark
     std::string clickLabel = "Click:  0     ";
-    std::string titleText;
+    std::string titleText;      // written through setTitle only
+    uint32_t titleChanges = 0;  // how often setTitle has changed it
     std::string summaryCaption;
     int cscanMode = 0;
     int cscanHit = 0;
@@ -99,6 +105,7 @@ public:
 
     // ---- the turn of currentUnit ----
     TurnState turn;
+    PreparedPrograms prepared;  // what the fast cycle keeps of the programs
 
     Unit& cur() { return units[static_cast<std::size_t>(currentUnit)]; }
     Unit& unit(int n) { return units[static_cast<std::size_t>(n)]; }
@@ -112,12 +119,15 @@ public:
     void appendNarrativeLine(std::string_view line);
 
     // Battle output operations.
-    void savemove(char type, int puppetId, char action, int px, int py);
+    void savemove(char type, int puppetId, char action, int px, int py) { script.event(type, puppetId, action, px, py); }
     void paintit(int picId, int px, int py, int pw, int ph);
     void drawit(int x, int y, int w, int h);
     void sounds(int soundRequest);
     // Hands traceLine to the debug output under the recording rules.
     void recordit(std::string_view traceLine);
+    // Whether recordit can record anything now (the current unit is the marked
+    // one and its trace is on): a trace line need not be made otherwise.
+    bool tracing() { return currentUnit == settings.markedUnit && cur().program.traceOn == 1; }
     void setTitle(std::string text);
 };
 

@@ -79,6 +79,7 @@ void startOfBattle(Battle& b) {
         u.outOfBattle = 1;
     }
     resetVariables(b);
+    b.prepared = PreparedPrograms{};  // the programs may have been loaded afresh
     b.clickCount = 0;
     switch (b.scriptTarget) {
         case ScriptTarget::File: b.script.open(b.scriptPath.value_or(b.home / "3DBattle.dat"), makeScriptHeader(b)); break;

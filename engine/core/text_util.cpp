@@ -4,11 +4,12 @@
 
 namespace zentrik {
 
-std::string trimBlanks(std::string_view s) {
-    std::size_t b = s.find_first_not_of(' ');
+std::string trimBlanks(std::string_view s) { return std::string(trimmedView(s)); }
+
+std::string_view trimmedBlanksView(std::string_view s) {
+    const std::size_t b = s.find_first_not_of(' ');
     if (b == std::string_view::npos) return {};
-    std::size_t e = s.find_last_not_of(' ');
-    return std::string(s.substr(b, e - b + 1));
+    return s.substr(b, s.find_last_not_of(' ') - b + 1);
 }
 
 std::string trimWhitespace(std::string_view s) {
@@ -50,9 +51,6 @@ bool contains(std::string_view s, std::string_view part) { return s.find(part) !
 
 bool containsNoCase(std::string_view s, std::string_view part) { return contains(toLower(s), toLower(part)); }
 
-std::string mid(std::string_view s, std::size_t start, std::size_t length) {
-    if (start < 1 || start > s.size()) return {};
-    return std::string(s.substr(start - 1, length));
-}
+std::string mid(std::string_view s, std::size_t start, std::size_t length) { return std::string(midView(s, start, length)); }
 
 }  // namespace zentrik

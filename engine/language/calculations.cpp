@@ -4,9 +4,11 @@
 #include <vector>
 
 #include "core/battle.h"
+#include "core/random.h"
 #include "core/text_util.h"
 #include "language/expression.h"
 #include "language/number_text.h"
+#include "language/statement_text.h"
 #include "language/statement_words.h"
 
 namespace zentrik {
@@ -15,10 +17,13 @@ namespace {
 
 constexpr std::size_t kFirstOperand = 4;  // "math", the variable, "=", then the operands
 constexpr std::size_t kIfValueStatement = 7;
+constexpr std::size_t kLastComparedWord = 5;  // "if value" a op b
 
-// Has the rewritten statement dispatched again, so that "assign" stores the value.
-void storeThroughAssign(Battle& b, const std::string& variable, const std::string& value) {
-    b.turn.currentStatement = "assign " + variable + " " + value;
+// Has the rewritten statement dispatched again, so that "assign" stores the
+// value. The variable's name may stand in the statement being replaced.
+void storeThroughAssign(Battle& b, std::string_view variable, std::string_view value) {
+    const std::string name(variable);
+    b.turn.currentStatement.assign("assign ").append(name).append(" ").append(value);
     b.turn.statementStatus = kNotRecognised;
     b.turn.anotherPass = true;
 }
@@ -37,7 +42,7 @@ double arithmetic(char op, double a, double c) {
 bool isMathOperator(const std::string& word) { return word == "+" || word == "-" || word == "*" || word == "/"; }
 
 // Comparison operators of "if value"; any other text never holds.
-bool compareValues(const std::string& op, double a, double c) {
+bool compareValues(std::string_view op, double a, double c) {
     if (op == ">") return a > c;
     if (op == "<") return a < c;
     if (op == "=") return a == c;
@@ -66,20 +71,45 @@ void mathStatement(Battle& b) {
 
 void cmathStatement(Battle& b) {
     const std::string& s = b.turn.currentStatement;
-    const ExpressionResult r = evaluateExpression(trimBlanks(mid(s, 12)), b.random);
+    const ExpressionResult r = evaluateExpression(trimmedView(midView(s, 12)), b.random);
     if (!r.ok) {
         b.recordit(">>> Unable to evaluate that expression: " + s);
         return;
     }
-    storeThroughAssign(b, mid(s, 7, 2), trimBlanks(numberToText(r.value, NumberForm::Standard)));
+    const std::string value = numberToText(r.value, NumberForm::Standard);
+    storeThroughAssign(b, midView(s, 7, 2), trimmedView(value));
 }
 
 bool ifValueHolds(Battle& b, std::string_view statement) {
     TurnState& t = b.turn;
-    cutIntoTokens(t, statement);
+    cutIntoTokens(t, statement, kLastComparedWord);
     return compareValues(t.tokens[4], textToNumber(t.tokens[3]), textToNumber(t.tokens[5]));
 }
 
-std::string ifValueTail(std::string_view statement) { return joinWords(cutAtBlanks(statement), kIfValueStatement); }
+std::optional<bool> ifValueByText(std::string_view statement) {
+    const auto count = std::count(statement.begin(), statement.end(), ' ') + 1;
+    if (count > kTokenCount || count < static_cast<long>(kLastComparedWord)) return std::nullopt;
+    auto word = [statement](std::size_t n) {
+        const std::string_view rest = wordsFrom(statement, n);
+        return rest.substr(0, rest.find(' '));
+    };
+    return compareValues(word(4), textToNumber(word(3)), textToNumber(word(5)));
+}
+
+TextOutcome cmathByText(std::string_view s) {
+    const std::string_view expression = trimmedView(midView(s, 12));
+    if (containsNoCase(expression, "rnd")) return {};
+    try {
+        Random unused(0);
+        const ExpressionResult r = evaluateExpression(expression, unused);
+        if (!r.ok) return {TextOutcome::Kind::Unable, {}};
+        const std::string value = numberToText(r.value, NumberForm::Standard);
+        return {TextOutcome::Kind::Rewrite, "assign " + std::string(midView(s, 7, 2)) + " " + std::string(trimmedView(value))};
+    } catch (const StatementFailure&) {
+        return {};
+    }
+}
+
+std::string_view ifValueTail(std::string_view statement) { return wordsFrom(statement, kIfValueStatement); }
 
 }  // namespace zentrik

@@ -3,6 +3,7 @@
 // (an expression with precedence and functions) and "if value" (a comparison
 // of two values). Each rewrites the statement and has it dispatched again.
 
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -16,7 +17,24 @@ void mathStatement(Battle& battle);
 void cmathStatement(Battle& battle);
 // "if value" a op b then s: the comparison of the condition.
 bool ifValueHolds(Battle& battle, std::string_view statement);
-// The statement of "if value" to run when it holds: words 7 onward.
-std::string ifValueTail(std::string_view statement);
+// The statement of "if value" to run when it holds: words 7 onward, as they
+// stand in the statement.
+std::string_view ifValueTail(std::string_view statement);
+
+// The two worked out from the text alone, for statements met again and again.
+// Whether "if value" holds; nothing when that is not the text's alone (fewer
+// than five words read what earlier statements left in the token list) or the
+// statement fails (more than 100 words).
+std::optional<bool> ifValueByText(std::string_view statement);
+// What "cmath" makes of the statement: the "assign" statement that stores the
+// value, or the report that it cannot evaluate the expression. Unknown when
+// that is not the text's alone: it draws a random number ("rnd"), or its
+// arithmetic fails the statement.
+struct TextOutcome {
+    enum class Kind { Unknown, Rewrite, Unable };
+    Kind kind = Kind::Unknown;
+    std::string statement;  // the rewritten statement
+};
+TextOutcome cmathByText(std::string_view statement);
 
 }  // namespace zentrik

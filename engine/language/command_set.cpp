@@ -1,5 +1,10 @@
 #include "language/command_set.h"
 
+#include <algorithm>
+#include <array>
+#include <cstdint>
+#include <iterator>
+#include <optional>
 #include <string_view>
 
 #include "core/battle.h"
@@ -9,6 +14,9 @@
 #include "language/control_statements.h"
 #include "language/data_link.h"
 #include "language/debugging.h"
+#include "language/statement_plan.h"
+#include "language/statement_text.h"
+#include "language/statement_words.h"
 #include "language/unit_commands.h"
 #include "language/variables.h"
 #include "mechanics/movement.h"
@@ -42,17 +50,25 @@ struct Command {
     bool (*recognises)(std::string_view) = nullptr;
     ConditionTest holds = nullptr;
     ConditionTail tail = nullptr;
+    // The same from the text alone, for the plans of the fast cycle (only
+    // "if value" and "cmath" have them).
+    std::optional<bool> (*holdsByText)(std::string_view) = nullptr;
+    TextOutcome (*actByText)(std::string_view) = nullptr;
 };
 
 constexpr Command command(std::string_view text, Match match, void (*act)(Battle&)) {
     return {text, match, Kind::Action, act};
 }
+constexpr Command rewriting(std::string_view text, void (*act)(Battle&), TextOutcome (*byText)(std::string_view)) {
+    return {text, Match::Prefix, Kind::Action, act, nullptr, nullptr, nullptr, nullptr, byText};
+}
 constexpr Command checked(std::string_view text, Match match, void (*act)(Battle&), bool (*recognises)(std::string_view)) {
     return {text, match, Kind::Checked, act, recognises};
 }
 // Conditions are matched by their text at the start of the statement.
-constexpr Command conditional(std::string_view text, ConditionTest holds, ConditionTail tail) {
-    return {text, Match::Prefix, Kind::Condition, nullptr, nullptr, holds, tail};
+constexpr Command conditional(std::string_view text, ConditionTest holds, ConditionTail tail,
+                              std::optional<bool> (*byText)(std::string_view) = nullptr) {
+    return {text, Match::Prefix, Kind::Condition, nullptr, nullptr, holds, tail, byText};
 }
 
 // Moves and turns ask the frame to redraw the unit; the mechanics do the rest.
@@ -124,11 +140,11 @@ constexpr Command kCommands[] = {
     command("beep", Match::Whole, beep),                       // 22
     command("cloak on", Match::Whole, cloakOn),                // 23
     command("cloak off", Match::Whole, cloakOff),              // 24
-    conditional("if value", ifValueHolds, ifValueTail),        // 25
+    conditional("if value", ifValueHolds, ifValueTail, ifValueByText),  // 25
     command("debug on", Match::Whole, debugOn),                // 26
     command("debug off", Match::Whole, debugOff),              // 27
     command("math", Match::Prefix, mathStatement),             // 28
-    command("cmath", Match::Prefix, cmathStatement),           // 29
+    rewriting("cmath", cmathStatement, cmathByText),           // 29
     conditional("if facing south then", condition::facing<3>, tailFrom<22>),  // 30
     conditional("if facing north then", condition::facing<1>, tailFrom<22>),
     conditional("if facing east then", condition::facing<2>, tailFrom<21>),
@@ -169,20 +185,204 @@ bool matches(const Command& c, std::string_view s) {
     return false;
 }
 
+// A statement can match a whole or prefix command only when it begins as the
+// command does: with the same first character and, for the conditions ("if "),
+// the same fourth one. A statement's bucket holds, in the order of the tests,
+// every command it can match: those that begin that way and those matched
+// anywhere. The fast dispatch tests only these.
+constexpr std::size_t kBucketCount = 512;
+constexpr std::size_t kMostCandidates = 16;
+
+constexpr std::size_t bucketOf(std::string_view s) {
+    if (s.size() > 3 && s[0] == 'i' && s[1] == 'f' && s[2] == ' ') return 256 + static_cast<unsigned char>(s[3]);
+    return s.empty() ? 0 : static_cast<unsigned char>(s[0]);
+}
+
+struct Candidates {
+    std::size_t count = 0;
+    std::array<uint8_t, kMostCandidates> command{};  // indices into kCommands
+};
+
+constexpr std::array<Candidates, kBucketCount> sortIntoBuckets() {
+    std::array<Candidates, kBucketCount> buckets{};
+    for (std::size_t i = 0; i < std::size(kCommands); ++i)
+        for (std::size_t k = 0; k < kBucketCount; ++k)
+            if (kCommands[i].match == Match::Anywhere || bucketOf(kCommands[i].text) == k)
+                buckets[k].command[buckets[k].count++] = static_cast<uint8_t>(i);
+    return buckets;
+}
+constexpr std::array<Candidates, kBucketCount> kBuckets = sortIntoBuckets();
+
+// The statement becomes a part of itself (what follows a "then"), in place.
+void keepPart(std::string& s, std::size_t from, std::size_t length) {
+    s.erase(std::min(from + length, s.size()));
+    s.erase(0, std::min(from, s.size()));
+}
+
 // A condition held: what follows its "then" becomes the statement of a new pass.
-void runTail(Battle& b, std::string tail) {
+void runTail(Battle& b, std::string_view tail) {
     TurnState& t = b.turn;
-    t.currentStatement = std::move(tail);
+    std::string& s = t.currentStatement;
+    const bool inside = !tail.empty() && tail.data() >= s.data() && tail.data() + tail.size() <= s.data() + s.size();
+    if (inside)
+        keepPart(s, static_cast<std::size_t>(tail.data() - s.data()), tail.size());
+    else
+        s.assign(tail);
     t.statementStatus = kNotRecognised;
-    b.recordit(">>> condition met executing command: " + t.currentStatement);
+    if (b.tracing()) b.recordit(">>> condition met executing command: " + s);
     t.anotherPass = true;
+}
+
+// Tests one command on the statement and carries it out when it matches; true
+// when the pass ends there.
+bool tryCommand(Battle& b, const Command& c) {
+    TurnState& t = b.turn;
+    const std::string& s = t.currentStatement;
+    if (!matches(c, s)) return false;
+    if (c.kind != Kind::Checked || c.recognises(s)) t.statementStatus = kRecognised;
+    if (c.kind == Kind::Condition) {
+        if (!c.holds(b, s)) return false;
+        runTail(b, c.tail(s));
+        return true;
+    }
+    c.act(b);
+    return t.anotherPass;  // the statement was rewritten ("math", "cmath")
+}
+
+// ---- the plans of the fast cycle ----
+
+constexpr std::size_t kFirstComparedWord = kFirstReadToken;  // "if value" a op b: words 3 to 5
+
+// The words "if value" compares, and where they stand; its outcome is known
+// only when it has all of them.
+void notePlanWords(StatementPlan& p) {
+    const std::string_view s = p.text;
+    p.wordCount = static_cast<int>(std::count(s.begin(), s.end(), ' ')) + 1;
+    std::size_t start = 0;
+    for (std::size_t word = 1; word <= kFirstComparedWord + p.comparedWords.size() - 1; ++word) {
+        const std::size_t blank = std::min(s.find(' ', start), s.size());
+        if (word >= kFirstComparedWord)
+            p.comparedWords[word - kFirstComparedWord] = {static_cast<uint32_t>(start), static_cast<uint32_t>(blank - start)};
+        start = blank + 1;
+    }
+}
+
+void noteEndChecks(StatementPlan& p) {
+    for (int16_t status = 0; status < static_cast<int16_t>(p.endStatus.size()); ++status)
+        p.endStatus[static_cast<std::size_t>(status)] = statusAtEnd(status, p.text, false);
+    p.endsRecognised = statusAtEnd(kAdvancedIfWithoutValue, p.text, true) == kRecognised;
+}
+
+void buildPlan(StatementPlan& p) {
+    const std::string_view s = p.text;
+    const Candidates& candidates = kBuckets[bucketOf(s)];
+    for (std::size_t i = 0; i < candidates.count; ++i) {
+        const Command& c = kCommands[candidates.command[i]];
+        if (!matches(c, s)) continue;
+        if (p.stepCount == StatementPlan::kMostSteps) {
+            p.complete = false;
+            break;
+        }
+        StatementPlan::Step& step = p.steps[p.stepCount++];
+        step.command = candidates.command[i];
+        step.recognised = c.kind != Kind::Checked || c.recognises(s);
+        if (c.kind == Kind::Condition) {
+            const std::string_view tail = c.tail(s);
+            step.tailFrom = tail.empty() ? static_cast<uint32_t>(s.size()) : static_cast<uint32_t>(tail.data() - s.data());
+            step.tailLength = static_cast<uint32_t>(tail.size());
+            if (c.holdsByText) {
+                if (const std::optional<bool> held = c.holdsByText(s)) step.holds = *held ? 1 : 0;
+                if (step.holds >= 0) notePlanWords(p);
+            }
+        }
+        if (c.actByText) {
+            TextOutcome outcome = c.actByText(s);
+            step.rewrites = outcome.kind == TextOutcome::Kind::Rewrite;
+            step.unable = outcome.kind == TextOutcome::Kind::Unable;
+            step.rewrite = std::move(outcome.statement);
+        }
+    }
+    noteEndChecks(p);
+    p.namesWeapon = isWeaponCommand(trimmedView(s));
+}
+
+// The plan of the statement about to be dispatched: the one the fetch or the
+// last pass pointed to, or the one the table holds, or a new one. The place
+// that pointed to it learns where it is.
+const StatementPlan& currentPlan(Battle& b) {
+    PreparedPrograms& pp = b.prepared;
+    const std::string& s = b.turn.currentStatement;
+    const PlanHint hint = pp.next;
+    pp.next.forget();
+    PlanRef* owner = hint.owner;
+    uint64_t hash = 0;
+    const bool exact = hint.exact && pp.plans.holds(hint.ref) && hint.ref.plan->text.size() == s.size();
+    const StatementPlan* plan = exact ? hint.ref.plan : pp.plans.find(s, hint.ref, hash);
+    if (plan == nullptr) {
+        const uint32_t generation = pp.plans.generation();
+        StatementPlan& fresh = pp.plans.add(s, hash);
+        buildPlan(fresh);
+        plan = &fresh;
+        if (pp.plans.generation() != generation) owner = nullptr;  // it may have gone with the old plans
+    }
+    if (owner != nullptr) *owner = pp.plans.refer(*plan);
+    pp.last = pp.plans.refer(*plan);
+    return *plan;
+}
+
+// The statement goes on as the step's tail or rewrite, whose plan `next` may know.
+void passOn(Battle& b, const StatementPlan::Step& step) {
+    b.prepared.next.point(step.next, true);
+    b.turn.anotherPass = true;
+}
+
+// One pass by the plan: only the commands the statement matches are tried;
+// what reads only the text was worked out when the plan was made.
+void dispatchByPlan(Battle& b, const StatementPlan& plan) {
+    TurnState& t = b.turn;
+    for (std::size_t i = 0; i < plan.stepCount; ++i) {
+        const StatementPlan::Step& step = plan.steps[i];
+        const Command& c = kCommands[step.command];
+        if (step.recognised) t.statementStatus = kRecognised;
+        if (c.kind == Kind::Condition) {
+            bool held;
+            if (step.holds >= 0) {
+                // The words go to the token list as "if value" cuts them; when
+                // it holds, the next pass empties them again at once.
+                held = step.holds == 1;
+                for (std::size_t w = 0; !held && w < plan.comparedWords.size(); ++w)
+                    t.tokens[kFirstComparedWord + w].assign(plan.text, plan.comparedWords[w].first, plan.comparedWords[w].second);
+                t.tokenCount = plan.wordCount;
+            } else {
+                held = c.holds(b, t.currentStatement);
+            }
+            if (!held) continue;
+            keepPart(t.currentStatement, step.tailFrom, step.tailLength);
+            t.statementStatus = kNotRecognised;
+            if (b.tracing()) b.recordit(">>> condition met executing command: " + t.currentStatement);
+            passOn(b, step);
+            return;
+        }
+        if (step.rewrites) {
+            t.currentStatement = step.rewrite;
+            t.statementStatus = kNotRecognised;
+            passOn(b, step);
+            return;
+        }
+        if (step.unable) {
+            if (b.tracing()) b.recordit(">>> Unable to evaluate that expression: " + t.currentStatement);
+            continue;
+        }
+        c.act(b);
+        if (t.anotherPass) return;
+    }
 }
 
 void collectOutcomes(const std::string& s, int16_t status, std::vector<DispatchOutcome>& out) {
     for (const Command& c : kCommands) {
         if (!matches(c, s)) continue;
         if (c.kind != Kind::Checked || c.recognises(s)) status = kRecognised;
-        if (c.kind == Kind::Condition) collectOutcomes(c.tail(s), kNotRecognised, out);  // when it holds
+        if (c.kind == Kind::Condition) collectOutcomes(std::string(c.tail(s)), kNotRecognised, out);  // when it holds
     }
     if (isWeaponCommand(s)) status = kRecognised;  // carried out by the frame after the last pass
     out.push_back({s, status});
@@ -191,23 +391,22 @@ void collectOutcomes(const std::string& s, int16_t status, std::vector<DispatchO
 }  // namespace
 
 void dispatchPass(Battle& b) {
-    updateDebugPanel(b);
-    TurnState& t = b.turn;
+    if (b.currentUnit == b.settings.markedUnit) updateDebugPanel(b);  // the panel follows the marked unit
     try {
-        for (const Command& c : kCommands) {
-            const std::string& s = t.currentStatement;
-            if (!matches(c, s)) continue;
-            if (c.kind != Kind::Checked || c.recognises(s)) t.statementStatus = kRecognised;
-            if (c.kind == Kind::Condition) {
-                if (c.holds(b, s)) {
-                    runTail(b, c.tail(s));
-                    return;
-                }
-                continue;
-            }
-            c.act(b);
-            if (t.anotherPass) return;  // the statement was rewritten ("math", "cmath")
+        if (b.literalPath) {
+            for (const Command& c : kCommands)
+                if (tryCommand(b, c)) return;
+            return;
         }
+        // No command rewrites the statement without ending the pass, so its
+        // plan holds for the whole pass.
+        const StatementPlan& plan = currentPlan(b);
+        if (plan.complete) {
+            dispatchByPlan(b, plan);
+            return;
+        }
+        for (const Command& c : kCommands)
+            if (tryCommand(b, c)) return;
     } catch (const StatementEnded&) {
         return;
     }

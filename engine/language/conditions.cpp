@@ -3,6 +3,7 @@
 #include "core/battle.h"
 #include "core/text_util.h"
 #include "language/number_text.h"
+#include "language/statement_text.h"
 
 namespace zentrik {
 
@@ -21,13 +22,13 @@ const Unit& current(const Battle& b) { return b.units[static_cast<std::size_t>(b
 
 // The value of a comparison: the two characters that begin two after the operator.
 double valueAfter(std::string_view statement, std::size_t operatorAt) {
-    return textToNumber(mid(statement, operatorAt + 2, 2));
+    return textToNumber(midView(statement, operatorAt + 2, 2));
 }
 
 double percentOf(double whole, double percent) { return whole * percent / 100.0; }
 
 bool compare(std::string_view statement, std::size_t operatorAt, double quantity, double value) {
-    const std::string op = mid(statement, operatorAt, 1);
+    const std::string_view op = midView(statement, operatorAt, 1);
     if (op == ">") return quantity > value;
     if (op == "<") return quantity < value;
     if (op == "=") return quantity == value;
@@ -41,9 +42,9 @@ constexpr std::size_t kSupplyOperator = 12;
 
 }  // namespace
 
-std::string tailAt(std::string_view statement, std::size_t from, bool trimmed) {
-    const std::string tail = mid(statement, from);
-    return trimmed ? trimBlanks(tail) : tail;
+std::string_view tailAt(std::string_view statement, std::size_t from, bool trimmed) {
+    const std::string_view tail = midView(statement, from);
+    return trimmed ? trimmedView(tail) : tail;
 }
 
 namespace condition {

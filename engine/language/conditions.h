@@ -12,18 +12,19 @@ class Battle;
 
 // Whether a condition holds for the current unit, given the whole statement.
 using ConditionTest = bool (*)(Battle&, std::string_view statement);
-// The statement to run when the condition holds.
-using ConditionTail = std::string (*)(std::string_view statement);
+// The statement to run when the condition holds: a part of the statement,
+// which it then replaces.
+using ConditionTail = std::string_view (*)(std::string_view statement);
 
 // The statement from character `From` on (1-based).
-std::string tailAt(std::string_view statement, std::size_t from, bool trimmed);
+std::string_view tailAt(std::string_view statement, std::size_t from, bool trimmed);
 template <std::size_t From>
-std::string tailFrom(std::string_view statement) {
+std::string_view tailFrom(std::string_view statement) {
     return tailAt(statement, From, false);
 }
 // The comparisons' tail, trimmed: a two-digit value moves it one character on.
 template <std::size_t From>
-std::string trimmedTailFrom(std::string_view statement) {
+std::string_view trimmedTailFrom(std::string_view statement) {
     return tailAt(statement, From, true);
 }
 

@@ -8,8 +8,15 @@ namespace zentrik {
 namespace {
 constexpr int kLastSearchedLine = 2000;
 
-bool jumpTo(Battle& b, const std::string& label) {
-    int line = findLabel(b, b.currentUnit, label);
+// The fast cycle looks the label up in the prepared program's table of labels.
+int preparedLabel(Battle& b, std::string_view label) {
+    PreparedProgram& program = b.prepared.units[static_cast<std::size_t>(b.currentUnit)];
+    program.sync(b.program(b.currentUnit));
+    return program.labelLine(label);
+}
+
+bool jumpTo(Battle& b, std::string_view label) {
+    const int line = b.literalPath ? findLabel(b, b.currentUnit, std::string(label)) : preparedLabel(b, label);
     if (line == 0) return false;
     b.cur().program.programCounter = static_cast<int16_t>(line);
     return true;
@@ -26,7 +33,7 @@ int findLabel(const Battle& b, int unitNumber, const std::string& label) {
 
 void gotoStatement(Battle& b) {
     b.turn.statementStatus = kRecognised;
-    jumpTo(b, mid(b.turn.currentStatement, 6));
+    jumpTo(b, midView(b.turn.currentStatement, 6));
 }
 
 void gosubStatement(Battle& b) {
@@ -35,11 +42,13 @@ void gosubStatement(Battle& b) {
     if (p.gosubDepth >= kGosubStackSize) throw StatementFailure("gosub stack full");
     ++p.gosubDepth;
     p.gosubStack[static_cast<std::size_t>(p.gosubDepth)] = p.programCounter;
-    const std::string label = mid(b.turn.currentStatement, 7);
-    if (jumpTo(b, label))
+    const std::string_view label = midView(b.turn.currentStatement, 7);
+    const bool found = jumpTo(b, label);
+    if (!b.tracing()) return;
+    if (found)
         b.recordit("Executing Subroutine > " + b.program(b.currentUnit).line(p.programCounter));
     else
-        b.recordit("Subroutine not found! > " + label);
+        b.recordit("Subroutine not found! > " + std::string(label));
 }
 
 void returnStatement(Battle& b) {
@@ -48,7 +57,7 @@ void returnStatement(Battle& b) {
     if (p.gosubDepth < 1) throw StatementFailure("return without gosub");
     p.programCounter = p.gosubStack[static_cast<std::size_t>(p.gosubDepth)];
     --p.gosubDepth;
-    b.recordit(">>> returning to line: " + std::to_string(p.programCounter));
+    if (b.tracing()) b.recordit(">>> returning to line: " + std::to_string(p.programCounter));
 }
 
 }  // namespace zentrik

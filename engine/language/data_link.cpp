@@ -47,7 +47,7 @@ void commandInsertion(Battle& b, int partnerNumber) {
     Unit& partner = b.unit(partnerNumber);
     const int line = partner.program.programCounter;
     if (line < 1 || line > kMaxProgramLines) throw StatementFailure("partner program counter out of range");
-    b.program(partnerNumber).lines[static_cast<std::size_t>(line)] = mid(b.turn.currentStatement, kInsertedFrom);
+    b.program(partnerNumber).setLine(line, mid(b.turn.currentStatement, kInsertedFrom));
     partner.heat = checked16(b.settings.overheatLimit + 1);
     b.redo = true;  // the changed program must be loaded afresh for the next battle
     b.appendNarrative(b.currentUnit, " had a successful data link command insertion into " + partner.name);

@@ -4,6 +4,7 @@
 
 #include <cstddef>
 #include <string>
+#include <string_view>
 
 namespace zentrik {
 
@@ -40,4 +41,6 @@ namespace zentrik {
 // A statement that carries a password is shown as the word "password" followed
 // by asterisks, so that watching a unit never reveals its password.
 std::string maskPassword(const std::string& text);
+// The same into `out`, which keeps its storage.
+void assignMasked(std::string& out, std::string_view text);
 }  // namespace zentrik

@@ -30,10 +30,10 @@ void updateDebugPanel(Battle& b) {
     const Unit& u = b.cur();
     DebugPanel& panel = b.debugPanel;
     const std::string& s = b.turn.currentStatement;
-    panel.command = maskPassword(s);
+    assignMasked(panel.command, s);
     panel.random = std::to_string(u.randomValue);
     panel.shield = u.shield == 1 ? "on" : "off";
-    if (contains(s, ":")) panel.routine = maskPassword(s);
+    if (contains(s, ":")) assignMasked(panel.routine, s);
     panel.scan = u.scanResult;
 }
 

@@ -1,11 +1,14 @@
 #include "language/execution_cycle.h"
 
 #include <cstdio>
+#include <utility>
 
 #include "core/battle.h"
 #include "core/death.h"
 #include "core/text_util.h"
 #include "language/command_set.h"
+#include "language/prepared_fetch.h"
+#include "language/statement_words.h"
 #include "language/variables.h"
 #include "mechanics/projectiles.h"
 #include "mechanics/weapons.h"
@@ -16,55 +19,31 @@ namespace {
 
 constexpr int kStatementsPerTurn = 10;
 
-void closeAllBlocks(ProgramState& p) {
-    for (std::string& slot : p.ifStack) slot.clear();
-    p.ifDepth = 0;
+std::string windowTitle(const Battle& b) {
+    return "Zentrik (" + b.clickLabel + ") Battle: " + std::to_string(b.battleNumber) + " of " +
+           std::to_string(b.settings.battlesRequested);
 }
 
+// The title is made again only when the click, the battle or the number of
+// battles has changed, and compared with the window's only when one of them or
+// the window's title has changed.
 void updateTitle(Battle& b) {
-    b.setTitle("Zentrik (" + b.clickLabel + ") Battle: " + std::to_string(b.battleNumber) + " of " +
-               std::to_string(b.settings.battlesRequested));
-}
-
-bool isIfBlockHeader(const std::string& text) {
-    std::string t = trimBlanks(text);
-    return t.size() > 4 && endsWithNoCase(t, "then");
-}
-
-void insertBlanksBeforeOperators(std::string& text) {
-    std::string out;
-    out.reserve(text.size() * 2);
-    for (char c : text) {
-        switch (c) {
-            case '#': case '~': case '^': case '(': case ')': case '*': case '+': case '-': case '/':
-                out += ' ';
-                break;
-            default: break;
-        }
-        out += c;
+    if (b.literalPath) {
+        b.setTitle(windowTitle(b));
+        return;
     }
-    text.swap(out);
-}
-
-void applyHeaderStatements(Battle& b, const std::string& prepared) {
-    const std::string t = toLower(trimBlanks(prepared));
-    Unit& u = b.cur();
-    if (t.compare(0, 4, "name") == 0 && t.size() >= 4) {
-        b.turn.statementStatus = kRecognised;
-        char num[16];
-        std::snprintf(num, sizeof num, "#%02d ", b.currentUnit);
-        u.name = num + mid(prepared, 6, 10);
-    } else if (t.compare(0, 6, "author") == 0 && t.size() >= 6) {
-        b.turn.statementStatus = kRecognised;
-        u.author = mid(prepared, 8, 30);
-    } else if (t == "queen") {
-        b.turn.statementStatus = kRecognised;
-        if (u.queen == 0) {
-            b.appendNarrativeLine(b.clickLabel + " " + u.name + " has assumed the Hive Commander (Hive Queen) Role. ");
-        }
-        u.queen = -1;
-        b.savemove('C', b.currentUnit - 1, 'Q', b.columnOf(u), b.rowOf(u));
+    PreparedPrograms& p = b.prepared;
+    if (!sameText(p.titleClick, b.clickLabel) || p.titleBattle != b.battleNumber ||
+        p.titleOf != b.settings.battlesRequested) {
+        p.titleClick = b.clickLabel;
+        p.titleBattle = b.battleNumber;
+        p.titleOf = b.settings.battlesRequested;
+        p.title = windowTitle(b);
+        p.titleCompared.reset();
     }
+    if (p.titleCompared == b.titleChanges) return;
+    if (!sameText(b.titleText, p.title)) b.setTitle(p.title);
+    p.titleCompared = b.titleChanges;
 }
 
 // Redraws the unit after a move, turn, launch or shot: its picture by shield,
@@ -83,10 +62,66 @@ void redrawUnit(Battle& b) {
     if (u.queen == -1) b.paintit(20, u.x, u.y, w, h);
 }
 
-void endOfStatementChecks(Battle& b) {
+// The plan of the statement as the passes leave it: that of the last pass, as
+// no command changes the statement without another pass. None on the literal path.
+const StatementPlan* finalPlan(const Battle& b) {
+    if (b.literalPath) return nullptr;
+    const PlanRef& last = b.prepared.last;
+    return b.prepared.plans.holds(last) && last.plan->text.size() == b.turn.currentStatement.size() ? last.plan
+                                                                                                      : nullptr;
+}
+
+void endOfStatementChecks(Battle& b, const StatementPlan* plan) {
     const int pc = b.cur().program.programCounter;
-    const std::string& next = pc >= 1 && pc <= kMaxProgramLines ? b.program(b.currentUnit).line(pc) : std::string();
-    b.turn.statementStatus = endOfStatementStatus(b.turn.statementStatus, b.turn.currentStatement, next);
+    const bool onProgram = pc >= 1 && pc <= kMaxProgramLines;
+    if (b.literalPath) {
+        const std::string& next = onProgram ? b.program(b.currentUnit).line(pc) : std::string();
+        b.turn.statementStatus = endOfStatementStatus(b.turn.statementStatus, b.turn.currentStatement, next);
+        return;
+    }
+    PreparedProgram& program = b.prepared.units[static_cast<std::size_t>(b.currentUnit)];
+    program.sync(b.program(b.currentUnit));
+    const bool nextLacksValue = onProgram && program.lacksValue(pc);
+    int16_t& status = b.turn.statementStatus;
+    if (plan != nullptr && status >= 0 && status < static_cast<int16_t>(plan->endStatus.size())) {
+        const int16_t withoutValue = plan->endsRecognised ? kRecognised : kAdvancedIfWithoutValue;
+        status = nextLacksValue ? withoutValue : plan->endStatus[static_cast<std::size_t>(status)];
+        return;
+    }
+    status = statusAtEnd(status, b.turn.currentStatement, nextLacksValue);
+}
+
+// The cell the unit stands in. The fast cycle works it out again only when the
+// unit has moved.
+std::pair<int, int> unitCell(Battle& b, const Unit& u) {
+    if (b.literalPath) return {b.columnOf(u), b.rowOf(u)};
+    CellMemo& m = b.prepared.cells[static_cast<std::size_t>(b.currentUnit)];
+    const uint64_t key = CellMemo::keyOf(u.x, u.y, b.arena.cellWidth, b.arena.cellHeight);
+    if (!m.known || m.key != key) m = {true, key, b.columnOf(u), b.rowOf(u)};
+    return {m.column, m.row};
+}
+
+enum class Fetched { Statement, Nothing, Failed };
+
+// The next statement as the game describes it: the line fetched and prepared
+// afresh. A program with nothing to run idles; a line whose preparation fails
+// still goes through the frame as it was fetched, and ends the turn.
+Fetched fetchLiterally(Battle& b) {
+    TurnState& t = b.turn;
+    std::string working;
+    try {
+        if (!fetchStatement(b, working)) return Fetched::Nothing;
+        t.currentStatement = working;
+        prepareStatement(b, working);
+    } catch (const StatementFailure&) {
+        do_action(b);
+        ++t.statementsThisTurn;
+        if (b.cur().program.traceOn == 1)
+            b.recordit(b.cur().name + " Fatal error >> " + working + " " + std::to_string(t.statementsThisTurn));
+        return Fetched::Failed;
+    }
+    t.currentStatement = toLower(trimBlanks(working));
+    return Fetched::Statement;
 }
 
 void reportStatus(Battle& b) {
@@ -105,25 +140,34 @@ void reportStatus(Battle& b) {
 }  // namespace
 
 int16_t endOfStatementStatus(int16_t status, const std::string& s, const std::string& nextLine) {
-    const std::string t = trimBlanks(s);
-    if (t.empty()) status = kRecognised;
-    if (contains(s, ":")) status = kRecognised;
-    if (t == "end if") status = kRecognised;
-    if (contains(s, "if")) status = contains(s, "then") ? kRecognised : kIfWithoutThen;
-    if (contains(nextLine, "if ~") || contains(nextLine, "if #")) status = kAdvancedIfWithoutValue;
-    if (contains(s, "iff code") || contains(s, "end if") || contains(s, "endif")) status = kRecognised;
-    return status;
+    return statusAtEnd(status, s, lacksValueKeyword(nextLine));
 }
 
-std::string collapseBlanks(const std::string& text) {
-    std::string out;
-    out.reserve(text.size());
-    for (char c : text) {
-        if (c == '\t') c = ' ';
-        if (c == ' ' && !out.empty() && out.back() == ' ') continue;
-        out += c;
+void closeIfBlocks(ProgramState& p) {
+    for (std::string& slot : p.ifStack) slot.clear();
+    p.ifDepth = 0;
+}
+
+void applyHeaderStatement(Battle& b, HeaderStatement header, std::string_view prepared) {
+    if (header == HeaderStatement::None) return;
+    b.turn.statementStatus = kRecognised;
+    Unit& u = b.cur();
+    switch (header) {
+        case HeaderStatement::Name: {
+            char num[16];
+            std::snprintf(num, sizeof num, "#%02d ", b.currentUnit);
+            u.name.assign(num).append(midView(prepared, 6, 10));
+            break;
+        }
+        case HeaderStatement::Author: u.author.assign(midView(prepared, 8, 30)); break;
+        case HeaderStatement::Queen:
+            if (u.queen == 0)
+                b.appendNarrativeLine(b.clickLabel + " " + u.name + " has assumed the Hive Commander (Hive Queen) Role. ");
+            u.queen = -1;
+            b.savemove('C', b.currentUnit - 1, 'Q', b.columnOf(u), b.rowOf(u));
+            break;
+        case HeaderStatement::None: break;
     }
-    return out;
 }
 
 bool fetchStatement(Battle& b, std::string& line) {
@@ -133,12 +177,11 @@ bool fetchStatement(Battle& b, std::string& line) {
     for (int looked = 0; looked <= kMaxProgramLines; ++looked) {
         if (p.programCounter >= kMaxProgramLines) {
             p.programCounter = 1;
-            closeAllBlocks(p);
+            closeIfBlocks(p);
         }
         if (p.programCounter < 1) throw StatementFailure("program counter out of range");
         const std::string& raw = prog.line(p.programCounter);
-        const std::string trimmed = trimBlanks(raw);
-        if (trimmed.empty() || trimmed[0] == ';') {
+        if (isSkippedLine(raw)) {
             ++p.programCounter;
             continue;
         }
@@ -151,11 +194,10 @@ bool fetchStatement(Battle& b, std::string& line) {
 void prepareStatement(Battle& b, std::string& working) {
     ProgramState& p = b.cur().program;
     working = collapseBlanks(working);
-    if (contains(working, ":")) {
-        if (p.ifDepth > 0) closeAllBlocks(p);
+    if (isLabelLine(working)) {
+        if (p.ifDepth > 0) closeIfBlocks(p);
     } else {
-        const std::string t = toLower(trimBlanks(working));
-        if (t == "end if" || t == "endif") {
+        if (isEndIf(working)) {
             b.turn.statementStatus = kRecognised;
             if (p.ifDepth < 1) throw StatementFailure("end if without an open block");
             p.ifStack[static_cast<std::size_t>(p.ifDepth)].clear();
@@ -170,39 +212,46 @@ void prepareStatement(Battle& b, std::string& working) {
             ++p.ifDepth;
         }
     }
-    if (containsNoCase(working, "math")) insertBlanksBeforeOperators(working);
+    if (wantsOperatorBlanks(working)) insertBlanksBeforeOperators(working);
     working = collapseBlanks(working);
-    if (contains(working, "~") || contains(working, "#")) substituteVariables(b, working);
-    applyHeaderStatements(b, working);
+    if (mayNameVariables(working)) substituteVariables(b, working);
+    applyHeaderStatement(b, headerStatementOf(working), working);
 }
 
 void do_action(Battle& b) {
+    // The hint the fetch left serves this statement's passes only.
+    struct HintScope {
+        PlanHint& hint;
+        ~HintScope() { hint.forget(); }
+    } hintScope{b.prepared.next};
     Unit& u = b.cur();
     if (u.outOfBattle != 0) return;
     if (u.damage >= b.settings.maxDamage) {
         killUnit(b, b.currentUnit);
         return;
     }
+    ++b.statementCount;
     try {
         add16(u.program.programCounter, 1);
         TurnState& t = b.turn;
         t.redrawRequested = false;
         for (;;) {
             b.host.serveEvents();
-            for (int i = 1; i <= t.tokenCount; ++i) t.tokens[static_cast<std::size_t>(i)].clear();
-            t.tokenCount = 0;
+            clearTokens(t, !b.literalPath);
             if (u.program.traceOn == 1) b.recordit(t.currentStatement);
-            b.arena.at(b.columnOf(u), b.rowOf(u)) = b.currentUnit;
+            const auto [column, row] = unitCell(b, u);
+            b.arena.at(column, row) = b.currentUnit;
             if (u.ammo > 99) u.ammo = 99;
             if (u.damage > 99) u.damage = 99;
             t.anotherPass = false;
             dispatchPass(b);
             if (!t.anotherPass) break;
         }
-        weapon(b);
+        const StatementPlan* plan = finalPlan(b);
+        if (plan == nullptr || plan->namesWeapon) weapon(b);
         if (t.redrawRequested && u.outOfBattle == 0) redrawUnit(b);
-        endOfStatementChecks(b);
-        reportStatus(b);
+        endOfStatementChecks(b, plan);
+        if (b.tracing()) reportStatus(b);
     } catch (const StatementFailure&) {
         if (u.program.traceOn == 1) b.recordit(u.name + " Fatal error >> " + b.turn.currentStatement);
     }
@@ -222,20 +271,9 @@ void read_code(Battle& b) {
         }
         updateTitle(b);
         t.statementStatus = kNotRecognised;
-        std::string working;
-        try {
-            if (!fetchStatement(b, working)) break;  // nothing to run: the unit idles
-            t.currentStatement = working;
-            prepareStatement(b, working);
-        } catch (const StatementFailure&) {
-            // A broken line ends the turn: the raw line still goes through the frame.
-            do_action(b);
-            ++t.statementsThisTurn;
-            if (u.program.traceOn == 1)
-                b.recordit(u.name + " Fatal error >> " + working + " " + std::to_string(t.statementsThisTurn));
-            break;
+        if (b.literalPath || !fetchPrepared(b)) {
+            if (fetchLiterally(b) != Fetched::Statement) break;
         }
-        t.currentStatement = toLower(trimBlanks(working));
         do_action(b);
         ++t.statementsThisTurn;
         if (t.turnEnded) t.statementsThisTurn = kStatementsPerTurn;

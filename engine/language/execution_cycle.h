@@ -4,9 +4,13 @@
 
 #include <cstdint>
 #include <string>
+#include <string_view>
+
+#include "language/statement_text.h"
 
 namespace zentrik {
 class Battle;
+struct ProgramState;
 
 // Runs the turn of battle.currentUnit.
 void read_code(Battle& battle);
@@ -25,7 +29,10 @@ void prepareStatement(Battle& battle, std::string& working);
 // next line (the raw line at the program counter) written "if ~" or "if #"
 // lacks the keyword "value". Shared with the verifier.
 int16_t endOfStatementStatus(int16_t status, const std::string& statement, const std::string& nextLine);
-// Collapses tabs to blanks and runs of blanks to one.
-std::string collapseBlanks(const std::string& text);
+// Closes every open if-block, as a label line and the start over at line 1 do.
+void closeIfBlocks(ProgramState& program);
+// Carries out a header statement ("name", "author", "queen") met while a
+// line is prepared; `prepared` is the prepared text, case kept.
+void applyHeaderStatement(Battle& battle, HeaderStatement header, std::string_view prepared);
 
 }  // namespace zentrik

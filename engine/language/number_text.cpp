@@ -1,5 +1,6 @@
 #include "language/number_text.h"
 
+#include <charconv>
 #include <cmath>
 #include <cstdint>
 #include <cstdio>
@@ -36,6 +37,40 @@ double radixNumber(std::string_view text, std::size_t pos, int radix) {
     return static_cast<double>(static_cast<int32_t>(static_cast<uint32_t>(v)));
 }
 
+// Most numbers in statements are a sign and a few digits: those read exactly
+// as the general reading gives them, without gathering their characters.
+// Anything with a decimal point or an exponent, or too many digits to be
+// exact, is left to the general reading (false).
+bool readWholeNumber(std::string_view text, std::size_t i, double& value) {
+    constexpr int kExactDigits = 15;
+    bool negative = false, signSeen = false;
+    int digits = 0;
+    long long v = 0;
+    for (; i < text.size(); ++i) {
+        const char c = text[i];
+        if (isBlank(c)) continue;
+        if (!signSeen && digits == 0 && (c == '+' || c == '-')) {
+            negative = c == '-';
+            signSeen = true;
+        } else if (c >= '0' && c <= '9') {
+            if (++digits > kExactDigits) return false;
+            v = v * 10 + (c - '0');
+            signSeen = true;
+        } else if (c == '.' || c == 'e' || c == 'E' || c == 'd' || c == 'D') {
+            return false;
+        } else {
+            break;
+        }
+    }
+    value = digits == 0 ? 0.0 : (negative ? -static_cast<double>(v) : static_cast<double>(v));
+    return true;
+}
+
+// A whole number below 10 to the power of the digits is written as its digits.
+bool isPlainWhole(double magnitude, int digits) {
+    return magnitude < (digits == 15 ? 1e15 : 1e7) && magnitude == std::floor(magnitude);
+}
+
 }  // namespace
 
 double textToNumber(std::string_view text) {
@@ -46,6 +81,7 @@ double textToNumber(std::string_view text) {
         if (k == 'H' || k == 'h') return radixNumber(text, i + 2, 16);
         if (k == 'O' || k == 'o') return radixNumber(text, i + 2, 8);
     }
+    if (double whole; readWholeNumber(text, i, whole)) return whole;
     // Gather the characters of the number with blanks removed, then convert.
     std::string num;
     enum { Sign, Int, Frac, ExpSign, Exp } state = Sign;
@@ -90,7 +126,11 @@ std::string numberToText(double value, NumberForm form, Precision precision) {
     if (precision == Precision::Single) value = static_cast<double>(static_cast<float>(value));
     std::string out;
     if (value == 0.0) {
-        out = "0";
+        out.push_back('0');
+    } else if (isPlainWhole(std::fabs(value), digits)) {
+        char buf[24];
+        const auto end = std::to_chars(buf, buf + sizeof buf, static_cast<long long>(value)).ptr;
+        out.assign(buf, end);
     } else {
         char buf[64];
         std::snprintf(buf, sizeof buf, "%.*e", digits - 1, std::fabs(value));
@@ -128,6 +168,16 @@ std::string numberToText(double value, NumberForm form, Precision precision) {
 
 std::string shortNumber(double value, Precision precision) {
     return trimBlanks(numberToText(value, NumberForm::Short, precision));
+}
+
+void appendWholeNumber(std::string& out, long long value) {
+    if (value >= 0 && value < 10) {
+        out += static_cast<char>('0' + value);
+        return;
+    }
+    char buf[24];
+    const auto end = std::to_chars(buf, buf + sizeof buf, value).ptr;
+    out.append(buf, end);
 }
 
 }  // namespace zentrik

@@ -20,5 +20,8 @@ std::string numberToText(double value, NumberForm form = NumberForm::Short, Prec
 
 // Short form trimmed: what substitution writes into a statement.
 std::string shortNumber(double value, Precision precision = Precision::Double);
+// The short form trimmed of a whole number, appended: what substitution
+// writes for the counters of a unit.
+void appendWholeNumber(std::string& out, long long value);
 
 }  // namespace zentrik

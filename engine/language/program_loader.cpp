@@ -59,13 +59,13 @@ bool storeProgramLines(const AiFileText& file, AiProgram& program, const std::fu
     if (file.layout == AiLayout::Current) {
         return eachProgramLine(file, [&](const std::string& line) {
             stored = std::min(stored + 1, kMaxProgramLines);
-            program.lines[static_cast<std::size_t>(stored)] = line;
+            program.setLine(stored, line);
             return true;
         });
     }
     return eachProgramLine(file, [&](const std::string& line) {
         if (stored == kMaxProgramLines) return false;
-        program.lines[static_cast<std::size_t>(++stored)] = line;
+        program.setLine(++stored, line);
         if (onLegacyLine) onLegacyLine(stored);
         return true;
     });
@@ -139,6 +139,7 @@ void open_ai(Battle& b) {
         program.clear();
         if (const int same = sameFileUnit(b, s, loaded); same != 0) {
             program.lines = b.program(same).lines;
+            program.touch();
         } else {
             if (!loadProgram(b, pass, u, program)) {
                 // A file that cannot be loaded stops this battle, not the game.

@@ -1,5 +1,6 @@
 #include "language/system_variables.h"
 
+#include <iterator>
 #include <string_view>
 
 #include "core/battle.h"
@@ -10,18 +11,21 @@ namespace zentrik {
 
 namespace {
 
-std::string number(double v) { return shortNumber(v); }
-std::string flag(bool on) { return on ? "1" : "0"; }
+void number(std::string& out, long long v) { appendWholeNumber(out, v); }
+void flag(std::string& out, bool on) { out += on ? '1' : '0'; }
 
 // "#scan" turns the last scan's word into a number; an unknown word stays a word.
-std::string scanNumber(const std::string& word) {
-    static constexpr std::pair<std::string_view, std::string_view> kWords[] = {
-        {"nothing", "0"}, {"barrier", "1"}, {"enemy", "2"}, {"mine", "3"},
-        {"friend", "4"},  {"flag", "5"},    {"tree", "6"},
+void scanNumber(std::string& out, const std::string& word) {
+    static constexpr std::pair<std::string_view, char> kWords[] = {
+        {"nothing", '0'}, {"barrier", '1'}, {"enemy", '2'}, {"mine", '3'},
+        {"friend", '4'},  {"flag", '5'},    {"tree", '6'},
     };
     for (const auto& [w, n] : kWords)
-        if (word == w) return std::string(n);
-    return word;
+        if (word == w) {
+            out += n;
+            return;
+        }
+    out += word;
 }
 
 // The nearest enemy (mode 1) or friend (mode 2), searched afresh for every word.
@@ -34,82 +38,103 @@ const Unit* nearest(Battle& b, int mode) {
 constexpr int kEnemy = 1;
 constexpr int kFriend = 2;
 
-std::string nearestField(Battle& b, int mode, char field) {
+void nearestField(Battle& b, std::string& out, int mode, char field) {
     const Unit* u = nearest(b, mode);
-    if (!u) return "0";
+    if (!u) {
+        out += '0';
+        return;
+    }
     switch (field) {
-        case 'd': return number(u->damage);
-        case 'h': return number(u->heading);
-        case 'x': return number(b.columnOf(*u));
-        default: return number(b.rowOf(*u));
+        case 'd': number(out, u->damage); break;
+        case 'h': number(out, u->heading); break;
+        case 'x': number(out, b.columnOf(*u)); break;
+        default: number(out, b.rowOf(*u)); break;
     }
 }
 
 struct SystemVariable {
     std::string_view name;
-    std::string (*value)(Battle&);
+    void (*append)(Battle&, std::string&);
 };
 
 // "#smartclickoff" reports whether the idle-battle end ("end when no movement")
 // is switched off: 1 while a battle with nothing moving would run on.
 constexpr SystemVariable kSystemVariables[] = {
-    {"#cur_fuel", [](Battle& b) { return number(b.cur().fuel); }},
-    {"#max_fuel", [](Battle& b) { return b.settings.startFuelText; }},
-    {"#cur_ammo", [](Battle& b) { return number(b.cur().ammo); }},
-    {"#set_ammo", [](Battle& b) { return b.settings.startAmmoText; }},
-    {"#cur_life", [](Battle& b) { return number(b.cur().damage); }},
-    {"#max_life", [](Battle& b) { return b.settings.maxDamageText; }},
-    {"#cur_head", [](Battle& b) { return number(b.cur().heading); }},
-    {"#cur_score", [](Battle& b) { return number(b.cur().score); }},
-    {"#strat_x", [](Battle& b) { return number(b.arena.nodeX); }},
-    {"#strat_y", [](Battle& b) { return number(b.arena.nodeY); }},
-    {"#random", [](Battle& b) { return number(b.cur().randomValue); }},
-    {"#burn", [](Battle& b) { return number(b.cur().burn); }},
-    {"#alive", [](Battle& b) { return number(b.aliveCount); }},
-    {"#scan", [](Battle& b) { return scanNumber(b.cur().scanResult); }},
-    {"#shield", [](Battle& b) { return number(b.cur().shield); }},
-    {"#heatlevel", [](Battle& b) { return number(b.cur().heat); }},
-    {"#overheatset", [](Battle& b) { return number(b.settings.overheatLimit); }},
-    {"#overheatoff", [](Battle& b) { return flag(b.settings.disableOverheat); }},
-    {"#snodeoff", [](Battle& b) { return flag(b.settings.disableNode); }},
-    {"#smartclickoff", [](Battle& b) { return flag(!b.settings.endWhenNoMovement); }},
-    {"#bloodmodeon", [](Battle& b) { return flag(b.settings.bloodMode); }},
-    {"#lastvexlingon", [](Battle& b) { return flag(b.settings.lastAliveFuelBonus); }},
-    {"#cloakstatus", [](Battle& b) { return flag(b.cur().cloaked == -1); }},
-    {"#x_pos", [](Battle& b) { return number(b.columnOf(b.cur())); }},
-    {"#y_pos", [](Battle& b) { return number(b.rowOf(b.cur())); }},
-    {"#enemy_d", [](Battle& b) { return nearestField(b, kEnemy, 'd'); }},
-    {"#enemy_h", [](Battle& b) { return nearestField(b, kEnemy, 'h'); }},
-    {"#enemy_x", [](Battle& b) { return nearestField(b, kEnemy, 'x'); }},
-    {"#enemy_y", [](Battle& b) { return nearestField(b, kEnemy, 'y'); }},
-    {"#friend_d", [](Battle& b) { return nearestField(b, kFriend, 'd'); }},
-    {"#friend_h", [](Battle& b) { return nearestField(b, kFriend, 'h'); }},
-    {"#friend_x", [](Battle& b) { return nearestField(b, kFriend, 'x'); }},
-    {"#friend_y", [](Battle& b) { return nearestField(b, kFriend, 'y'); }},
-    {"#inbound", [](Battle& b) { return number(incoming(b)); }},
+    {"#cur_fuel", [](Battle& b, std::string& o) { number(o, b.cur().fuel); }},
+    {"#max_fuel", [](Battle& b, std::string& o) { o += b.settings.startFuelText; }},
+    {"#cur_ammo", [](Battle& b, std::string& o) { number(o, b.cur().ammo); }},
+    {"#set_ammo", [](Battle& b, std::string& o) { o += b.settings.startAmmoText; }},
+    {"#cur_life", [](Battle& b, std::string& o) { number(o, b.cur().damage); }},
+    {"#max_life", [](Battle& b, std::string& o) { o += b.settings.maxDamageText; }},
+    {"#cur_head", [](Battle& b, std::string& o) { number(o, b.cur().heading); }},
+    {"#cur_score", [](Battle& b, std::string& o) { number(o, b.cur().score); }},
+    {"#strat_x", [](Battle& b, std::string& o) { number(o, b.arena.nodeX); }},
+    {"#strat_y", [](Battle& b, std::string& o) { number(o, b.arena.nodeY); }},
+    {"#random", [](Battle& b, std::string& o) { number(o, b.cur().randomValue); }},
+    {"#burn", [](Battle& b, std::string& o) { number(o, b.cur().burn); }},
+    {"#alive", [](Battle& b, std::string& o) { number(o, b.aliveCount); }},
+    {"#scan", [](Battle& b, std::string& o) { scanNumber(o, b.cur().scanResult); }},
+    {"#shield", [](Battle& b, std::string& o) { number(o, b.cur().shield); }},
+    {"#heatlevel", [](Battle& b, std::string& o) { number(o, b.cur().heat); }},
+    {"#overheatset", [](Battle& b, std::string& o) { number(o, b.settings.overheatLimit); }},
+    {"#overheatoff", [](Battle& b, std::string& o) { flag(o, b.settings.disableOverheat); }},
+    {"#snodeoff", [](Battle& b, std::string& o) { flag(o, b.settings.disableNode); }},
+    {"#smartclickoff", [](Battle& b, std::string& o) { flag(o, !b.settings.endWhenNoMovement); }},
+    {"#bloodmodeon", [](Battle& b, std::string& o) { flag(o, b.settings.bloodMode); }},
+    {"#lastvexlingon", [](Battle& b, std::string& o) { flag(o, b.settings.lastAliveFuelBonus); }},
+    {"#cloakstatus", [](Battle& b, std::string& o) { flag(o, b.cur().cloaked == -1); }},
+    {"#x_pos", [](Battle& b, std::string& o) { number(o, b.columnOf(b.cur())); }},
+    {"#y_pos", [](Battle& b, std::string& o) { number(o, b.rowOf(b.cur())); }},
+    {"#enemy_d", [](Battle& b, std::string& o) { nearestField(b, o, kEnemy, 'd'); }},
+    {"#enemy_h", [](Battle& b, std::string& o) { nearestField(b, o, kEnemy, 'h'); }},
+    {"#enemy_x", [](Battle& b, std::string& o) { nearestField(b, o, kEnemy, 'x'); }},
+    {"#enemy_y", [](Battle& b, std::string& o) { nearestField(b, o, kEnemy, 'y'); }},
+    {"#friend_d", [](Battle& b, std::string& o) { nearestField(b, o, kFriend, 'd'); }},
+    {"#friend_h", [](Battle& b, std::string& o) { nearestField(b, o, kFriend, 'h'); }},
+    {"#friend_x", [](Battle& b, std::string& o) { nearestField(b, o, kFriend, 'x'); }},
+    {"#friend_y", [](Battle& b, std::string& o) { nearestField(b, o, kFriend, 'y'); }},
+    {"#inbound", [](Battle& b, std::string& o) { number(o, incoming(b)); }},
 };
+constexpr int kTableSize = static_cast<int>(std::size(kSystemVariables));
 
 // "#damset1" .. "#damset18" are damage factors 1-18; "#damset19" .. "#damset22"
-// are factors 21-24 (19 and 20 are not offered to programs).
-std::optional<std::string> damageFactor(const Battle& b, const std::string& word) {
+// are factors 21-24 (19 and 20 are not offered to programs). They are numbered
+// after the table: kTableSize for "#damset1" on.
+constexpr int kDamageSets = 22;
+int damageSetNumber(std::string_view word) {
     constexpr std::string_view kPrefix = "#damset";
-    if (word.compare(0, kPrefix.size(), kPrefix) != 0) return std::nullopt;
-    const std::string digits = word.substr(kPrefix.size());
-    for (int k = 1; k <= 22; ++k) {
-        if (digits != std::to_string(k)) continue;
-        const int entry = k <= 18 ? k : k + 2;
-        return shortNumber(b.params.damageFactor[static_cast<std::size_t>(entry)], Precision::Single);
-    }
-    return std::nullopt;
+    if (!word.starts_with(kPrefix)) return -1;
+    const std::string_view digits = word.substr(kPrefix.size());
+    for (int k = 1; k <= kDamageSets; ++k)
+        if (digits == std::to_string(k)) return kTableSize + k - 1;
+    return -1;
 }
 
 }  // namespace
 
+int systemVariableNumber(std::string_view word) {
+    if (word.empty() || word[0] != '#') return -1;
+    for (int n = 0; n < kTableSize; ++n)
+        if (word == kSystemVariables[n].name) return n;
+    return damageSetNumber(word);
+}
+
+void appendSystemVariable(Battle& b, int number, std::string& out) {
+    if (number < kTableSize) {
+        kSystemVariables[number].append(b, out);
+        return;
+    }
+    const int k = number - kTableSize + 1;
+    const int entry = k <= 18 ? k : k + 2;
+    out += shortNumber(b.params.damageFactor[static_cast<std::size_t>(entry)], Precision::Single);
+}
+
 std::optional<std::string> systemVariable(Battle& b, const std::string& word) {
-    if (word.empty() || word[0] != '#') return std::nullopt;
-    for (const SystemVariable& v : kSystemVariables)
-        if (word == v.name) return v.value(b);
-    return damageFactor(b, word);
+    const int number = systemVariableNumber(word);
+    if (number < 0) return std::nullopt;
+    std::string value;
+    appendSystemVariable(b, number, value);
+    return value;
 }
 
 int incoming(const Battle& b) {

@@ -4,6 +4,7 @@
 
 #include <optional>
 #include <string>
+#include <string_view>
 
 namespace zentrik {
 class Battle;
@@ -11,6 +12,12 @@ class Battle;
 // The value of a system variable word (lower case) for the current unit, or
 // nothing when the word names none.
 std::optional<std::string> systemVariable(Battle& battle, const std::string& word);
+
+// The same in two steps, for statements prepared once and substituted often:
+// the number of the system variable a word (lower case) names, -1 for none;
+// then its value for the current unit, appended to `out`.
+int systemVariableNumber(std::string_view word);
+void appendSystemVariable(Battle& battle, int number, std::string& out);
 
 // "#inbound": the heading (1-4) from the current unit towards a missile or
 // grenade coming straight at it along its row or column, 0 for none.

@@ -1,7 +1,5 @@
 #include "language/variables.h"
 
-#include <optional>
-
 #include "core/battle.h"
 #include "core/text_util.h"
 #include "language/statement_words.h"
@@ -22,22 +20,34 @@ const HiveRow* readableHiveRow(const Battle& b, const std::string& iffCode) {
     return found;
 }
 
-// The value of one word, or nothing when the word names no variable.
-std::optional<std::string> wordValue(Battle& b, const std::string& word) {
-    const std::string w = toLower(word);
+}  // namespace
+
+VariableWord variableWordOf(std::string_view w) {
     if (w.size() == 3 && w[0] == '~') {
         const int index = variableIndex(w[2]);
-        if (index != 0 && w[1] == 'v') return b.cur().program.variables[static_cast<std::size_t>(index)];
-        if (index != 0 && w[1] == 'h') {
-            const HiveRow* row = readableHiveRow(b, b.cur().iffCode);
-            if (row) return row->values[static_cast<std::size_t>(index)];
-            return std::nullopt;
-        }
+        if (index != 0 && w[1] == 'v') return {VariableWord::Kind::Unit, index};
+        if (index != 0 && w[1] == 'h') return {VariableWord::Kind::Hive, index};
     }
-    return systemVariable(b, w);
+    const int number = systemVariableNumber(w);
+    if (number >= 0) return {VariableWord::Kind::System, number};
+    return {};
 }
 
-}  // namespace
+bool appendVariableValue(Battle& b, VariableWord word, std::string& out) {
+    const auto at = static_cast<std::size_t>(word.index);
+    switch (word.kind) {
+        case VariableWord::Kind::Unit: out += b.cur().program.variables[at]; return true;
+        case VariableWord::Kind::Hive:
+            if (const HiveRow* row = readableHiveRow(b, b.cur().iffCode)) {
+                out += row->values[at];
+                return true;
+            }
+            return false;  // no row of its own: the word stays as written
+        case VariableWord::Kind::System: appendSystemVariable(b, word.index, out); return true;
+        case VariableWord::Kind::None: break;
+    }
+    return false;
+}
 
 int variableIndex(char letter) {
     if (letter >= '1' && letter <= '9') return letter - '0';
@@ -52,7 +62,8 @@ void substituteVariables(Battle& b, std::string& text) {
     std::string joined;
     for (int i = 1; i <= count; ++i) {
         std::string& word = t.tokens[static_cast<std::size_t>(i)];
-        if (std::optional<std::string> value = wordValue(b, word)) word = *value;
+        std::string value;
+        if (appendVariableValue(b, variableWordOf(toLower(word)), value)) word = value;
         joined += ' ';
         joined += word;
     }
@@ -60,17 +71,17 @@ void substituteVariables(Battle& b, std::string& text) {
 }
 
 void assignStatement(Battle& b) {
-    const std::string& s = b.turn.currentStatement;
-    const std::string name = mid(s, 8, 2);
-    const std::string value = mid(s, 11);
+    const std::string_view s = b.turn.currentStatement;
+    const std::string_view name = midView(s, 8, 2);
+    const std::string_view value = midView(s, 11);
     const int index = name.size() == 2 ? variableIndex(name[1]) : 0;
     if (index == 0) return;
     Unit& u = b.cur();
-    if (name[0] == 'v') u.program.variables[static_cast<std::size_t>(index)] = value;
+    if (name[0] == 'v') u.program.variables[static_cast<std::size_t>(index)].assign(value);
     if (name[0] == 'h')
         for (int row = 1; row <= kMaxUnits; ++row) {
             HiveRow& r = b.hive[static_cast<std::size_t>(row)];
-            if (keyedBy(r, u.iffCode)) r.values[static_cast<std::size_t>(index)] = value;
+            if (keyedBy(r, u.iffCode)) r.values[static_cast<std::size_t>(index)].assign(value);
         }
 }
 

@@ -21,7 +21,7 @@ public:
         battle.currentUnit = kUnit;
         AiProgram& program = battle.program(kUnit);
         const std::size_t count = std::min(lines.size(), static_cast<std::size_t>(kMaxProgramLines));
-        for (std::size_t i = 0; i < count; ++i) program.lines[i + 1] = lines[i];
+        for (std::size_t i = 0; i < count; ++i) program.setLine(static_cast<int>(i + 1), lines[i]);
     }
     GameParameters params;
     Host host;

@@ -30,13 +30,13 @@ std::string wordOf(Battle& b, int v, bool seesTrees) {
 // Several cells give one word: terrain in a fixed order of importance, then
 // any unit, the last one in compass order deciding between friend and enemy.
 std::string areaWord(Battle& b, std::initializer_list<int16_t> values) {
-    std::string word;
+    int16_t deciding = cell::kOpen;  // open ground gives no word
     for (int16_t code : {cell::kBarrier, cell::kFlag, cell::kMine})
         for (int16_t v : values)
-            if (v == code) word = wordOf(b, v, false);
+            if (v == code) deciding = v;
     for (int16_t v : values)
-        if (cell::isUnit(v)) word = wordOf(b, v, false);
-    return word;
+        if (cell::isUnit(v)) deciding = v;
+    return wordOf(b, deciding, false);
 }
 
 // Shows a scan marker on one cell, then clears it again.
@@ -171,8 +171,9 @@ constexpr ScanCommand kScanCommands[] = {
 };
 
 const ScanCommand* findScan(std::string_view s) {
+    if (s.empty()) return nullptr;
     for (const ScanCommand& c : kScanCommands)
-        if (c.prefix ? startsWith(s, c.text) : s == c.text) return &c;
+        if (s[0] == c.text[0] && (c.prefix ? startsWith(s, c.text) : s == c.text)) return &c;
     return nullptr;
 }
 
@@ -191,7 +192,7 @@ void scanner(Battle& b) {
     if (u.scanResult.empty()) u.scanResult = "nothing";
     if (command == nullptr) return;
     b.savemove('C', b.currentUnit - 1, 'S', command->kind, detail);
-    b.recordit(">>> scan identified: " + u.scanResult);
+    if (b.tracing()) b.recordit(">>> scan identified: " + u.scanResult);
 }
 
 void cscan(Battle& b) {
@@ -202,7 +203,7 @@ void cscan(Battle& b) {
     for (int i = 1; i <= kMaxUnits; ++i) {
         const Unit& other = b.unit(i);
         if (i == b.currentUnit || other.outOfBattle != 0) continue;
-        const bool isFriend = other.iffCode == me.iffCode;
+        const bool isFriend = sameText(other.iffCode, me.iffCode);
         // A cloaked enemy does not show on the nearest-enemy search; friends always do.
         const bool qualifies = b.cscanMode == 1 ? !isFriend && other.cloaked == 0 : isFriend;
         const long d = std::labs(static_cast<long>(other.x) - me.x) + std::labs(static_cast<long>(other.y) - me.y);

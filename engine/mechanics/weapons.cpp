@@ -163,7 +163,7 @@ bool isWeaponCommand(std::string_view statement) {
 }
 
 void weapon(Battle& b) {
-    const std::string statement = trimBlanks(b.turn.currentStatement);
+    const std::string_view statement = trimmedView(b.turn.currentStatement);
     for (const WeaponCommand& c : kWeaponCommands) {
         if (statement != c.text) continue;
         // No dispatch pass knows these commands: without this the trace would

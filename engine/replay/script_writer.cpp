@@ -1,28 +1,52 @@
 #include "replay/script_writer.h"
 
+#include <charconv>
+
 #include "language/number_text.h"
 
 namespace zentrik {
 
 namespace {
-constexpr std::size_t kFlushAt = 1 << 20;
 constexpr const char* kCrLf = "\r\n";
+constexpr std::size_t kLongestEvent = 64;
+
+// Most numbers of the script are a digit or two: those are written directly.
+inline char* writeNumber(char* p, int v) {
+    if (v >= 0 && v < 10) {
+        *p = static_cast<char>('0' + v);
+        return p + 1;
+    }
+    if (v >= 10 && v < 100) {
+        p[0] = static_cast<char>('0' + v / 10);
+        p[1] = static_cast<char>('0' + v % 10);
+        return p + 2;
+    }
+    return std::to_chars(p, p + 12, v).ptr;
+}
+
+// Writes one event record at `p` (room for kLongestEvent characters) and returns its end.
+inline char* writeEvent(char* p, char type, int puppetId, char action, int px, int py) {
+    *p++ = type;
+    *p++ = ' ';
+    p = writeNumber(p, puppetId);
+    *p++ = ' ';
+    *p++ = action;
+    *p++ = ' ';
+    // px: its digits and three blanks, cut to two characters.
+    char pxText[16];
+    pxText[1] = ' ';
+    writeNumber(pxText, px);
+    *p++ = pxText[0];
+    *p++ = pxText[1];
+    *p++ = ' ';
+    return writeNumber(p, py);
+}
+
 }  // namespace
 
 std::string formatEvent(char type, int puppetId, char action, int px, int py) {
-    std::string pxText = std::to_string(px) + "   ";
-    std::string r;
-    r.reserve(20);
-    r += type;
-    r += ' ';
-    r += std::to_string(puppetId);
-    r += ' ';
-    r += action;
-    r += ' ';
-    r.append(pxText, 0, 2);
-    r += ' ';
-    r += std::to_string(py);
-    return r;
+    char buf[kLongestEvent];
+    return std::string(buf, writeEvent(buf, type, puppetId, action, px, py));
 }
 
 std::string formatHeader(const ScriptHeader& h) {
@@ -69,7 +93,9 @@ bool ScriptWriter::open(const std::filesystem::path& path, const ScriptHeader& h
     if (!out_) return false;
     open_ = true;
     inMemory_ = false;
-    buffer_ = formatHeader(header);
+    pendingSize_ = 0;
+    const std::string head = formatHeader(header);
+    out_.write(head.data(), static_cast<std::streamsize>(head.size()));
     return true;
 }
 
@@ -77,28 +103,40 @@ void ScriptWriter::openInMemory(const ScriptHeader& header) {
     close();
     open_ = true;
     inMemory_ = true;
+    pendingSize_ = 0;
     buffer_ = formatHeader(header);
+}
+
+const std::string& ScriptWriter::memoryText() const {
+    buffer_.append(pending_.data(), pendingSize_);
+    pendingSize_ = 0;
+    return buffer_;
 }
 
 void ScriptWriter::event(char type, int puppetId, char action, int px, int py) {
     if (!open_) return;
-    buffer_ += formatEvent(type, puppetId, action, px, py);
-    buffer_ += kCrLf;
-    if (!inMemory_ && buffer_.size() >= kFlushAt) flush();
+    if (pendingSize_ + kLongestEvent + 2 > pending_.size()) drain();
+    char* const start = pending_.data() + pendingSize_;
+    char* end = writeEvent(start, type, puppetId, action, px, py);
+    *end++ = '\r';
+    *end++ = '\n';
+    pendingSize_ += static_cast<std::size_t>(end - start);
     if (listener_) listener_(type, puppetId, action, px, py);
 }
 
-void ScriptWriter::flush() {
-    if (out_) out_.write(buffer_.data(), static_cast<std::streamsize>(buffer_.size()));
-    buffer_.clear();
+void ScriptWriter::drain() {
+    if (inMemory_) {
+        memoryText();
+        return;
+    }
+    if (out_) out_.write(pending_.data(), static_cast<std::streamsize>(pendingSize_));
+    pendingSize_ = 0;
 }
 
 void ScriptWriter::close() {
     if (!open_) return;
-    if (!inMemory_) {
-        flush();
-        out_.close();
-    }
+    drain();
+    if (!inMemory_) out_.close();
     open_ = false;
 }
 

@@ -44,7 +44,7 @@ public:
     bool open(const std::filesystem::path& path, const ScriptHeader& header);
     // Keeps every record in memory instead of a file (tests, and tools that read the script back).
     void openInMemory(const ScriptHeader& header);
-    const std::string& memoryText() const { return buffer_; }
+    const std::string& memoryText() const;
     bool isOpen() const { return open_; }
     void event(char type, int puppetId, char action, int px, int py);
     void close();
@@ -55,9 +55,13 @@ public:
     void setListener(Listener listener) { listener_ = std::move(listener); }
 
 private:
-    void flush();
+    // The records gathered so far go on: to the file, or to the text in memory.
+    void drain();
+    static constexpr std::size_t kPendingSize = 65536;
     std::ofstream out_;
-    std::string buffer_;
+    mutable std::string buffer_;  // in memory: the whole script
+    mutable std::array<char, kPendingSize> pending_{};
+    mutable std::size_t pendingSize_ = 0;
     bool open_ = false;
     bool inMemory_ = false;
     Listener listener_;

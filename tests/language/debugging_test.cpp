@@ -14,7 +14,7 @@ struct Watched {
         program.push_back("raise shield");
         AiProgram& p = t.battle.program(1);
         p.clear();
-        for (std::size_t i = 0; i < program.size(); ++i) p.lines[i + 1] = program[i];
+        for (std::size_t i = 0; i < program.size(); ++i) p.setLine(static_cast<int>(i + 1), program[i]);
         u().program.programCounter = 1;
         t.runTurn(1);
     }

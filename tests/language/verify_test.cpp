@@ -157,7 +157,7 @@ TEST(Verify, EverySampleBotRunsWithoutComplaint) {
         resetVariables(t.battle);
         const std::vector<std::string> lines = readLines(file);
         AiProgram& program = t.battle.program(1);
-        for (std::size_t i = 0; i < lines.size(); ++i) program.lines[i + 1] = lines[i];
+        for (std::size_t i = 0; i < lines.size(); ++i) program.setLine(static_cast<int>(i + 1), lines[i]);
         for (int turn = 0; turn < 60; ++turn) t.runTurn(1);
         for (const std::string& text : t.traceTexts()) EXPECT_NE(text.rfind("???", 0), 0u) << text;
     }

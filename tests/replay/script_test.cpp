@@ -24,6 +24,8 @@ TEST(ScriptRecord, FieldsAreLaidOutAsTheViewerReadsThem) {
         {'E', 1, 'E', -1, -1, "E 1 E -1 -1"},     // negative numbers keep their sign
         {'S', 2, 'S', 0, 123456, "S 2 S 0  123456"},  // scores beyond 16 bits are written whole
         {'C', 0, 'R', 100, 5, "C 0 R 10 5"},      // a three-digit column is cut to two characters
+        {'T', 10, 'C', 10, 99, "T 10 C 10 99"},   // ten units; two digits each
+        {'S', 0, 'D', -10, -100, "S 0 D -1 -100"},  // a negative column is cut too
     };
     for (const EventCase& c : cases) {
         EXPECT_EQ(formatEvent(c.type, c.id, c.action, c.px, c.py), c.text);

@@ -98,7 +98,7 @@ void TestBattle::setProgram(int n, std::initializer_list<std::string> lines) {
     AiProgram& p = battle.program(n);
     p.clear();
     int i = 1;
-    for (const std::string& l : lines) p.lines[static_cast<std::size_t>(i++)] = l;
+    for (const std::string& l : lines) p.setLine(i++, l);
 }
 
 void TestBattle::runStatement(int n, const std::string& statement) {

@@ -1,0 +1,150 @@
+#include "language/prepared_fetch.h"
+
+#include "core/battle.h"
+#include "core/text_util.h"
+#include "language/execution_cycle.h"
+#include "language/statement_words.h"
+
+namespace zentrik {
+
+namespace {
+
+// The first free slot of the if-block stack (1..50), 0 when all are taken.
+std::size_t freeIfSlot(const ProgramState& p) {
+    for (std::size_t slot = 1; slot <= kIfStackSize; ++slot)
+        if (trimmedView(p.ifStack[slot]).empty()) return slot;
+    return 0;
+}
+
+// Substitution leaves its words in the token list, as the literal reading
+// does. The first dispatch pass of the statement empties them again, so they
+// need writing only for a unit that will not reach that pass (one that is out
+// of the battle or dies at the statement): then "if value" may read words 3
+// to 5 there later. Nothing reads the others.
+constexpr int kLastKeptToken = static_cast<int>(kLastReadToken);
+bool kept(int word) { return word >= static_cast<int>(kFirstReadToken) && word <= kLastKeptToken; }
+
+bool wordsOutliveTheStatement(Battle& b) {
+    const Unit& u = b.cur();
+    return u.outOfBattle != 0 || u.damage >= b.settings.maxDamage;
+}
+
+void lowerFrom(std::string& s, std::size_t from) {
+    for (std::size_t i = from; i < s.size(); ++i)
+        if (s[i] >= 'A' && s[i] <= 'Z') s[i] = static_cast<char>(s[i] - 'A' + 'a');
+}
+
+void trimInPlace(std::string& s) {
+    const std::size_t first = s.find_first_not_of(' ');
+    if (first == std::string::npos) {
+        s.clear();
+        return;
+    }
+    s.erase(0, first);
+    while (s.back() == ' ') s.pop_back();
+}
+
+// Substitution from the prepared words: each word preceded by a blank, a
+// variable by its value.
+void substitute(Battle& b, const PreparedText& text, std::string& out) {
+    TurnState& t = b.turn;
+    out.clear();
+    for (const PreparedText::Word& w : text.words) {
+        out += ' ';
+        const std::size_t start = out.size();
+        if (!appendVariableValue(b, w.names, out)) out.append(text.text, w.from, w.length);
+        if (kept(w.number)) t.tokens[static_cast<std::size_t>(w.number)].assign(out, start, std::string::npos);
+    }
+    t.tokenCount = static_cast<int>(text.words.size());
+}
+
+// The same straight into the finished statement, for a statement that is no
+// header statement: the plain words were lower-cased when the line was
+// prepared, the values are lower-cased as they come.
+void substituteLowered(Battle& b, const PreparedText& text, std::string& out) {
+    TurnState& t = b.turn;
+    const bool keepWords = wordsOutliveTheStatement(b);
+    for (const PreparedText::Word& w : text.words) {
+        if (!keepWords || w.number > kLastKeptToken) break;
+        if (kept(w.number) && w.names.kind == VariableWord::Kind::None)
+            t.tokens[static_cast<std::size_t>(w.number)].assign(text.text, w.from, w.length);
+    }
+    out.clear();
+    std::size_t cursor = 0;
+    for (const PreparedText::Word& v : text.variables) {
+        out.append(text.lowered, cursor, v.from - cursor);
+        const std::size_t start = out.size();
+        if (!appendVariableValue(b, v.names, out)) out.append(text.text, v.from - 1, v.length);
+        if (keepWords && kept(v.number)) t.tokens[static_cast<std::size_t>(v.number)].assign(out, start, std::string::npos);
+        lowerFrom(out, start);
+        cursor = v.from + v.length;
+    }
+    out.append(text.lowered, cursor, std::string::npos);
+    trimInPlace(out);
+    t.tokenCount = static_cast<int>(text.words.size());
+}
+
+}  // namespace
+
+bool fetchPrepared(Battle& b) {
+    ProgramState& p = b.cur().program;
+    PreparedProgram& program = b.prepared.units[static_cast<std::size_t>(b.currentUnit)];
+    program.sync(b.program(b.currentUnit));
+    b.prepared.next.forget();
+    if (p.programCounter < 1 || !program.hasExecutableLine()) return false;
+
+    // The fetch: over blank and comment lines, starting over after line 2001.
+    int pc = p.programCounter;
+    for (;;) {
+        if (pc >= kMaxProgramLines) {
+            pc = 1;
+            closeIfBlocks(p);
+        }
+        pc = program.nextExecutable(pc);
+        if (pc < kMaxProgramLines) break;
+    }
+    p.programCounter = static_cast<int16_t>(pc);
+
+    // Everything that can fail is known before anything changes.
+    PreparedLine& line = program.line(pc);
+    const int depth = p.ifDepth;
+    const bool endIf = !line.label && line.endIf;
+    if (endIf && depth < 1) return false;
+    const int open = endIf ? depth - 1 : depth;
+    const std::string* headers = !line.label && open > 0 ? &p.ifStack[static_cast<std::size_t>(open)] : nullptr;
+    const PreparedText& text = program.text(line, headers);
+    const std::size_t slot = text.opensBlock ? freeIfSlot(p) : 0;
+    if ((text.opensBlock && slot == 0) || (text.substitutes && text.tooManyWords)) return false;
+
+    if (line.label) {
+        if (depth > 0) closeIfBlocks(p);
+    } else {
+        if (endIf) {
+            b.turn.statementStatus = kRecognised;
+            p.ifStack[static_cast<std::size_t>(depth)].clear();
+            --p.ifDepth;
+        }
+        if (text.opensBlock) {
+            p.ifStack[slot] = text.working;
+            ++p.ifDepth;
+        }
+    }
+    if (!text.substitutes) {
+        if (text.header != HeaderStatement::None) applyHeaderStatement(b, text.header, text.text);
+        b.turn.currentStatement = text.statement;
+        b.prepared.next.point(text.plan, true);
+        return true;
+    }
+    b.prepared.next.point(text.plan, false);  // the values are often those of the last time
+    if (text.plainHeader) {
+        substituteLowered(b, text, b.turn.currentStatement);
+        return true;
+    }
+    std::string& s = b.prepared.scratch;
+    substitute(b, text, s);
+    applyHeaderStatement(b, headerStatementOf(s), s);
+    assignLowerTrimmed(b.turn.currentStatement, s);
+    return true;
+}
+
+}  // namespace zentrik

@@ -1,0 +1,147 @@
+#pragma once
+// What the fast statement cycle keeps of each unit's program between
+// statements. Preparing a line gives the same text every time up to the
+// substitution of its variables, so each line is prepared once: blanks
+// collapsed, label and if-block tests made, operator blanks inserted, its
+// words sorted into plain words and variables, and, when it names no
+// variable, the finished statement. The fetch jumps over blank and comment
+// lines, and "goto" finds its label in a table. A change of any line (a data
+// link insertion) makes the program prepare itself again before its next use.
+
+#include <array>
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <utility>
+#include <vector>
+
+#include "core/unit.h"
+#include "language/ai_program.h"
+#include "language/statement_plan.h"
+#include "language/statement_text.h"
+#include "language/variables.h"
+
+namespace zentrik {
+
+// A line as the preparation leaves it before substitution, under one chain of
+// if-block headers (none for a label line or outside every block).
+struct PreparedText {
+    bool ready = false;
+    std::string headers;      // the if-block headers it was prepared under
+    std::string working;      // headers, a blank and the line: what a block header pushes
+    bool opensBlock = false;  // an if-block header
+    std::string text;         // after the operator blanks, case kept
+    bool substitutes = false;
+    HeaderStatement header = HeaderStatement::None;  // when it does not substitute
+    std::string statement;                           // when it does not: trimmed, lower case
+    mutable PlanRef plan;                            // the plan of that statement, once met
+
+    // Substitution joins the words of the text, each after a blank: the text
+    // itself after a blank, with every variable word replaced by its value.
+    bool tooManyWords = false;  // substitution abandons the statement
+    struct Word {
+        uint32_t from = 0, length = 0;  // where the word stands in `text`
+        VariableWord names;
+        int number = 0;                 // 1 for the first word
+    };
+    std::vector<Word> words;      // every word
+    std::vector<Word> variables;  // the words that name a variable, placed in `lowered`
+    std::string lowered;          // a blank and the text, lower case
+    // Whether the statement is no header statement, whatever the values: its
+    // first word with a character is a plain word that begins no header.
+    bool plainHeader = false;
+};
+
+struct PreparedLine {
+    std::string collapsed;
+    bool label = false;
+    bool endIf = false;
+    PreparedText outside;  // outside every if-block
+    PreparedText inside;   // under the if-block headers met last
+};
+
+class PreparedProgram {
+public:
+    // Prepares the program afresh when its lines have changed since the last call.
+    void sync(const AiProgram& program) {
+        if (!built_ || version_ != program.version) rebuild(program);
+    }
+
+    bool hasExecutableLine() const { return next_[1] < kMaxProgramLines; }
+    // The first line from `from` (1..2001) on that the fetch stops at, or 2002.
+    int nextExecutable(int from) const { return next_[static_cast<std::size_t>(from)]; }
+    // An executable line (one nextExecutable gave).
+    PreparedLine& line(int n) { return lines_[static_cast<std::size_t>(entry_[static_cast<std::size_t>(n)])]; }
+    // The line prepared under `headers` (nullptr: outside every block).
+    const PreparedText& text(PreparedLine& line, const std::string* headers) {
+        PreparedText& p = headers ? line.inside : line.outside;
+        if (!p.ready || (headers && p.headers != *headers)) prepare(p, line, headers);
+        return p;
+    }
+    // Whether line n (1..2002) is written "if ~" or "if #".
+    bool lacksValue(int n) const { return lacksValue_[static_cast<std::size_t>(n)] != 0; }
+    // The line of a label as "goto" names it (any case, blanks around it), 0 when none.
+    int labelLine(std::string_view label) const;
+
+private:
+    void rebuild(const AiProgram& program);
+    static void prepare(PreparedText& p, const PreparedLine& line, const std::string* headers);
+
+    bool built_ = false;
+    uint64_t version_ = 0;
+    std::vector<int16_t> next_;      // 1..2002
+    std::vector<int16_t> entry_;     // line -> index into lines_, -1 for a skipped line
+    std::vector<PreparedLine> lines_;
+    std::vector<uint8_t> lacksValue_;  // 1..2002
+    std::vector<std::pair<std::string, int16_t>> labels_;  // lower case with the colon; the first line of each
+};
+
+// Where the next dispatch pass may find the plan of its statement: a
+// reference kept with the line or with the plan the statement came from, which
+// learns the plan when it had none. An exact one is known to be the plan of
+// the statement (the statement was just made from that line or that plan).
+struct PlanHint {
+    PlanRef ref;
+    PlanRef* owner = nullptr;
+    bool exact = false;
+
+    void point(PlanRef& at, bool isExact) {
+        ref = at;
+        owner = &at;
+        exact = isExact;
+    }
+    void forget() { *this = {}; }
+};
+
+// The cell of a unit's position, kept while the unit stands still: the
+// position and the cell size it was worked out for, packed into one key.
+struct CellMemo {
+    bool known = false;
+    uint64_t key = 0;
+    int16_t column = 0, row = 0;
+
+    static uint64_t keyOf(int16_t x, int16_t y, int16_t width, int16_t height) {
+        auto part = [](int16_t v) { return static_cast<uint64_t>(static_cast<uint16_t>(v)); };
+        return part(x) << 48 | part(y) << 32 | part(width) << 16 | part(height);
+    }
+};
+
+// The prepared programs of the ten units, the plans of the statements met,
+// and the room the fast cycle works in.
+struct PreparedPrograms {
+    std::array<PreparedProgram, kMaxUnits + 1> units;
+    PlanTable plans;
+    PlanHint next;           // for the next dispatch pass
+    PlanRef last;            // the plan of the last pass
+    std::array<CellMemo, kMaxUnits + 1> cells;
+    std::string scratch;     // a statement while its variables are substituted
+    // The window title as last made, what it was made from, and the change of
+    // the battle's title it was last compared with.
+    std::string titleClick;
+    int16_t titleBattle = -1, titleOf = -1;
+    std::string title;
+    std::optional<uint32_t> titleCompared;
+};
+
+}  // namespace zentrik
