@@ -7,6 +7,7 @@
 #include <QTextBrowser>
 
 #include "gui_fixture.h"
+#include "help/help_contents.h"
 #include "screens/guide_screen.h"
 #include "screens/title_screen.h"
 #include "setup/setup_screen.h"
@@ -47,6 +48,24 @@ private slots:
         QTest::mouseClick(guide.backButton(), Qt::LeftButton);
         QCOMPARE(w.currentScreen(), MainWindow::Screen::Setup);
         QCOMPARE(guide.document()->toPlainText(), QString("Closed."));
+    }
+
+    // The shipped guide holds every entry of the table of contents.
+    void everyEntryOccursInTheShippedGuide_data() {
+        QTest::addColumn<QString>("entry");
+        for (const char* entry : kPlayersGuideContents) QTest::newRow(entry) << QString(entry);
+    }
+    void everyEntryOccursInTheShippedGuide() {
+        QFETCH(QString, entry);
+        Game game;
+        MainWindow& w = *game.window;
+        QTest::mouseClick(w.titleScreen()->setupButton(), Qt::LeftButton);
+        QTest::mouseClick(w.setupScreen()->command("help"), Qt::LeftButton);
+        GuideScreen& guide = *w.guideScreen();
+        const QString text = guide.document()->toPlainText();
+        QVERIFY(text.contains("What is Zentrik?"));
+        QVERIFY(guide.jumpTo(entry));
+        QCOMPARE(text.mid(guide.lastFound() - 1, entry.size()), entry);
     }
 };
 

@@ -1,7 +1,6 @@
-// The language reference window and the player's guide screen: every
-// table-of-contents entry jumps to its heading, Find walks on and starts
-// again from the top, Print prints the document or the selection, and the
-// guide gives way to "hold.txt" when it closes.
+// The language reference window: every table-of-contents entry jumps to its
+// heading, Find walks on and starts again from the top, and Print prints the
+// document or the selection.
 #include <QComboBox>
 #include <QPrinter>
 #include <QPushButton>
@@ -15,7 +14,6 @@
 #include "help/file_paths.h"
 #include "help/help_contents.h"
 #include "help/help_window.h"
-#include "help/players_guide.h"
 
 using namespace zentrik::gui;
 
@@ -119,51 +117,6 @@ private slots:
         const QByteArray selection = printed(help, dir.filePath("selection.pdf"));
         QVERIFY(selection.startsWith("%PDF"));
         QVERIFY(selection.count("/Type /Page\n") < whole.count("/Type /Page\n"));
-    }
-
-    void playersGuideJumps_data() {
-        QTest::addColumn<QString>("entry");
-        for (const char* entry : kPlayersGuideContents) QTest::newRow(entry) << QString(entry);
-    }
-    void playersGuideJumps() {
-        QFETCH(QString, entry);
-        PlayersGuide guide(gameDirectory());
-        QCOMPARE(guide.contents()->count(), 18);
-        QCOMPARE(guide.contents()->currentIndex(), -1);
-        QCOMPARE(guide.contents()->placeholderText(), QString("Table of Contents"));
-        QVERIFY(guide.view()->document()->isEmpty());
-        guide.openGuide();
-        QSignalSpy chosen(&guide, &PlayersGuide::entryChosen);
-        emit guide.contents()->activated(guide.contents()->findText(entry));
-        QCOMPARE(chosen.count(), 1);
-        QCOMPARE(caretBlock(guide.view()), entry);
-    }
-
-    void playersGuideGivesWayToHoldText() {
-        PlayersGuide guide(gameDirectory());
-        guide.openGuide();
-        QVERIFY(guide.view()->document()->toPlainText().contains("What is Zentrik?"));
-        QSignalSpy back(&guide, &PlayersGuide::backRequested);
-        guide.backButton()->click();
-        QCOMPARE(back.count(), 1);
-        guide.closeGuide();
-        QVERIFY(guide.view()->document()->toPlainText().startsWith("The help documentation is closed."));
-        QVERIFY(!guide.jumpTo("Scoring"));
-        guide.openGuide();
-        QVERIFY(guide.jumpTo("Scoring"));
-    }
-
-    // An entry whose text occurs before its heading jumps to that earlier place.
-    void jumpGoesToTheFirstPlace() {
-        QTemporaryDir dir;
-        QFile guideFile(dir.filePath(kPlayersGuideFile));
-        QVERIFY(guideFile.open(QIODevice::WriteOnly));
-        guideFile.write("{\\rtf1 Battles are counted in Clicks.\\par Other\\par Clicks\\par}");
-        guideFile.close();
-        PlayersGuide guide(zentrik::gui::filePath(dir.path()));
-        guide.openGuide();
-        QVERIFY(guide.jumpTo("Clicks"));
-        QCOMPARE(caretBlock(guide.view()), QString("Battles are counted in Clicks."));
     }
 };
 
