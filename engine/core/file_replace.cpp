@@ -27,6 +27,9 @@ std::optional<std::string> replaceFile(const std::filesystem::path& path, std::s
             return "cannot write " + temp.string();
         }
     }
+    // The new file keeps the old one's permissions, so a private program stays private.
+    const std::filesystem::file_status old = std::filesystem::status(path, ec);
+    if (!ec && std::filesystem::is_regular_file(old)) std::filesystem::permissions(temp, old.permissions(), ec);
     std::filesystem::rename(temp, path, ec);
     if (ec) {
         const std::string reason = "cannot replace " + path.string() + ": " + ec.message();

@@ -30,8 +30,11 @@ const std::string kNew = "new\0bytes\r\n"s;
 TEST(FileReplace, ReplacesTheWholeFileAndLeavesNothingElseBehind) {
     test::TempDir dir;
     const std::filesystem::path file = dir.write("duel.ai", kOld + kOld);
+    const auto kPrivate = std::filesystem::perms::owner_read | std::filesystem::perms::owner_write;
+    std::filesystem::permissions(file, kPrivate);
     EXPECT_EQ(replaceFile(file, kNew), std::nullopt);
     EXPECT_EQ(test::readFile(file), kNew);
+    EXPECT_EQ(std::filesystem::status(file).permissions(), kPrivate);
 
     const std::filesystem::path source = dir.write("Last Battle Completed.r3d", kNew + "copy");
     EXPECT_EQ(copyFileOver(source, file), std::nullopt);
