@@ -1,10 +1,10 @@
 #include "battle_output.h"
 
-#include <fstream>
 #include <iostream>
 
 #include "core/battle.h"
 #include "core/battle_run.h"
+#include "core/file_replace.h"
 #include "progress_meter.h"
 #include "result_json.h"
 
@@ -12,10 +12,12 @@ namespace zentrik::cli {
 
 namespace {
 
+// The trace and the results go beside whatever file of that name the player
+// had; a failed write leaves that file whole and says why.
 bool writeText(const std::string& path, const std::string& text) {
-    std::ofstream out(path, std::ios::binary | std::ios::trunc);
-    out << text;
-    return static_cast<bool>(out);
+    const std::optional<std::string> failure = replaceFile(path, text);
+    if (failure) std::cerr << *failure << '\n';
+    return !failure;
 }
 
 // A run's JSON: each battle's results in order, then the run's totals per unit.

@@ -9,6 +9,9 @@
 namespace zentrik {
 
 std::optional<std::string> replaceFile(const std::filesystem::path& path, std::string_view content) {
+    // The system would cut such a name short at the NUL and write over whatever file the rest of it names.
+    if (path.native().find(std::filesystem::path::value_type()) != std::filesystem::path::string_type::npos)
+        return "cannot write a file whose name holds a NUL character";
     // A name of its own per write (time and thread), so two saves never share a temporary file.
     std::filesystem::path temp = path;
     temp += "." + std::to_string(std::chrono::steady_clock::now().time_since_epoch().count()) + "." +
@@ -24,6 +27,9 @@ std::optional<std::string> replaceFile(const std::filesystem::path& path, std::s
             return "cannot write " + temp.string();
         }
     }
+    // The new file keeps the old one's permissions, so a private program stays private.
+    const std::filesystem::file_status old = std::filesystem::status(path, ec);
+    if (!ec && std::filesystem::is_regular_file(old)) std::filesystem::permissions(temp, old.permissions(), ec);
     std::filesystem::rename(temp, path, ec);
     if (ec) {
         const std::string reason = "cannot replace " + path.string() + ": " + ec.message();

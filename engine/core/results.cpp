@@ -3,10 +3,10 @@
 #include <algorithm>
 #include <array>
 #include <set>
-#include <system_error>
 
 #include "core/battle.h"
 #include "core/text_util.h"
+#include "replay/recordings.h"
 
 namespace zentrik {
 
@@ -105,9 +105,7 @@ void pressSummary(Battle& b) {
     const std::filesystem::path script = b.scriptPath.value_or(b.home / "3DBattle.dat");
     if (b.settings.mode3D) b.host.startViewer(script.string());
     if (b.scriptTarget != ScriptTarget::File) return;  // the runner keeps or drops such scripts
-    std::error_code ec;  // a copy that fails is skipped
-    std::filesystem::copy_file(script, b.home / "Last Battle Completed.r3d",
-                               std::filesystem::copy_options::overwrite_existing, ec);
+    keepLastBattle(b.home, script);  // a copy that fails is skipped
 }
 
 }  // namespace zentrik

@@ -1,5 +1,6 @@
 #include "data/load_list.h"
 
+#include "core/file_name.h"
 #include "core/text_util.h"
 #include "data/text_file.h"
 
@@ -33,9 +34,9 @@ Loaded<LoadList> readLoadList(const std::filesystem::path& file) {
 MapSelection startupMapSelection(const LoadList& list) {
     MapSelection selection;
     selection.mapTitle = list.defaultTitle;
-    selection.mapFile = list.defaultMap;
-    selection.background = list.defaultBackground;
-    selection.smlmap = list.defaultBackground3d;
+    selection.mapFile = plainFileName(list.defaultMap);  // files of the program directory only
+    selection.background = plainFileName(list.defaultBackground);
+    selection.smlmap = plainFileName(list.defaultBackground3d);
     return selection;
 }
 

@@ -1,5 +1,6 @@
 #include "data/map_selection.h"
 
+#include "core/file_name.h"
 #include "core/text_util.h"
 
 namespace zentrik {
@@ -13,14 +14,14 @@ void lookUpMapTitle(MapSelection& selection, const std::vector<MapListEntry>& li
     const std::string wanted = trimBlanks(selection.mapTitle);
     for (const MapListEntry& entry : list) {
         if (entry.title != wanted) continue;
-        selection.smlmap = entry.background3d;
-        selection.background = entry.background;
+        selection.smlmap = plainFileName(entry.background3d);
+        selection.background = plainFileName(entry.background);
     }
 }
 
 void selectMap(MapSelection& selection, const std::vector<MapListEntry>& list) {
     lookUpMapTitle(selection, list);
-    selection.mapFile = trimBlanks(selection.mapTitle) + ".map";
+    selection.mapFile = plainFileName(trimBlanks(selection.mapTitle) + ".map");
 }
 
 }  // namespace zentrik

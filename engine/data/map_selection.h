@@ -30,7 +30,9 @@ struct MapSelection {
 void lookUpMapTitle(MapSelection& selection, const std::vector<MapListEntry>& list);
 
 // Choosing a title in the map list: the lookup above, then the map file is the
-// trimmed title followed by ".map".
+// trimmed title followed by ".map". Maps and their pictures are files of the
+// program directory: a title or picture name that holds a directory keeps
+// only its last part (see plainFileName).
 void selectMap(MapSelection& selection, const std::vector<MapListEntry>& list);
 
 }  // namespace zentrik

@@ -1,5 +1,6 @@
 #include "data/scenario.h"
 
+#include "core/file_name.h"
 #include "core/text_util.h"
 #include "data/text_file.h"
 
@@ -135,8 +136,7 @@ std::string scenarioText(const ScenarioSetup& s, std::string_view title) {
 }
 
 std::string scenarioFileName(std::string_view typed) {
-    const std::size_t cut = typed.find_last_of("/\\");
-    std::string name(cut == std::string_view::npos ? typed : typed.substr(cut + 1));
+    std::string name = plainFileName(typed);
     if (trimBlanks(name).empty()) return {};
     if (!contains(toLower(name), kScenarioExtension)) name += kScenarioExtension;
     return name;

@@ -39,9 +39,10 @@ struct ScenarioSetup {
 // The file's lines in the order the save writes them, CR LF after each.
 std::string scenarioText(const ScenarioSetup& setup, std::string_view title);
 
-// The file a typed name stands for: only its last part counts, so a scenario
-// can only be written into the program directory; ".scn" is appended unless
-// the name holds it in any case. Empty when nothing is left of the name.
+// The file a typed name stands for: only its last part counts (see
+// plainFileName), so a scenario can only be written into the program
+// directory; ".scn" is appended unless the name holds it in any case. Empty
+// when nothing is left of the name, or it was "." or ".." or held a NUL.
 std::string scenarioFileName(std::string_view typed);
 
 enum class ScenarioSaveOutcome { Saved, Cancelled, Failed };

@@ -4,14 +4,15 @@
 #include <ctime>
 #include <deque>
 #include <memory>
-#include <system_error>
 
 #include "core/battle.h"
 #include "core/battle_driver.h"
 #include "core/battle_run_seeds.h"
 #include "core/battle_run_setup.h"
 #include "core/text_util.h"
+#include "data/listed_program.h"
 #include "data/text_file.h"
+#include "replay/recordings.h"
 
 namespace zentrik {
 
@@ -108,9 +109,7 @@ private:
     void keepScript(const Battle& b) {
         const std::filesystem::path script = lead_.scriptPath.value_or(lead_.home / "3DBattle.dat");
         if (!writeFileAtomically(script, b.script.memoryText())) return;
-        std::error_code ec;  // a copy that fails is skipped
-        std::filesystem::copy_file(script, lead_.home / "Last Battle Completed.r3d",
-                                   std::filesystem::copy_options::overwrite_existing, ec);
+        keepLastBattle(lead_.home, script);  // a copy that fails is skipped
     }
 
     // Hands a finished battle to the tournament; false when the tournament ends with it.
@@ -196,7 +195,12 @@ TournamentOutcome runTournament(Battle& lead, const TournamentOptions& o) {
 
     if (std::optional<std::vector<std::string>> list = readTournamentList(o.list.value_or(lead.home / kTournamentListFile))) {
         outcome.listRead = true;
-        lead.winners.insert(lead.winners.end(), list->begin(), list->end());
+        const std::filesystem::path aiDirectory = listedProgramDirectory(lead.home);
+        for (const std::string& entry : *list) {
+            const std::string name = trimBlanks(entry);
+            const std::string kept = name.empty() ? name : listedProgram(name, lead.home, aiDirectory);
+            lead.winners.push_back(kept == name ? entry : kept);
+        }
         lead.nextWinner = static_cast<int>(lead.winners.size());
         lead.redo = true;
         lead.tournamentRunning = true;

@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <system_error>
 
+#include "core/file_copy.h"
+#include "core/file_name.h"
 #include "core/text_util.h"
 
 namespace zentrik {
@@ -11,10 +13,12 @@ namespace {
 
 constexpr std::string_view kBannedCharacters = ".,\"'`!#$%^~&*()=[]{}|\\/<>?;:@";
 
-bool copyOver(const std::filesystem::path& from, const std::filesystem::path& to) {
-    std::error_code ec;
-    std::filesystem::copy_file(from, to, std::filesystem::copy_options::overwrite_existing, ec);
-    return !ec;
+bool copyOver(const std::filesystem::path& from, const std::filesystem::path& to) { return !copyFileOver(from, to); }
+
+// Recordings are files of the program directory only: a name that is not a
+// plain file name of its own there (or no recording at all) is refused.
+bool isRecordingName(std::string_view fileName) {
+    return isPlainFileName(fileName) && endsWithNoCase(fileName, ".r3d");
 }
 
 }  // namespace
@@ -41,7 +45,8 @@ std::vector<std::string> listRecordings(const std::filesystem::path& home) {
 }
 
 bool saveLastBattle(const std::filesystem::path& home, const std::string& cleanedName) {
-    return copyOver(home / kLastBattleFile, home / (cleanedName + ".r3d"));
+    const std::string fileName = cleanedName + ".r3d";
+    return isRecordingName(fileName) && copyOver(home / kLastBattleFile, home / fileName);
 }
 
 bool deletable(std::string_view fileName) {
@@ -49,13 +54,13 @@ bool deletable(std::string_view fileName) {
 }
 
 bool deleteRecording(const std::filesystem::path& home, const std::string& fileName) {
-    if (!deletable(fileName)) return false;
+    if (!deletable(fileName) || !isRecordingName(fileName)) return false;
     std::error_code ec;
     return std::filesystem::remove(home / fileName, ec);
 }
 
 bool prepareReplay(const std::filesystem::path& home, const std::string& fileName) {
-    return copyOver(home / fileName, home / kBattleScriptFile);
+    return isRecordingName(fileName) && copyOver(home / fileName, home / kBattleScriptFile);
 }
 
 bool keepLastBattle(const std::filesystem::path& home, const std::filesystem::path& script) {

@@ -23,17 +23,22 @@ std::string cleanRecordingName(std::string_view name);
 std::vector<std::string> listRecordings(const std::filesystem::path& home);
 
 // Copies the last finished battle to `cleanedName` + ".r3d", replacing a
-// recording of that name. False when it cannot.
+// recording of that name; a failed copy leaves the old recording whole.
+// False when it cannot, or when the name is no plain file name (one holding
+// a NUL, which the cleaning keeps).
 bool saveLastBattle(const std::filesystem::path& home, const std::string& cleanedName);
 
 // The last finished battle is never deleted from the recorder, nor is "no selection".
 bool deletable(std::string_view fileName);
+// Deletes a deletable recording: a plain ".r3d" file name of `home`, nothing else.
 bool deleteRecording(const std::filesystem::path& home, const std::string& fileName);
 
-// Puts a recording in place of the battle script, for the viewer to replay.
+// Puts a recording (a plain ".r3d" file name of `home`) in place of the
+// battle script, for the viewer to replay.
 bool prepareReplay(const std::filesystem::path& home, const std::string& fileName);
 
-// Keeps a finished battle's script as the last battle completed.
+// Keeps a finished battle's script as the last battle completed; a failed
+// copy leaves the previous one whole.
 bool keepLastBattle(const std::filesystem::path& home, const std::filesystem::path& script);
 
 }  // namespace zentrik

@@ -20,6 +20,7 @@
 #include "battle/battle_window_3d.h"
 #include "battle/qt_host.h"
 #include "editor/editor_frame.h"
+#include "core/file_name.h"
 #include "data/text_file.h"
 #include "replay/recordings.h"
 #include "replay/script_reader.h"
@@ -319,7 +320,9 @@ void MainWindow::refreshRecordings() {
 }
 
 void MainWindow::describeRecording(const QString& recording) {
-    const std::optional<std::string> text = recording.isEmpty() ? std::nullopt : readTextFile(home_ / recording.toStdString());
+    // Only a recording of the program directory is described, whatever name the list was given.
+    const std::optional<std::string> text =
+        isPlainFileName(recording.toStdString()) ? readTextFile(home_ / recording.toStdString()) : std::nullopt;
     if (!text) {
         recorder_->setDetails(QString());
         return;

@@ -6,6 +6,7 @@
 #include <QAudioDevice>
 #include <QMediaDevices>
 
+#include "core/file_name.h"
 #include "sound/midi_renderer.h"
 
 namespace zentrik::gui {
@@ -43,7 +44,8 @@ void MusicPlayer::titlesound(const QString& file) {
     openFile_ = file.trimmed();
     const QAudioDevice device = QMediaDevices::defaultAudioOutput();
     if (device.isNull()) return;
-    if (!renderer_->open(home_ / openFile_.toStdString())) return;
+    // Music is a file of the program directory, whatever directory a scenario or loadlist.dat names.
+    if (!renderer_->open(home_ / plainFileName(openFile_.toStdString()))) return;
     QAudioFormat format;
     format.setSampleRate(MidiRenderer::kSampleRate);
     format.setChannelCount(2);

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include "data/load_list.h"
 #include "support/test_battle.h"
 
 namespace zentrik {
@@ -47,6 +48,26 @@ TEST(MapSelection, AnEmptyTitleIsTheDefaultArena) {
     EXPECT_EQ(s.mapFile, "Tank Base 1.map");
     EXPECT_EQ(s.smlmap, "Ground7r.bmp");
     EXPECT_EQ(s.background, "Ground7.bmp");
+}
+
+TEST(MapSelection, MapsAndPicturesAreFilesOfTheProgramDirectory) {
+    // A traded bfield.dat or scenario title names files elsewhere: only the last part of each name counts.
+    const std::vector<MapListEntry> list = parseMapList("../../etc/x              ../Ground.bmp /tmp/r.bmp\r\n");
+    MapSelection s;
+    s.mapTitle = "../../etc/x";
+    selectMap(s, list);
+    EXPECT_EQ(s.mapFile, "x.map");
+    EXPECT_EQ(s.background, "Ground.bmp");
+    EXPECT_EQ(s.smlmap, "r.bmp");
+
+    LoadList loadList;
+    loadList.defaultMap = "..\\..\\secret.map";
+    loadList.defaultBackground = "/etc/passwd";
+    loadList.defaultBackground3d = "..";
+    const MapSelection startup = startupMapSelection(loadList);
+    EXPECT_EQ(startup.mapFile, "secret.map");
+    EXPECT_EQ(startup.background, "passwd");
+    EXPECT_EQ(startup.smlmap, "");
 }
 
 TEST(MapList, AMissingFileIsAnErrorNamingIt) {

@@ -201,7 +201,11 @@ TEST_F(Scenario, FileNamesStayInTheProgramDirectory) {
         {"duel.scn.old", "duel.scn.old"},
         {"../../etc/duel", "duel.scn"},
         {"C:\\games\\duel.scn", "duel.scn"},
+        {"C:duel", "duel.scn"},
         {"maps/", ""},
+        {"..", ""},
+        {".", ""},
+        {std::string("blob.dat\0", 9), ""},  // the NUL would cut the name short at blob.dat
     };
     for (const Case& c : cases) EXPECT_EQ(scenarioFileName(c.typed), c.file) << c.typed;
 }
@@ -219,6 +223,36 @@ TEST_F(Scenario, SaveReplacesTheFileAndAnEmptyAnswerCancels) {
     EXPECT_EQ(saveScenario(s.scenario, home.path(), "", "x").outcome, ScenarioSaveOutcome::Cancelled);
     EXPECT_EQ(saveScenario(s.scenario, home.path(), "Duel", "").outcome, ScenarioSaveOutcome::Cancelled);
     EXPECT_EQ(saveScenario(s.scenario, home.path() / "no such dir", "Duel", "x").outcome, ScenarioSaveOutcome::Failed);
+}
+
+TEST_F(Scenario, ProgramsAndMapsFromAFileStayInTheGameDirectories) {
+    // The A.I. directory is bots/ ("tanks="); a traded scenario names programs all over the disk.
+    home.write("znk_config.ini", "tanks=bots\r\n");
+    std::filesystem::create_directories(home.path() / "bots");
+    home.write("bots/Walker.ai", "x");
+    home.write("Guard.ai", "x");
+    struct Case {
+        std::string unit, file;
+    };
+    const Case cases[] = {
+        {"guard.ai", "Guard.ai"},                                                   // relative, inside: as before
+        {(home.path() / "bots/walker.ai").string(), (home.path() / "bots/Walker.ai").string()},
+        {"../../elsewhere/walker.ai", (home.path() / "bots/Walker.ai").string()},  // found in the A.I. directory
+        {"/etc/guard.ai", (home.path() / "Guard.ai").string()},                    // then in the program directory
+        {"bots/../../passwd", (home.path() / "bots/passwd").string()},              // missing: fails to load there
+        {"..", (home.path() / "bots/").string()},
+    };
+    for (const Case& c : cases) {
+        Roster roster;
+        roster.rosterFile[0] = c.unit;
+        roster.unitCount = 1;
+        MapSelection map;
+        map.mapTitle = "../../etc/passwd";
+        selectMap(map, kMapList);
+        findScenarioFiles(roster, map, kMapList, home.path());
+        EXPECT_EQ(roster.rosterFile[0], c.file) << c.unit;
+        EXPECT_EQ(map.mapFile, "passwd.map");
+    }
 }
 
 TEST_F(Scenario, LowerCasedNamesFindTheirFilesAgain) {

@@ -68,6 +68,15 @@ TEST_F(Tournament, WinnersJoinTheEndOfTheListUntilAGroupHasOneFile) {
     EXPECT_EQ(readFile(home.path() / "3DBattle.dat"), readFile(home.path() / "Last Battle Completed.r3d"));
 }
 
+TEST_F(Tournament, ListedFilesAreReadFromTheGameDirectoriesOnly) {
+    // A traded list names files elsewhere: each keeps its file name, found in the program directory.
+    home.write("tbattle.dat", "../../elsewhere/a.ai\r\n/etc/b.ai\r\n c.ai \r\n");
+    runTournament(lead, options(3, 1));
+    const std::string a = (home.path() / "a.ai").string(), b = (home.path() / "b.ai").string();
+    ASSERT_FALSE(brackets.empty());
+    EXPECT_EQ(brackets[0], (Files{a, b, " c.ai "}));  // a name of the directory is kept as written
+}
+
 TEST_F(Tournament, GroupsOfThree) {
     home.write("tbattle.dat", "a.ai\r\nb.ai\r\nc.ai\r\nd.ai\r\ne.ai\r\n");
     runTournament(lead, options(3, 1));

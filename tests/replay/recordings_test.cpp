@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <fstream>
+
 #include "support/test_battle.h"
 
 namespace zentrik {
@@ -49,6 +51,53 @@ TEST(Recordings, ReplayPutsTheRecordingInPlaceOfTheBattleScript) {
     ASSERT_TRUE(prepareReplay(dir.path(), "Duel.r3d"));
     EXPECT_EQ(test::readFile(dir.path() / kBattleScriptFile), "duel");
     EXPECT_FALSE(prepareReplay(dir.path(), "Missing.r3d"));
+}
+
+// A recorder's names only ever reach files of the program directory: what a
+// player types is cleaned, and names from elsewhere that are not plain
+// recordings of the directory are refused.
+TEST(Recordings, HostileNamesStayInTheProgramDirectory) {
+    using namespace std::string_literals;
+    test::TempDir root;
+    const std::filesystem::path home = root.path() / "home";
+    std::filesystem::create_directories(home);
+    root.write("victim.r3d", "theirs");
+    root.write("victim", "theirs");
+    const std::string script = "battle script", last = "last battle";
+    std::ofstream(home / kBattleScriptFile, std::ios::binary) << script;
+    std::ofstream(home / kLastBattleFile, std::ios::binary) << last;
+
+    const std::string victim = (root.path() / "victim.r3d").string();
+    const std::string hostile[] = {"../victim.r3d", "..\\victim.r3d", victim,         "home/../../victim.r3d",
+                                   "..",            "../victim",        "victim\0"s,   "victim.r3d\0.r3d"s,
+                                   "C:\\victim.r3d"};
+    for (const std::string& name : hostile) {
+        const std::string cleaned = cleanRecordingName(name);
+        if (saveLastBattle(home, cleaned)) {
+            EXPECT_TRUE(std::filesystem::exists(home / (cleaned + ".r3d"))) << name;
+        }
+        EXPECT_FALSE(deleteRecording(home, name)) << name;
+        EXPECT_FALSE(prepareReplay(home, name)) << name;
+    }
+    EXPECT_EQ(test::readFile(root.path() / "victim.r3d"), "theirs");
+    EXPECT_EQ(test::readFile(root.path() / "victim"), "theirs");
+    EXPECT_EQ(test::readFile(home / kBattleScriptFile), script);
+    EXPECT_EQ(test::readFile(home / kLastBattleFile), last);
+    for (const auto& entry : std::filesystem::directory_iterator(root.path()))
+        EXPECT_TRUE(entry.path() == home || entry.path().filename().string().rfind("victim", 0) == 0) << entry.path();
+    // A NUL would have cut the name short at "victim": no such file was written at home.
+    EXPECT_FALSE(std::filesystem::exists(home / "victim"));
+}
+
+TEST(Recordings, AFailedSaveLeavesTheRecordingWhole) {
+    test::TempDir dir;
+    dir.write("Duel.r3d", "kept");
+    EXPECT_FALSE(saveLastBattle(dir.path(), "Duel"));  // no last battle to copy
+    EXPECT_EQ(test::readFile(dir.path() / "Duel.r3d"), "kept");
+    std::filesystem::create_directories(dir.path() / "Busy.r3d" / "inside");
+    dir.write(kLastBattleFile, "script");
+    EXPECT_FALSE(saveLastBattle(dir.path(), "Busy"));  // a directory stands in the way
+    EXPECT_TRUE(std::filesystem::is_directory(dir.path() / "Busy.r3d" / "inside"));
 }
 
 }  // namespace

@@ -1,0 +1,108 @@
+#include "core/file_replace.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <fstream>
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "core/file_copy.h"
+#include "support/test_battle.h"
+
+namespace zentrik {
+namespace {
+
+using namespace std::string_literals;
+
+// The names in a directory, so a test can see that no temporary file stayed behind.
+std::vector<std::string> namesIn(const std::filesystem::path& directory) {
+    std::vector<std::string> names;
+    for (const auto& entry : std::filesystem::directory_iterator(directory)) names.push_back(entry.path().filename().string());
+    std::sort(names.begin(), names.end());
+    return names;
+}
+
+const std::string kOld = "old bytes\r\n\0kept whole\r\n"s;
+const std::string kNew = "new\0bytes\r\n"s;
+
+TEST(FileReplace, ReplacesTheWholeFileAndLeavesNothingElseBehind) {
+    test::TempDir dir;
+    const std::filesystem::path file = dir.write("duel.ai", kOld + kOld);
+    const auto kPrivate = std::filesystem::perms::owner_read | std::filesystem::perms::owner_write;
+    std::filesystem::permissions(file, kPrivate);
+    EXPECT_EQ(replaceFile(file, kNew), std::nullopt);
+    EXPECT_EQ(test::readFile(file), kNew);
+    EXPECT_EQ(std::filesystem::status(file).permissions(), kPrivate);
+
+    const std::filesystem::path source = dir.write("Last Battle Completed.r3d", kNew + "copy");
+    EXPECT_EQ(copyFileOver(source, file), std::nullopt);
+    EXPECT_EQ(test::readFile(file), kNew + "copy");
+    EXPECT_EQ(namesIn(dir.path()), (std::vector<std::string>{"Last Battle Completed.r3d", "duel.ai"}));
+}
+
+// Each way a write can fail: it says why, the old file keeps every byte, and no temporary file stays.
+struct FailedWrite {
+    const char* what;
+    std::function<std::optional<std::string>(const test::TempDir&, const std::filesystem::path& oldFile)> write;
+};
+
+class FileReplaceFailure : public ::testing::TestWithParam<FailedWrite> {};
+
+TEST_P(FileReplaceFailure, LeavesTheOldFileWhole) {
+    test::TempDir dir;
+    const std::filesystem::path oldFile = dir.write("keep.scn", kOld);
+    const std::vector<std::string> before = namesIn(dir.path());
+    const std::optional<std::string> failure = GetParam().write(dir, oldFile);
+    EXPECT_TRUE(failure.has_value());
+    EXPECT_EQ(test::readFile(oldFile), kOld);
+    EXPECT_EQ(namesIn(dir.path()), before);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Writes, FileReplaceFailure,
+    ::testing::Values(
+        // A NUL would cut the name short at "keep.scn" and write straight into that file.
+        FailedWrite{"NameWithANul",
+                    [](const test::TempDir&, const std::filesystem::path& old) {
+                        return replaceFile(old.string() + "\0.scn"s, kNew);
+                    }},
+        FailedWrite{"CopyToANameWithANul",
+                    [](const test::TempDir& d, const std::filesystem::path& old) {
+                        return copyFileOver(d.path() / "keep.scn", old.string() + "\0.r3d"s);
+                    }},
+        FailedWrite{"MissingSource",
+                    [](const test::TempDir& d, const std::filesystem::path& old) {
+                        return copyFileOver(d.path() / "none.r3d", old);
+                    }},
+        FailedWrite{"SourceIsADirectory",
+                    [](const test::TempDir& d, const std::filesystem::path& old) {
+                        return copyFileOver(d.path(), old);
+                    }},
+        FailedWrite{"DirectoryInTheWay",
+                    [](const test::TempDir& d, const std::filesystem::path&) {
+                        // The directory (holding the old file) is the target: it stays with its content.
+                        return replaceFile(d.path(), kNew);
+                    }}),
+    [](const ::testing::TestParamInfo<FailedWrite>& failed) { return std::string(failed.param.what); });
+
+TEST(FileReplace, ReadOnlyDirectoryLeavesTheOldFileWhole) {
+    test::TempDir dir;
+    const std::filesystem::path oldFile = dir.write("keep.scn", kOld);
+    const std::filesystem::path source = dir.write("source.r3d", kNew);
+    std::filesystem::permissions(dir.path(), std::filesystem::perms::owner_read | std::filesystem::perms::owner_exec);
+    const bool probeWritten = static_cast<bool>(std::ofstream(dir.path() / "probe"));
+    if (probeWritten) {  // a super-user writes in any directory
+        std::filesystem::permissions(dir.path(), std::filesystem::perms::owner_all);
+        GTEST_SKIP() << "read-only directories are writable for this user";
+    }
+    EXPECT_TRUE(replaceFile(oldFile, kNew).has_value());
+    EXPECT_TRUE(copyFileOver(source, oldFile).has_value());
+    std::filesystem::permissions(dir.path(), std::filesystem::perms::owner_all);
+    EXPECT_EQ(test::readFile(oldFile), kOld);
+    EXPECT_EQ(namesIn(dir.path()), (std::vector<std::string>{"keep.scn", "source.r3d"}));
+}
+
+}  // namespace
+}  // namespace zentrik
