@@ -33,6 +33,8 @@ public:
 
     virtual void setTitle(const std::string& /*title*/) {}
     virtual void setProgress(const std::string& /*text*/) {}
+    // The summary button's caption changed while the battle's places are given out.
+    virtual void setSummaryCaption(const std::string& /*caption*/) {}
     // The battle is over and its script is at `scriptPath`: start the viewer on it.
     virtual void startViewer(const std::string& /*scriptPath*/) {}
     // Speed control 0..10 read once per click.

@@ -5,6 +5,7 @@
 #include <set>
 
 #include "core/battle.h"
+#include "core/numeric.h"
 #include "core/text_util.h"
 #include "replay/recordings.h"
 
@@ -34,6 +35,19 @@ std::string resultsLine(const std::string& placeLabel, const std::string& name, 
     return s;
 }
 
+namespace {
+
+// The summary button tells how far down the scores the ranking has come, in tenths of the top score.
+void showRankingProgress(Battle& b, int32_t score, int32_t top) {
+    const auto tenths = static_cast<long long>(roundHalfEven(10.0 * score / top));
+    std::string caption = "Terminating Battle... Please Wait " + std::to_string(tenths);
+    if (caption == b.summaryCaption) return;
+    b.summaryCaption = std::move(caption);
+    b.host.setSummaryCaption(b.summaryCaption);
+}
+
+}  // namespace
+
 void battleResults(Battle& b) {
     std::string results = "\r\nBattle Results:\r\n" + kRule + "\r\n";
     const int16_t maxDamage = b.settings.maxDamage;
@@ -52,11 +66,16 @@ void battleResults(Battle& b) {
 
     // Scores from the highest down; equal scores share a place. Only the scores
     // that occur can list a unit, so the walk visits those alone.
+    // The walk still starts at the top (at least 0) and ends at the bottom (at
+    // most 1), which may list nobody, so the summary button counts all the way down.
     std::set<int32_t, std::greater<>> scores;
     for (int n = 1; n <= kMaxUnits; ++n) scores.insert(b.unit(n).score);
+    const int32_t top = std::max(0, *scores.begin());
+    scores.insert({top, std::min(1, *scores.rbegin())});
     std::size_t place = 0;
     b.results.clear();
     for (int32_t s : scores) {
+        if (top > 0) showRankingProgress(b, s, top);
         const std::string label = kPlaceLabels[std::min<std::size_t>(place, 9)];
         if (!b.tournamentRunning) b.nextWinner = 1;
         bool listed = false;

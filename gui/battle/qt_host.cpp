@@ -1,5 +1,6 @@
 #include "battle/qt_host.h"
 
+#include <QAbstractButton>
 #include <QApplication>
 #include <QCoreApplication>
 #include <QProcess>
@@ -94,6 +95,12 @@ void QtHost::setTitle(const std::string& title) {
 
 void QtHost::setProgress(const std::string& text) {
     if (window3d_) window3d_->setProgress(QString::fromStdString(text));
+}
+
+void QtHost::setSummaryCaption(const std::string& caption) {
+    if (!summaryButton_) return;
+    summaryButton_->setText(QString::fromStdString(caption));
+    summaryButton_->repaint();
 }
 
 void QtHost::startViewer(const std::string& scriptPath) {

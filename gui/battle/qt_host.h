@@ -11,6 +11,7 @@
 
 #include "core/host.h"
 
+class QAbstractButton;
 class QWidget;
 
 namespace zentrik {
@@ -46,6 +47,7 @@ public:
     // Runs after every serving of events (the battle screen's per-click work).
     void setAfterEvents(std::function<void()> afterEvents) { afterEvents_ = std::move(afterEvents); }
     void setSpeed(std::function<int()> speed) { speed_ = std::move(speed); }
+    void setSummaryButton(QAbstractButton* button) { summaryButton_ = button; }
 
     void serveEvents() override;
     void showMessage(const std::string& text) override;
@@ -58,6 +60,7 @@ public:
     void beep() override;
     void setTitle(const std::string& title) override;
     void setProgress(const std::string& text) override;
+    void setSummaryCaption(const std::string& caption) override;
     void startViewer(const std::string& scriptPath) override;
     int speed() override { return speed_ ? speed_() : 0; }
 
@@ -77,6 +80,7 @@ private:
     EffectPlayers* effects_ = nullptr;
     QWidget* main_ = nullptr;
     BattleWindow3D* window3d_ = nullptr;
+    QAbstractButton* summaryButton_ = nullptr;
     std::function<void()> afterEvents_;
     std::function<int()> speed_;
 };

@@ -103,6 +103,7 @@ MainWindow::MainWindow(std::filesystem::path home, QWidget* parent)
     host_->setView(battle_->view());
     host_->setEffects(effects_);
     host_->setWindows(this, window3d_);
+    host_->setSummaryButton(battle_->summaryButton());
     controller_ = new BattleController(*session_, *host_, *battle_, *summary_, *window3d_, *effects_, *music_, this);
 
     connect(title_, &TitleScreen::setupRequested, this, &MainWindow::openSetup);

@@ -92,6 +92,34 @@ TEST_F(Scoring, NegativeScoresAreStillListedInOrder) {
     EXPECT_EQ(lines[2].substr(0, 21), "3rd Place      AI #02");
 }
 
+// While the places are given out, the summary button counts down in tenths
+// of the top score, from the top to the bottom (at most 1, here the idle
+// slots' 0); a battle where nobody scored above 0 leaves it alone.
+TEST(Ranking, SummaryButtonCountsDownTheRanking) {
+    struct Case {
+        int32_t scores[3];
+        std::vector<std::string> tenths;
+    };
+    const Case cases[] = {
+        {{300, 500, 500}, {"10", "6", "0"}},
+        {{20, 3, -41}, {"10", "2", "0", "-20"}},  // halves go to the even tenth
+        {{0, -4, -9}, {}},
+    };
+    for (const Case& c : cases) {
+        TestBattle battle;
+        battle.battle.settings.bloodMode = true;
+        for (int n = 1; n <= 3; ++n) {
+            battle.place(n, 2 + n, 5, 1).score = c.scores[n - 1];
+            battle.battle.unit(n).aiFile = "bot.ai";
+        }
+        battleResults(battle.battle);
+        std::vector<std::string> expected;
+        for (const std::string& tenth : c.tenths) expected.push_back("Terminating Battle... Please Wait " + tenth);
+        EXPECT_EQ(battle.host.summaryCaptions, expected) << c.scores[0];
+        EXPECT_EQ(battle.battle.summaryCaption, "Battle complete, click here to see summary");
+    }
+}
+
 TEST_F(Scoring, TeamScoreSumsEveryUnitOfTheSameCode) {
     t.battle.settings.bloodMode = true;
     t.battle.unit(1).iffCode = "ARMY_1";

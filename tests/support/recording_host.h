@@ -31,6 +31,7 @@ public:
     std::function<void()> onServeEvents;  // what the user does while events are served
     std::vector<std::string> progress;
     std::vector<std::string> viewerStarts;
+    std::vector<std::string> summaryCaptions;
 
     void showMessage(const std::string& text) override { messages.push_back(text); }
     bool askYesNo(const std::string& q) override {
@@ -56,6 +57,7 @@ public:
     }
     void setProgress(const std::string& t) override { progress.push_back(t); }
     void startViewer(const std::string& path) override { viewerStarts.push_back(path); }
+    void setSummaryCaption(const std::string& c) override { summaryCaptions.push_back(c); }
 };
 
 }  // namespace zentrik::test
