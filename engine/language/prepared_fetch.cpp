@@ -58,30 +58,54 @@ void substitute(Battle& b, const PreparedText& text, std::string& out) {
     t.tokenCount = static_cast<int>(text.words.size());
 }
 
-// The same straight into the finished statement, for a statement that is no
-// header statement: the plain words were lower-cased when the line was
-// prepared, the values are lower-cased as they come.
-void substituteLowered(Battle& b, const PreparedText& text, std::string& out) {
-    TurnState& t = b.turn;
-    const bool keepWords = wordsOutliveTheStatement(b);
-    for (const PreparedText::Word& w : text.words) {
-        if (!keepWords || w.number > kLastKeptToken) break;
-        if (kept(w.number) && w.names.kind == VariableWord::Kind::None)
-            t.tokens[static_cast<std::size_t>(w.number)].assign(text.text, w.from, w.length);
+bool sameEnds(const std::vector<uint32_t>& a, const std::vector<uint32_t>& b) {
+    if (a.size() != b.size()) return false;
+    for (std::size_t i = 0; i < a.size(); ++i)
+        if (a[i] != b[i]) return false;
+    return true;
+}
+
+// Substitution straight into the finished statement, for a statement that is
+// no header statement and a unit whose words need not outlive it: the plain
+// words were lower-cased when the line was prepared, the values are lower-cased
+// as they go in. When the values are those of the last time, so are the
+// statement and its plan.
+void substituteByValues(Battle& b, const PreparedText& text, std::string& out) {
+    PreparedPrograms& pp = b.prepared;
+    std::string& values = pp.scratch;
+    std::vector<uint32_t>& ends = pp.scratchEnds;
+    values.clear();
+    ends.clear();
+    for (const PreparedText::Word& v : text.variables) {
+        if (!appendVariableValue(b, v.names, values)) values.append(text.text, v.from - 1, v.length);
+        ends.push_back(static_cast<uint32_t>(values.size()));
+    }
+    b.turn.tokenCount = static_cast<int>(text.words.size());
+    PreparedText::Substitution& last = text.last;
+    if (last.known && sameText(values, last.values) && sameEnds(ends, last.ends)) {
+        out = last.statement;
+        pp.next.point(text.plan, true);
+        return;
     }
     out.clear();
-    std::size_t cursor = 0;
-    for (const PreparedText::Word& v : text.variables) {
+    std::size_t cursor = 0, from = 0;
+    for (std::size_t i = 0; i < text.variables.size(); ++i) {
+        const PreparedText::Word& v = text.variables[i];
         out.append(text.lowered, cursor, v.from - cursor);
         const std::size_t start = out.size();
-        if (!appendVariableValue(b, v.names, out)) out.append(text.text, v.from - 1, v.length);
-        if (keepWords && kept(v.number)) t.tokens[static_cast<std::size_t>(v.number)].assign(out, start, std::string::npos);
+        out.append(values, from, ends[i] - from);
         lowerFrom(out, start);
+        from = ends[i];
         cursor = v.from + v.length;
     }
     out.append(text.lowered, cursor, std::string::npos);
     trimInPlace(out);
-    t.tokenCount = static_cast<int>(text.words.size());
+    last.known = true;
+    last.values.swap(values);
+    last.ends.swap(ends);
+    last.statement = out;
+    text.plan = {};  // it was the plan of other values
+    pp.next.point(text.plan, false);
 }
 
 }  // namespace
@@ -135,11 +159,11 @@ bool fetchPrepared(Battle& b) {
         b.prepared.next.point(text.plan, true);
         return true;
     }
-    b.prepared.next.point(text.plan, false);  // the values are often those of the last time
-    if (text.plainHeader) {
-        substituteLowered(b, text, b.turn.currentStatement);
+    if (text.plainHeader && !wordsOutliveTheStatement(b)) {
+        substituteByValues(b, text, b.turn.currentStatement);
         return true;
     }
+    b.prepared.next.point(text.plan, false);  // the values are often those of the last time
     std::string& s = b.prepared.scratch;
     substitute(b, text, s);
     applyHeaderStatement(b, headerStatementOf(s), s);

@@ -31,6 +31,7 @@ void PreparedProgram::prepare(PreparedText& p, const PreparedLine& line, const s
     p.text = collapseBlanks(text);
     p.substitutes = mayNameVariables(p.text);
     p.words.clear();
+    p.last = {};
     p.statement.clear();
     p.header = HeaderStatement::None;
     if (!p.substitutes) {

@@ -51,6 +51,17 @@ struct PreparedText {
     // Whether the statement is no header statement, whatever the values: its
     // first word with a character is a plain word that begins no header.
     bool plainHeader = false;
+
+    // The values its variables had at the last substitution (one after the
+    // other, with where each ends) and the statement they gave. A program
+    // mostly reads the same values again, and then the statement is that one.
+    struct Substitution {
+        bool known = false;
+        std::string values;
+        std::vector<uint32_t> ends;
+        std::string statement;
+    };
+    mutable Substitution last;
 };
 
 struct PreparedLine {
@@ -136,6 +147,7 @@ struct PreparedPrograms {
     PlanRef last;            // the plan of the last pass
     std::array<CellMemo, kMaxUnits + 1> cells;
     std::string scratch;     // a statement while its variables are substituted
+    std::vector<uint32_t> scratchEnds;  // where each value ends in `scratch`
     // The window title as last made, what it was made from, and the change of
     // the battle's title it was last compared with.
     std::string titleClick;
