@@ -1,6 +1,8 @@
 #include "core/file_copy.h"
 
+#include <cstring>
 #include <fstream>
+#include <memory>
 #include <system_error>
 
 #include "core/file_replace.h"
@@ -12,20 +14,23 @@ std::optional<std::string> copyFileOver(const std::filesystem::path& from, const
     if (std::filesystem::is_directory(from, ec)) return "cannot read " + from.string() + ": it is a directory";
     std::ifstream in(from, std::ios::binary);
     if (!in) return "cannot read " + from.string();
-    // Read straight into the copy in large blocks: a battle script runs to megabytes.
-    constexpr std::size_t kBlock = 1 << 16;
-    std::string content;
+    // Read straight into the copy in large blocks: a battle script runs to
+    // megabytes. The room is taken from the file's size and grows if it grew.
     const std::uintmax_t size = std::filesystem::file_size(from, ec);
-    if (!ec) content.reserve(static_cast<std::size_t>(size) + kBlock);
+    std::size_t room = (ec ? 0 : static_cast<std::size_t>(size)) + (1 << 16);
+    auto content = std::make_unique_for_overwrite<char[]>(room);
     std::size_t got = 0;
-    do {
-        content.resize(got + kBlock);
-        in.read(content.data() + got, kBlock);
+    for (;;) {
+        in.read(content.get() + got, static_cast<std::streamsize>(room - got));
         got += static_cast<std::size_t>(in.gcount());
-    } while (in);
-    content.resize(got);
+        if (!in) break;
+        auto larger = std::make_unique_for_overwrite<char[]>(room * 2);
+        std::memcpy(larger.get(), content.get(), got);
+        content = std::move(larger);
+        room *= 2;
+    }
     if (in.bad()) return "cannot read " + from.string();
-    return replaceFile(to, content);
+    return replaceFile(to, std::string_view(content.get(), got));
 }
 
 }  // namespace zentrik
