@@ -204,7 +204,7 @@ void endOfClick(Battle& b, int& tenClickCounter) {
         int codes = 0;
         for (int n = 1; n <= kMaxUnits; ++n) {
             const Unit& u = b.unit(n);
-            if (u.outOfBattle == 0 && u.iffCode != remembered) {
+            if (u.outOfBattle == 0 && !sameText(u.iffCode, remembered)) {
                 ++codes;
                 remembered = u.iffCode;
             }

@@ -31,6 +31,14 @@ inline bool sameText(std::string_view a, std::string_view b) {
     const char* p = a.data();
     const char* q = b.data();
     if (n < 8) {
+        if (n >= 4) {  // the first four and the last four, overlapping
+            uint32_t x, y, xe, ye;
+            std::memcpy(&x, p, 4);
+            std::memcpy(&y, q, 4);
+            std::memcpy(&xe, p + n - 4, 4);
+            std::memcpy(&ye, q + n - 4, 4);
+            return x == y && xe == ye;
+        }
         for (std::size_t i = 0; i < n; ++i)
             if (p[i] != q[i]) return false;
         return true;

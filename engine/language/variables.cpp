@@ -10,7 +10,7 @@ namespace zentrik {
 namespace {
 
 // A row without a key belongs to nobody.
-bool keyedBy(const HiveRow& row, const std::string& iffCode) { return !row.key.empty() && row.key == iffCode; }
+bool keyedBy(const HiveRow& row, const std::string& iffCode) { return !row.key.empty() && sameText(row.key, iffCode); }
 
 // The hive row a unit reads: the last one keyed by its IFF code, or none.
 const HiveRow* readableHiveRow(const Battle& b, const std::string& iffCode) {
