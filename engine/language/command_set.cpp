@@ -268,8 +268,12 @@ void notePlanWords(StatementPlan& p) {
 }
 
 void noteEndChecks(StatementPlan& p) {
+    // The checks either set the status or leave it as it came: one call with a
+    // status no statement has tells which, for every status at once.
+    constexpr int16_t kUnset = -1;
+    const int16_t set = statusAtEnd(kUnset, p.text, false);
     for (int16_t status = 0; status < static_cast<int16_t>(p.endStatus.size()); ++status)
-        p.endStatus[static_cast<std::size_t>(status)] = statusAtEnd(status, p.text, false);
+        p.endStatus[static_cast<std::size_t>(status)] = set == kUnset ? status : set;
     p.endsRecognised = statusAtEnd(kAdvancedIfWithoutValue, p.text, true) == kRecognised;
 }
 
