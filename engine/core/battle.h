@@ -8,6 +8,7 @@
 #include <cstdint>
 #include <filesystem>
 #include <optional>
+#include <span>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -120,6 +121,9 @@ public:
 
     // Battle output operations.
     void savemove(char type, int puppetId, char action, int px, int py) { script.event(type, puppetId, action, px, py); }
+    void savemoves(char type, int puppetId, std::span<const ScriptWriter::Value> values) {
+        script.events(type, puppetId, values);
+    }
     void paintit(int picId, int px, int py, int pw, int ph);
     void drawit(int x, int y, int w, int h);
     void sounds(int soundRequest);

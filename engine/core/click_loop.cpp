@@ -146,12 +146,9 @@ void projectiles(Battle& b, Unit& u) {
 
 void statusEvents(Battle& b, const Unit& u) {
     const int id = b.currentUnit - 1;
-    b.savemove('S', id, 'S', 0, u.score);
-    b.savemove('S', id, 'D', 0, u.damage);
-    b.savemove('S', id, 'F', 0, u.fuel);
-    b.savemove('S', id, 'A', 0, u.ammo);
-    b.savemove('S', id, 'B', 0, u.burn);
-    b.savemove('S', id, 'H', 0, u.heat);
+    const ScriptWriter::Value values[] = {{'S', u.score}, {'D', u.damage}, {'F', u.fuel},
+                                          {'A', u.ammo},  {'B', u.burn},   {'H', u.heat}};
+    b.savemoves('S', id, values);
 }
 
 void unitTurn(Battle& b) {

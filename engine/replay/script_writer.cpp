@@ -124,6 +124,21 @@ void ScriptWriter::event(char type, int puppetId, char action, int px, int py) {
     if (listener_) listener_(type, puppetId, action, px, py);
 }
 
+void ScriptWriter::events(char type, int puppetId, std::span<const Value> values) {
+    if (!open_) return;
+    if (pendingSize_ + values.size() * (kLongestEvent + 2) > pending_.size()) drain();
+    char* const start = pending_.data() + pendingSize_;
+    char* end = start;
+    for (const Value& v : values) {
+        end = writeEvent(end, type, puppetId, v.action, 0, v.py);
+        *end++ = '\r';
+        *end++ = '\n';
+    }
+    pendingSize_ += static_cast<std::size_t>(end - start);
+    if (listener_)
+        for (const Value& v : values) listener_(type, puppetId, v.action, 0, v.py);
+}
+
 void ScriptWriter::drain() {
     if (inMemory_) {
         memoryText();

@@ -8,6 +8,7 @@
 #include <filesystem>
 #include <fstream>
 #include <functional>
+#include <span>
 #include <string>
 #include <utility>
 #include <vector>
@@ -47,6 +48,13 @@ public:
     const std::string& memoryText() const;
     bool isOpen() const { return open_; }
     void event(char type, int puppetId, char action, int px, int py);
+    // Several records of one type and one unit, each with px 0, written as one
+    // event() each would write them: the status records a unit leaves every click.
+    struct Value {
+        char action;
+        int py;
+    };
+    void events(char type, int puppetId, std::span<const Value> values);
     void close();
 
     // Told of every record as it is written, with the battle's state as it is at

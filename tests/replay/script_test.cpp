@@ -1,5 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <tuple>
+#include <vector>
+
 #include "replay/script_reader.h"
 #include "replay/script_writer.h"
 #include "support/test_battle.h"
@@ -66,6 +69,30 @@ TEST(ScriptHeader, ListsActiveUnitsHeadingsAndUnroundedColumns) {
     EXPECT_NE(text.find("[SETTINGS]\r\n\r\nFALSE\r\nTRUE\r\nFALSE\r\nGround7r.bmp\r\nReserved\r\n"), std::string::npos);
     EXPECT_NE(text.find("Reserved\r\n\r\n[ARMY]\r\n1\r\n2\r\n"), std::string::npos);
     EXPECT_TRUE(text.ends_with("[BATTLE]\r\n"));
+}
+
+// A unit's status records written together are the records written one by
+// one, to the text and to a listener, also where the records gathered so far
+// go on to the text in between.
+TEST(ScriptWriter, RecordsWrittenTogetherAreThoseWrittenOneByOne) {
+    using Record = std::tuple<char, int, char, int, int>;
+    ScriptWriter together, oneByOne;
+    std::vector<Record> heardTogether, heardOneByOne;
+    together.setListener([&](char t, int id, char a, int px, int py) { heardTogether.emplace_back(t, id, a, px, py); });
+    oneByOne.setListener([&](char t, int id, char a, int px, int py) { heardOneByOne.emplace_back(t, id, a, px, py); });
+    together.openInMemory(twoUnitHeader());
+    oneByOne.openInMemory(twoUnitHeader());
+    for (int click = 0; click < 3000; ++click) {  // well past the records gathered at once
+        const int id = click % 10;
+        const ScriptWriter::Value values[] = {{'S', click * 1000}, {'D', 99}, {'F', -5}, {'A', 7}, {'B', 1}, {'H', 123456}};
+        together.events('S', id, values);
+        for (const ScriptWriter::Value& v : values) oneByOne.event('S', id, v.action, 0, v.py);
+        together.event('T', 2, 'C', 0, click);
+        oneByOne.event('T', 2, 'C', 0, click);
+    }
+    EXPECT_EQ(together.memoryText(), oneByOne.memoryText());
+    EXPECT_EQ(heardTogether, heardOneByOne);
+    EXPECT_NE(together.memoryText().find("S 3 H 0  123456\r\nT 2 C 0  2993\r\n"), std::string::npos);
 }
 
 TEST(ScriptReader, ReadsBackWhatTheWriterWrote) {
