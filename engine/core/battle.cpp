@@ -72,6 +72,13 @@ void Battle::recordit(std::string_view traceLine) {
     debugOutput.append(record);
 }
 
+void Battle::writeWindowTitle(std::string& out) const {
+    out.assign("Zentrik (").append(clickLabel).append(") Battle: ");
+    appendWholeNumber(out, battleNumber);
+    out.append(" of ");
+    appendWholeNumber(out, settings.battlesRequested);
+}
+
 void Battle::setTitle(std::string text) {
     if (text == titleText) return;
     titleText = std::move(text);

@@ -133,6 +133,9 @@ public:
     // one and its trace is on): a trace line need not be made otherwise.
     bool tracing() { return currentUnit == settings.markedUnit && cur().program.traceOn == 1; }
     void setTitle(std::string text);
+    // The window title during a battle, into `out` (whose room is kept): the
+    // click, the battle and the number of battles.
+    void writeWindowTitle(std::string& out) const;
 };
 
 }  // namespace zentrik

@@ -179,8 +179,9 @@ void endOfClick(Battle& b, int& tenClickCounter) {
     if (b.settings.tournamentOptions && b.settings.clickLimit != 0 && b.clickCount >= b.settings.clickLimit)
         b.battleMode = 0;
     b.clickLabel = makeClickLabel(b.clickCount);
-    b.setTitle("Zentrik (" + b.clickLabel + ") Battle: " + std::to_string(b.battleNumber) + " of " +
-               std::to_string(b.settings.battlesRequested));
+    std::string title;
+    b.writeWindowTitle(title);
+    b.setTitle(std::move(title));
     step([&] {
         if (++tenClickCounter == 10) {
             tenClickCounter = 0;

@@ -19,17 +19,14 @@ namespace {
 
 constexpr int kStatementsPerTurn = 10;
 
-std::string windowTitle(const Battle& b) {
-    return "Zentrik (" + b.clickLabel + ") Battle: " + std::to_string(b.battleNumber) + " of " +
-           std::to_string(b.settings.battlesRequested);
-}
-
 // The title is made again only when the click, the battle or the number of
 // battles has changed, and compared with the window's only when one of them or
 // the window's title has changed.
 void updateTitle(Battle& b) {
     if (b.literalPath) {
-        b.setTitle(windowTitle(b));
+        std::string title;
+        b.writeWindowTitle(title);
+        b.setTitle(std::move(title));
         return;
     }
     PreparedPrograms& p = b.prepared;
@@ -38,7 +35,7 @@ void updateTitle(Battle& b) {
         p.titleClick = b.clickLabel;
         p.titleBattle = b.battleNumber;
         p.titleOf = b.settings.battlesRequested;
-        p.title = windowTitle(b);
+        b.writeWindowTitle(p.title);
         p.titleCompared.reset();
     }
     if (p.titleCompared == b.titleChanges) return;
