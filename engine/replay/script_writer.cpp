@@ -1,6 +1,7 @@
 #include "replay/script_writer.h"
 
 #include <charconv>
+#include <cstring>
 
 #include "language/number_text.h"
 
@@ -127,10 +128,19 @@ void ScriptWriter::event(char type, int puppetId, char action, int px, int py) {
 void ScriptWriter::events(char type, int puppetId, std::span<const Value> values) {
     if (!open_) return;
     if (pendingSize_ + values.size() * (kLongestEvent + 2) > pending_.size()) drain();
+    // What the records share: the type and the unit first, a column of 0 after the action.
+    char head[16] = {type, ' '};
+    char* const headEnd = writeNumber(head + 2, puppetId);
+    *headEnd = ' ';
+    const auto headSize = static_cast<std::size_t>(headEnd + 1 - head);
     char* const start = pending_.data() + pendingSize_;
     char* end = start;
     for (const Value& v : values) {
-        end = writeEvent(end, type, puppetId, v.action, 0, v.py);
+        std::memcpy(end, head, 8);  // the head and what follows it, which the rest overwrites
+        end += headSize;
+        *end++ = v.action;
+        std::memcpy(end, " 0  ", 4);
+        end = writeNumber(end + 4, v.py);
         *end++ = '\r';
         *end++ = '\n';
     }
