@@ -171,8 +171,14 @@ std::string shortNumber(double value, Precision precision) {
 }
 
 void appendWholeNumber(std::string& out, long long value) {
+    // Columns, rows, headings and most counts have a digit or two.
     if (value >= 0 && value < 10) {
         out += static_cast<char>('0' + value);
+        return;
+    }
+    if (value >= 10 && value < 100) {
+        out += static_cast<char>('0' + value / 10);
+        out += static_cast<char>('0' + value % 10);
         return;
     }
     char buf[24];
