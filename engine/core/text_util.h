@@ -44,6 +44,14 @@ inline bool sameText(std::string_view a, std::string_view b) {
         return true;
     }
     uint64_t x, y;
+    if (n <= 16) {  // the first eight and the last eight, overlapping
+        uint64_t xe, ye;
+        std::memcpy(&x, p, 8);
+        std::memcpy(&y, q, 8);
+        std::memcpy(&xe, p + n - 8, 8);
+        std::memcpy(&ye, q + n - 8, 8);
+        return x == y && xe == ye;
+    }
     for (std::size_t i = 0; i + 8 < n; i += 8) {
         std::memcpy(&x, p + i, 8);
         std::memcpy(&y, q + i, 8);
