@@ -31,6 +31,7 @@ void PreparedProgram::prepare(PreparedText& p, const PreparedLine& line, const s
     p.text = collapseBlanks(text);
     p.substitutes = mayNameVariables(p.text);
     p.words.clear();
+    p.plan = {};  // the plan of what the line gave under other headers
     p.last = {};
     p.statement.clear();
     p.header = HeaderStatement::None;

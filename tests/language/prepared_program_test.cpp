@@ -134,6 +134,11 @@ const Scenario kScenarios[] = {
        "s:", "assign v1 1", "turn right", "if facing east then", "return", "end if"}},
      {kAlone},
      12},
+    {"a line under if-blocks of the same length",  // a return leaves the block its subroutine opened
+     {{"debug on", "start:", "if facing north then gosub n", "if facing south then gosub s", "beep", "turn right",
+       "goto start", "n:", "if facing north then", "return", "s:", "if facing south then", "return"}},
+     {kAlone},
+     40},
     {"an if-block too many",
      {after({"debug on"}, 52, "if facing north then")},
      {kAlone},
