@@ -114,7 +114,8 @@ LeagueGame leagueGame(const LeagueSpec& spec, int number) {
     // member is the first index whose groups do not all come before it.
     long long place = number / perGroup;
     for (int member = 0, next = 0; member < spec.group; ++member, ++next) {
-        for (long long before; place >= (before = waysToChoose(count - 1 - next, spec.group - 1 - member)); ++next)
+        for (long long before;
+             next < count && place >= (before = waysToChoose(count - 1 - next, spec.group - 1 - member)); ++next)
             place -= before;
         g.programs.push_back(next);
     }
