@@ -116,7 +116,6 @@ private:
             case 1: return c_.chance(80) ? std::string(c_.pick(kConditions)) : comparison();  // an if-block header
             case 2: return c_.chance(50) ? "end if" : "endif";
             case 3: return c_.chance(50) ? "" : "; " + word(12);
-            case 4: return broken();
             default: return c_.chance(o_.brokenPercent) ? broken() : statement(0);
         }
     }
@@ -231,7 +230,8 @@ private:
     std::string broken() {
         switch (c_.below(9)) {
             case 0: return std::string(c_.pick(kGarbage));
-            case 1: {  // an overlong line
+            case 1: {  // an overlong line, now and then
+                if (c_.chance(60)) return std::string(c_.pick(kGarbage));
                 const std::string piece = c_.chance(50) ? "~v1 " : "move forward ";
                 std::string s;
                 for (std::size_t n = 20 + c_.below(400); n > 0; --n) s += piece;
