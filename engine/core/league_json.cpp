@@ -6,6 +6,8 @@
 
 namespace zentrik {
 
+Json::Json() = default;
+
 namespace {
 
 // Reads one value by recursive descent, never deeper than kDeepest objects

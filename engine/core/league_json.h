@@ -13,6 +13,11 @@
 namespace zentrik {
 
 struct Json {
+    // Out of line, so that the fields' pairs of a name and a Json can be
+    // instantiated with clang, which checks the pair's default constructor
+    // while Json is still incomplete.
+    Json();
+
     enum class Kind { Null, Bool, Number, String, Array, Object } kind = Kind::Null;
     long long number = 0;  // also a Bool's 0 or 1
     std::string text;
