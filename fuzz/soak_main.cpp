@@ -8,9 +8,10 @@
 //
 // --compare plays every EVERY-th battle on the literal cycle as well and
 // demands the same bytes (0: never); --write saves the programs of battle K
-// as text files in DIR instead of playing, for zentrik-cli. The last line
-// gives battles, statements, seconds and failures; exit status 1 when
-// something failed, 3 when a battle hung (the watchdog names it).
+// as text files in DIR instead of playing, for zentrik-cli. Each battle
+// prints a line as it ends and the last line gives battles, statements,
+// seconds and failures; exit status 1 when something failed, 3 when a battle
+// hung (the watchdog names it on stderr, as the sanitizers' reports do).
 
 #include <atomic>
 #include <chrono>
@@ -147,6 +148,10 @@ int main(int argc, char** argv) {
             const BattleOutputs fast = runGeneratedBattle(game, battle);
             statements += fast.statements;
             clicks += static_cast<unsigned long long>(fast.clicks);
+            // One line a battle, out at once: what a later crash leaves of the run still counts.
+            std::printf("battle %ld units %zu clicks %d statements %llu\n", k, battle.programs.size(), fast.clicks,
+                        static_cast<unsigned long long>(fast.statements));
+            std::fflush(stdout);
             if (o.compareEvery > 0 && k % o.compareEvery == 0) {
                 GeneratedBattle literal = battle;
                 literal.literal = true;
