@@ -100,8 +100,9 @@ void watch(long limitSeconds) {
     for (;;) {
         std::this_thread::sleep_for(std::chrono::seconds(1));
         const long long started = startedAt.load();
+        const long battle = current.load();
         if (started != 0 && nowMs() - started > limitSeconds * 1000) {
-            std::fprintf(stderr, "soak: HANG: battle %ld of seed %llu ran over %ld seconds\n", current.load(),
+            std::fprintf(stderr, "soak: HANG: battle %ld of seed %llu ran over %ld seconds\n", battle,
                          static_cast<unsigned long long>(soakSeedForReport), limitSeconds);
             std::fflush(stderr);
             std::_Exit(3);
@@ -144,14 +145,11 @@ int main(int argc, char** argv) {
         const GeneratedBattle battle = soakBattle(game, o.seed, k);
         current = k;
         startedAt = nowMs();
+        BattleOutputs fast;
         try {
-            const BattleOutputs fast = runGeneratedBattle(game, battle);
+            fast = runGeneratedBattle(game, battle);
             statements += fast.statements;
             clicks += static_cast<unsigned long long>(fast.clicks);
-            // One line a battle, out at once: what a later crash leaves of the run still counts.
-            std::printf("battle %ld units %zu clicks %d statements %llu\n", k, battle.programs.size(), fast.clicks,
-                        static_cast<unsigned long long>(fast.statements));
-            std::fflush(stdout);
             if (o.compareEvery > 0 && k % o.compareEvery == 0) {
                 GeneratedBattle literal = battle;
                 literal.literal = true;
@@ -168,6 +166,10 @@ int main(int argc, char** argv) {
         }
         startedAt = 0;
         ++run;
+        // One line a battle, out at once: what a later crash leaves of the run still counts.
+        std::printf("battle %ld units %zu clicks %d statements %llu\n", k, battle.programs.size(), fast.clicks,
+                    static_cast<unsigned long long>(fast.statements));
+        std::fflush(stdout);
     }
     const double seconds = std::chrono::duration<double>(Clock::now() - begin).count();
     std::printf("battles %ld statements %llu clicks %llu seconds %.1f failures %ld\n", run, statements, clicks, seconds,
