@@ -23,6 +23,9 @@ bool startsWithHeaderWord(std::string_view word) {
 
 void PreparedProgram::prepare(PreparedText& p, const PreparedLine& line, const std::string* headers) {
     p.ready = true;
+    // The plan met last belongs to the text under the old headers: a text of
+    // the same length would otherwise be dispatched by it.
+    p.plan = PlanRef{};
     p.headers = headers ? *headers : std::string();
     p.working = headers ? *headers + " " + line.collapsed : line.collapsed;
     p.opensBlock = !line.label && isIfBlockHeader(p.working);
