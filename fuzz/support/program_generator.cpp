@@ -16,7 +16,16 @@ uint32_t ChoiceSource::next32() {
         z = (z ^ (z >> 27)) * 0x94D049BB133111EBull;
         return static_cast<uint32_t>((z ^ (z >> 31)) >> 32);
     }
-    // Two bytes a choice keep small inputs meaningful to the fuzzer's mutations.
+    if (at_ >= size_) {
+        // Past the last byte the choices go on from the input as a whole, so
+        // that a short input still gives programs of every kind.
+        uint64_t hash = 0xCBF29CE484222325ull;  // FNV-1a
+        for (std::size_t i = 0; i < size_; ++i) hash = (hash ^ data_[i]) * 0x100000001B3ull;
+        seeded_ = true;
+        state_ = hash;
+        return next32();
+    }
+    // Two bytes a choice keep the input's own choices meaningful to the fuzzer's mutations.
     uint32_t v = 0;
     for (int i = 0; i < 2; ++i) v = (v << 8) | (at_ < size_ ? data_[at_++] : 0u);
     return v;

@@ -14,8 +14,9 @@
 namespace zentrik::fuzz {
 
 // Where the generator's choices come from: the fuzzer's bytes (read in order,
-// zero once they run out, so every input gives one program), or a generator
-// seeded with a number (the soak's battles are replayed from their seed).
+// then a generator seeded with a hash of them, so every input gives one
+// program and a short one a full program), or a generator seeded with a
+// number (the soak's battles are replayed from their seed).
 class ChoiceSource {
 public:
     ChoiceSource(const uint8_t* data, std::size_t size);
