@@ -1,6 +1,7 @@
 #include "core/league.h"
 
 #include <algorithm>
+#include <cstdint>
 #include <memory>
 
 #include "core/battle.h"
@@ -26,6 +27,20 @@ std::vector<std::vector<int>> groupsOf(int count, int size) {
         ++g[static_cast<std::size_t>(i)];
         for (int j = i + 1; j < size; ++j) g[static_cast<std::size_t>(j)] = g[static_cast<std::size_t>(j - 1)] + 1;
     }
+}
+
+constexpr long long kTooManyGames = static_cast<long long>(INT32_MAX) + 1;
+
+// The number of ways to choose `size` of `count`, or kTooManyGames when it is more than INT32_MAX.
+long long waysToChoose(long long count, int size) {
+    if (size < 0 || size > count) return 0;
+    long long ways = 1;
+    // C(count - size + i, i) grows with i, so once too many it stays too many.
+    for (int i = 1; i <= size; ++i) {
+        ways = ways * (count - size + i) / i;
+        if (ways > INT32_MAX) return kTooManyGames;
+    }
+    return ways;
 }
 
 // The battle of one game: the model's setup with the game's programs, map and seed.
@@ -78,6 +93,33 @@ std::vector<LeagueGame> leagueGames(const LeagueSpec& spec) {
         }
     }
     return games;
+}
+
+long long leagueGameCount(const LeagueSpec& spec) {
+    const long long groups = waysToChoose(static_cast<long long>(spec.programs.size()), spec.group);
+    const long long perGroup = static_cast<long long>(spec.maps.size()) * std::max(spec.seeds, 0);
+    if (groups == 0 || perGroup == 0) return 0;
+    if (groups > INT32_MAX || perGroup > INT32_MAX / groups) return kTooManyGames;
+    return groups * perGroup;
+}
+
+LeagueGame leagueGame(const LeagueSpec& spec, int number) {
+    const int count = static_cast<int>(spec.programs.size());
+    const long long perGroup = static_cast<long long>(spec.maps.size()) * spec.seeds;
+    LeagueGame g;
+    g.number = number;
+    g.map = static_cast<int>(number % perGroup / spec.seeds);
+    g.seed = static_cast<int>(number % spec.seeds) + 1;
+    // The group of that place in the lexicographic order of groupsOf: each
+    // member is the first index whose groups do not all come before it.
+    long long place = number / perGroup;
+    for (int member = 0, next = 0; member < spec.group; ++member, ++next) {
+        for (long long before; place >= (before = waysToChoose(count - 1 - next, spec.group - 1 - member)); ++next)
+            place -= before;
+        g.programs.push_back(next);
+    }
+    std::rotate(g.programs.begin(), g.programs.begin() + (g.seed - 1) % spec.group, g.programs.end());
+    return g;
 }
 
 bool inShard(int game, int shard, int shards) { return game % shards == shard - 1; }

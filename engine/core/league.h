@@ -51,6 +51,13 @@ struct GameRecord {
 // Every game of the league, in order.
 std::vector<LeagueGame> leagueGames(const LeagueSpec& spec);
 
+// How many games the league has, without listing them: a league slice names
+// its league, and a few bytes can name one of more games than any machine
+// could list. Any count above INT32_MAX is given as INT32_MAX + 1.
+long long leagueGameCount(const LeagueSpec& spec);
+// Game `number` (0 .. leagueGameCount - 1) of the league as leagueGames lists it.
+LeagueGame leagueGame(const LeagueSpec& spec, int number);
+
 // Slice `shard` (1..shards) of the league: every shards-th game from game shard-1 on.
 bool inShard(int game, int shard, int shards);
 

@@ -1,6 +1,7 @@
 #include "core/league_shard.h"
 
 #include <algorithm>
+#include <map>
 #include <optional>
 #include <utility>
 
@@ -115,10 +116,10 @@ Loaded<std::vector<LeagueShard>> parseLeagueSlices(std::string_view text, const 
 Loaded<JoinedLeague> joinLeagueShards(const std::vector<LeagueShard>& shards) {
     if (shards.empty()) return LoadError{"the slices", 0, "none given"};
     const LeagueShard& first = shards.front();
-    const std::vector<LeagueGame> games = leagueGames(first.spec);
-    if (static_cast<int>(games.size()) != first.games)
+    // Counted, not listed: the slices' own records bound what is kept.
+    if (leagueGameCount(first.spec) != first.games)
         return LoadError{first.file, first.line, "the number of games does not fit the league described"};
-    std::vector<std::optional<GameRecord>> byGame(games.size());
+    std::map<int, GameRecord> byGame;
     for (const LeagueShard& shard : shards) {
         if (!sameLeague(first, shard))
             return LoadError{shard.file, shard.line, "a slice of another league than " + first.file};
@@ -129,20 +130,20 @@ Loaded<JoinedLeague> joinLeagueShards(const std::vector<LeagueShard>& shards) {
             if (r.game >= first.games) return wrong("is not in the league");
             std::vector<int> programs;
             for (const GameEntry& e : r.entries) programs.push_back(e.program);
-            if (programs != games[static_cast<std::size_t>(r.game)].programs) return wrong("was played by other programs");
-            std::optional<GameRecord>& slot = byGame[static_cast<std::size_t>(r.game)];
-            if (slot) return wrong("appears twice");
-            slot = r;
+            if (programs != leagueGame(first.spec, r.game).programs) return wrong("was played by other programs");
+            if (!byGame.emplace(r.game, r).second) return wrong("appears twice");
         }
     }
-    const auto missing = std::count(byGame.begin(), byGame.end(), std::nullopt);
+    const long long missing = first.games - static_cast<long long>(byGame.size());
     if (missing > 0) {
-        const auto at = std::find(byGame.begin(), byGame.end(), std::nullopt) - byGame.begin();
+        // The games held are numbered from 0 without a gap up to the first one missing.
+        int at = 0;
+        for (auto it = byGame.begin(); it != byGame.end() && it->first == at; ++it) ++at;
         return LoadError{"the slices", 0, std::to_string(missing) + " of " + std::to_string(first.games) +
                                               " games are missing, the first is game " + std::to_string(at)};
     }
     JoinedLeague joined{first.spec, {}};
-    for (std::optional<GameRecord>& r : byGame) joined.records.push_back(std::move(*r));
+    for (auto& [game, record] : byGame) joined.records.push_back(std::move(record));
     return joined;
 }
 

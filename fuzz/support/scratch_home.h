@@ -1,8 +1,10 @@
 #pragma once
 // A program directory of its own for a fuzz target: most readers of the
 // game's files take a path, so a target writes its input into this folder
-// and hands the reader that path. The folder lives in the temporary
-// directory, is emptied between inputs and removed when the process ends.
+// and hands the reader that path. The folder lives in a folder of its own in
+// the temporary directory, is emptied between inputs and removed when the
+// process ends. No file may make the game write beside the program
+// directory: emptying it stops the run when anything appeared there.
 
 #include <cstddef>
 #include <cstdint>
@@ -22,10 +24,12 @@ public:
     const std::filesystem::path& path() const { return path_; }
     // Writes `content` as `name` in the folder and gives its full path.
     std::filesystem::path write(const std::string& name, std::string_view content) const;
-    // Removes everything in the folder, so that one input never sees the files of another.
+    // Removes everything in the folder, so that one input never sees the files
+    // of another; aborts when the input made the game write beside it.
     void clear() const;
 
 private:
+    std::filesystem::path root_;
     std::filesystem::path path_;
 };
 

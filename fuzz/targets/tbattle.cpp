@@ -1,44 +1,25 @@
 // The tournament list tbattle.dat: read and played as a tournament in a
 // program directory that holds one small program and the fallback arena.
-// Battles are cut short so that a list of any length plays quickly; names
-// that lead outside the program directory must not load anything from there.
+// Battles are cut short so that a list of any length plays quickly.
 
 #include <chrono>
 #include <cstddef>
 #include <cstdint>
 #include <string>
 
-#include "core/arena.h"
 #include "core/battle.h"
 #include "core/game_parameters.h"
 #include "core/host.h"
 #include "data/listed_program.h"
-#include "data/map_checksum.h"
 #include "data/tournament.h"
-#include "language/ai_file.h"
+#include "support/game_files.h"
 #include "support/scratch_home.h"
-
-namespace {
-
-// An open arena with walls round it, two start cells and the right checksum.
-std::string smallArena() {
-    std::string map;
-    for (int row = 0; row < zentrik::kArenaRows; ++row) {
-        std::string line(zentrik::kArenaColumns, row == 0 || row == zentrik::kArenaRows - 1 ? 'H' : '0');
-        line.front() = line.back() = 'H';
-        if (row == 5) line[5] = line[39] = 'Z';
-        map += line + "\r\n";
-    }
-    return *zentrik::withChecksumLine(map, "default.dat");
-}
-
-}  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     const zentrik::fuzz::ScratchHome& home = zentrik::fuzz::scratchHome();
-    static const std::string arena = smallArena();
+    static const std::string arena = zentrik::fuzz::openArenaMap();
     home.write("default.dat", arena);
-    home.write("walker.ai", zentrik::currentLayoutBytes("start:\r\nmove\r\ngoto start\r\n"));
+    home.write("walker.ai", zentrik::fuzz::walkerProgram());
     const std::filesystem::path list = home.write(zentrik::kTournamentListFile, zentrik::fuzz::bytesOf(data, size));
 
     if (const auto entries = zentrik::readTournamentList(list))

@@ -43,6 +43,45 @@ TEST(LeagueGames, EveryGroupOnEveryMapWithEverySeedTheSeatsTurning) {
     EXPECT_TRUE(leagueGames(spec(2, 1, 1, 3)).empty());
 }
 
+TEST(LeagueGames, OneGameAndTheCountAgreeWithTheWholeList) {
+    for (const LeagueSpec& s : {spec(3, 2, 2, 2), spec(5, 1, 4, 3), spec(6, 2, 3, 1), spec(4, 1, 5, 4), spec(7, 3, 1, 5),
+                                spec(10, 1, 2, 10), spec(2, 1, 1, 3), spec(3, 0, 2, 2)}) {
+        const std::vector<LeagueGame> games = leagueGames(s);
+        ASSERT_EQ(leagueGameCount(s), static_cast<long long>(games.size()));
+        for (const LeagueGame& g : games) {
+            const LeagueGame one = leagueGame(s, g.number);
+            EXPECT_EQ(one.programs, g.programs) << g.number;
+            EXPECT_EQ(one.map, g.map) << g.number;
+            EXPECT_EQ(one.seed, g.seed) << g.number;
+        }
+    }
+}
+
+// A slice's first line can name a league far too large to list; joining its
+// slices must not try to.
+TEST(LeagueGames, CountsOfHugeLeaguesStopAboveTheLargestGameNumber) {
+    constexpr long long kTooMany = static_cast<long long>(INT32_MAX) + 1;
+    EXPECT_EQ(leagueGameCount(spec(2, 1, INT32_MAX, 2)), INT32_MAX);
+    EXPECT_EQ(leagueGameCount(spec(3, 1, INT32_MAX, 2)), kTooMany);
+    EXPECT_EQ(leagueGameCount(spec(26, 1, 1, 10)), 5311735);
+    LeagueSpec many = spec(0, 1, 1, 10);
+    for (int p = 0; p < 100; ++p) many.programs.push_back("p" + std::to_string(p) + ".ai");
+    EXPECT_EQ(leagueGameCount(many), kTooMany);  // 100 choose 10
+    EXPECT_EQ(leagueGame(spec(2, 1, INT32_MAX, 2), INT32_MAX - 1).seed, INT32_MAX);
+
+    const LeagueSpec huge = spec(2, 1, INT32_MAX, 2);
+    const Loaded<std::vector<LeagueShard>> read = parseLeagueSlices(
+        shardHeaderLine(huge, INT32_MAX, 1, 1) + gameLine(leagueGame(huge, 0), {0, {{0, 5, 1}, {1, 3, 2}}}), "huge");
+    ASSERT_TRUE(read) << read.error().text();
+    const Loaded<JoinedLeague> joined = joinLeagueShards(*read);
+    ASSERT_FALSE(joined);
+    EXPECT_EQ(joined.error().text(), "the slices: 2147483646 of 2147483647 games are missing, the first is game 1");
+    const Loaded<std::vector<LeagueShard>> tooMany =
+        parseLeagueSlices(shardHeaderLine(many, INT32_MAX, 1, 1), "many");
+    ASSERT_TRUE(tooMany);
+    EXPECT_EQ(joinLeagueShards(*tooMany).error().what, "the number of games does not fit the league described");
+}
+
 TEST(LeagueGames, SlicesShareOutEveryGameOnce) {
     for (int shards : {1, 3, 7}) {
         std::vector<int> taken(20);
