@@ -31,7 +31,9 @@ void PreparedProgram::prepare(PreparedText& p, const PreparedLine& line, const s
     p.text = collapseBlanks(text);
     p.substitutes = mayNameVariables(p.text);
     p.words.clear();
-    p.plan = {};  // the plan of what the line gave under other headers
+    // The plan met last belongs to the text under the old headers: a text of
+    // the same length would otherwise be dispatched by it.
+    p.plan = {};
     p.last = {};
     p.statement.clear();
     p.header = HeaderStatement::None;

@@ -95,6 +95,38 @@ TEST(DataLink, AnAmountThatIsNotANumberFailsTheStatement) {
     EXPECT_EQ(l.t.traceTexts().back(), "AI #01 Fatal error >> data link resource fuel lots");
 }
 
+// Fuel and ammunition are 16-bit figures. A grab that would carry one past
+// 32767 ends the statement where the figure overflows: the partner pays
+// first, so a grab too large for the taker is lost, and one too large for the
+// partner moves nothing.
+TEST(DataLink, AGrabPastTheLargestFigureEndsTheStatementWhereItOverflows) {
+    const struct {
+        const char* statement;
+        int16_t fuel1, fuel2, ammo1, ammo2;  // before the grab
+        int16_t fuel1After, fuel2After, ammo1After, ammo2After;
+    } cases[] = {
+        {"data link resource fuel 30000", 30000, 30000, 30, 30, 30000, 0, 30, 30},
+        {"data link resource ammo 32767", 2500, 2500, 99, 32767, 2500, 2500, 99, 0},
+        {"data link resource fuel -40000", 2500, 100, 30, 30, 2500, 100, 30, 30},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.statement);
+        Linked l;
+        l.u(1).fuel = c.fuel1;
+        l.u(2).fuel = c.fuel2;
+        l.u(1).ammo = c.ammo1;
+        l.u(2).ammo = c.ammo2;
+        l.run(c.statement);
+        EXPECT_EQ(l.u(1).fuel, c.fuel1After);
+        EXPECT_EQ(l.u(2).fuel, c.fuel2After);
+        EXPECT_EQ(l.u(1).ammo, c.ammo1After);
+        EXPECT_EQ(l.u(2).ammo, c.ammo2After);
+        EXPECT_EQ(l.t.traceTexts().back(), std::string("AI #01 Fatal error >> ") + c.statement);
+        EXPECT_TRUE(l.t.narrativeLines().empty());
+        EXPECT_EQ(l.u(2).heat, 0);  // the link did not complete
+    }
+}
+
 TEST(DataLink, CommandInsertionReplacesThePartnersNextLine) {
     Linked l;
     l.t.setProgram(2, {"lay mines on", "beep", "beep"});
