@@ -58,13 +58,6 @@ void substitute(Battle& b, const PreparedText& text, std::string& out) {
     t.tokenCount = static_cast<int>(text.words.size());
 }
 
-bool sameEnds(const std::vector<uint32_t>& a, const std::vector<uint32_t>& b) {
-    if (a.size() != b.size()) return false;
-    for (std::size_t i = 0; i < a.size(); ++i)
-        if (a[i] != b[i]) return false;
-    return true;
-}
-
 // Substitution straight into the finished statement, for a statement that is
 // no header statement and a unit whose words need not outlive it: the plain
 // words were lower-cased when the line was prepared, the values are lower-cased
@@ -82,7 +75,7 @@ void substituteByValues(Battle& b, const PreparedText& text, std::string& out) {
     }
     b.turn.tokenCount = static_cast<int>(text.words.size());
     PreparedText::Substitution& last = text.last;
-    if (last.known && sameText(values, last.values) && sameEnds(ends, last.ends)) {
+    if (last.known && sameText(values, last.values) && ends == last.ends) {
         out = last.statement;
         pp.next.point(text.plan, true);
         return;
