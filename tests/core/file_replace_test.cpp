@@ -1,6 +1,10 @@
 #include "core/file_replace.h"
 
 #include <gtest/gtest.h>
+#include <grp.h>
+#include <pwd.h>
+#include <sys/wait.h>
+#include <unistd.h>
 
 #include <algorithm>
 #include <fstream>
@@ -87,19 +91,40 @@ INSTANTIATE_TEST_SUITE_P(
                     }}),
     [](const ::testing::TestParamInfo<FailedWrite>& failed) { return std::string(failed.param.what); });
 
+// Runs `attempt` as a user who cannot write in a read-only directory. The super-user writes
+// anywhere, so when the tests run as root the attempt runs in a child process that first
+// hands `directory` to the unprivileged user "nobody" and then becomes that user. Gives
+// whether the attempt held, or nothing when there is no such user to become.
+std::optional<bool> asUnprivilegedUser(const std::filesystem::path& directory, const std::function<bool()>& attempt) {
+    if (::geteuid() != 0) return attempt();
+    const passwd* nobody = ::getpwnam("nobody");
+    if (nobody == nullptr || nobody->pw_uid == 0) return std::nullopt;
+    for (const auto& entry : std::filesystem::directory_iterator(directory))
+        if (::chown(entry.path().c_str(), nobody->pw_uid, nobody->pw_gid) != 0) return false;
+    if (::chown(directory.c_str(), nobody->pw_uid, nobody->pw_gid) != 0) return false;
+    const pid_t child = ::fork();
+    if (child < 0) return false;
+    if (child == 0) {
+        const bool dropped = ::setgroups(0, nullptr) == 0 && ::setresgid(nobody->pw_gid, nobody->pw_gid, nobody->pw_gid) == 0 &&
+                             ::setresuid(nobody->pw_uid, nobody->pw_uid, nobody->pw_uid) == 0;
+        ::_exit(dropped && attempt() ? 0 : 1);
+    }
+    int status = 0;
+    if (::waitpid(child, &status, 0) != child) return false;
+    return WIFEXITED(status) && WEXITSTATUS(status) == 0;
+}
+
 TEST(FileReplace, ReadOnlyDirectoryLeavesTheOldFileWhole) {
     test::TempDir dir;
     const std::filesystem::path oldFile = dir.write("keep.scn", kOld);
     const std::filesystem::path source = dir.write("source.r3d", kNew);
     std::filesystem::permissions(dir.path(), std::filesystem::perms::owner_read | std::filesystem::perms::owner_exec);
-    const bool probeWritten = static_cast<bool>(std::ofstream(dir.path() / "probe"));
-    if (probeWritten) {  // a super-user writes in any directory
-        std::filesystem::permissions(dir.path(), std::filesystem::perms::owner_all);
-        GTEST_SKIP() << "read-only directories are writable for this user";
-    }
-    EXPECT_TRUE(replaceFile(oldFile, kNew).has_value());
-    EXPECT_TRUE(copyFileOver(source, oldFile).has_value());
+    const std::optional<bool> bothRefused = asUnprivilegedUser(dir.path(), [&] {
+        return replaceFile(oldFile, kNew).has_value() && copyFileOver(source, oldFile).has_value();
+    });
     std::filesystem::permissions(dir.path(), std::filesystem::perms::owner_all);
+    if (!bothRefused.has_value()) GTEST_SKIP() << "no unprivileged user to try a read-only directory with";
+    EXPECT_TRUE(*bothRefused);
     EXPECT_EQ(test::readFile(oldFile), kOld);
     EXPECT_EQ(namesIn(dir.path()), (std::vector<std::string>{"keep.scn", "source.r3d"}));
 }

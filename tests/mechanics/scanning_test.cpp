@@ -156,7 +156,6 @@ TEST(Scanning, ThreeScansAndOneStatementFillATurn) {
     ScanArena t;
     t.setProgram(1, {"scan perimeter", "scan forward", "cross scan", "frobnicate", "frobnicate"});
     t.runTurn(1);
-    if (t.events().empty()) GTEST_SKIP() << "the command set does not dispatch scans yet";
     EXPECT_EQ(t.events().size(), 3u);
     EXPECT_EQ(t.battle.unit(1).program.programCounter, 5);  // line 5 waits for the next turn
 }
