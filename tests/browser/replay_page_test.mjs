@@ -62,7 +62,8 @@ async function compareWithEngine(page, marks, click, how) {
   });
 }
 
-async function browserTest([cli, battleMarks, programDir, work]) {
+async function browserTest(args) {
+  const [cli, battleMarks, programDir, work] = args.map((a) => path.resolve(a));
   fs.rmSync(work, { recursive: true, force: true });
   fs.mkdirSync(work, { recursive: true });
   execFileSync(battleMarks, [programDir, work, 'Tank Base 1', '3', '600', 'hunter.ai', 'sniper.ai', 'minelayer.ai',
@@ -127,7 +128,7 @@ async function browserTest([cli, battleMarks, programDir, work]) {
   } finally {
     await browser.close();
   }
-  console.log(`checked a battle of ${clicks} clicks; pictures in ${work}`);
+  if (!failures.length) console.log(`checked a battle of ${clicks} clicks; pictures in ${work}`);
 }
 
 // Load and seek times of a page, in milliseconds, as the browser measures them.

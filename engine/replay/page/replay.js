@@ -595,10 +595,12 @@
     }
   }
   function followLog() {
-    const n = firstEntryFrom(step);
+    logSpacer.style.height = shownCount() * ROW_HEIGHT + 'px';
+    // The latest entry up to the click shown stays in sight, with what led to it above.
+    const n = Math.max(0, firstEntryFrom(step + 1) - 1);
     const top = n * ROW_HEIGHT;
     if (top < logView.scrollTop || top > logView.scrollTop + logView.clientHeight - ROW_HEIGHT)
-      logView.scrollTop = Math.max(0, top - ROW_HEIGHT * 2);
+      logView.scrollTop = Math.max(0, top - logView.clientHeight * 0.7);
     renderLog();
   }
   logView.addEventListener('scroll', renderLog);
@@ -684,6 +686,8 @@
   speedBox.addEventListener('change', () => { speed = Number(speedBox.value); });
   document.getElementById('names').addEventListener('change', (ev) => { showNames = ev.target.checked; draw(); });
   playButton.addEventListener('click', () => setPlaying(!playing));
+  // A button keeps no focus, or Space would press it as well as play or pause.
+  for (const b of document.querySelectorAll('#controls button')) b.addEventListener('click', () => b.blur());
   document.getElementById('to-start').addEventListener('click', () => seek(0, true));
   document.getElementById('to-end').addEventListener('click', () => seek(lastStep, true));
   document.getElementById('step-back').addEventListener('click', () => { setPlaying(false); seek(step - 1, true); });
@@ -703,6 +707,7 @@
   });
   window.addEventListener('hashchange', () => { const t = readHash(); if (t !== null && t !== step) seek(t, false); });
   window.addEventListener('resize', () => { fitArena(); show(); });
+  window.addEventListener('load', show);
 
   // ---- Opening: the summary line, a damaged script's warning, and the click the address asks for.
   const living = finalState.units.filter((u) => u.inBattle && u.alive).length;
