@@ -17,17 +17,18 @@
   const code = data.codes;
   const nameOfLetters = {};
   for (const name in code) nameOfLetters[code[name]] = name;
-  const kinds = data.kinds.map((letters) => ({ type: letters[0], action: letters[1], name: nameOfLetters[letters] || '' }));
   const UNIT_TYPE = code.movesForward[0], STATUS_TYPE = code.score[0], CLICK_TYPE = code.clickEnds[0];
   const FIGURES = { [code.score]: 'score', [code.damage]: 'damage', [code.fuel]: 'fuel', [code.ammo]: 'ammo',
     [code.burn]: 'burn', [code.heat]: 'heat' };
+  const kinds = data.kinds.map((letters) => ({ type: letters[0], action: letters[1], name: nameOfLetters[letters] || '',
+    figure: FIGURES[letters] }));
 
   // ---- Unpacking: kind and unit in one number, then the changes of the two values.
   const records = (function unpack() {
     const bytes = atob(data.records);
     const n = data.count, slots = data.slots;
     const kind = new Uint16Array(n), unit = new Int32Array(n), px = new Float64Array(n), py = new Float64Array(n);
-    const last = new Map();
+    const lastX = new Float64Array(kinds.length * slots), lastY = new Float64Array(kinds.length * slots);
     let at = 0;
     function number() {
       let v = 0, scale = 1, b;
@@ -45,11 +46,10 @@
     for (let i = 0; i < n; i++) {
       const first = number();
       const k = Math.floor(first / slots), slot = first % slots;
-      const key = first;
       const id = slot === slots - 1 ? signed() : slot;
-      const was = last.get(key) || [0, 0];
-      const x = was[0] + signed(), y = was[1] + signed();
-      last.set(key, [x, y]);
+      const x = lastX[first] + signed(), y = lastY[first] + signed();
+      lastX[first] = x;
+      lastY[first] = y;
       kind[i] = k; unit[i] = id; px[i] = x; py[i] = y;
     }
     return { kind, unit, px, py, count: n };
@@ -119,7 +119,7 @@
     if (!u.inBattle) return;
     if (k.type === UNIT_TYPE) return unitRecord(s, u, id, k, x, clampRow(y));
     if (k.type === STATUS_TYPE) {
-      const field = FIGURES[k.type + k.action];
+      const field = k.figure;
       if (!field) return;
       u[field] = y;
       u.figuresKnown = true;
@@ -239,19 +239,19 @@
   const ROUTINE = new Set(['movesForward', 'backsUp', 'turnsLeft', 'turnsRight', 'scans']);
 
   // What a record tells a player, or '' for the records the log leaves out.
-  function describe(s, i, was) {
+  function describe(s, i, wasCloaked, wasDamage, wasKnown) {
     const k = kinds[records.kind[i]], id = records.unit[i], c = records.px[i], r = records.py[i];
     if (id < 0 || id >= UNITS || !s.units[id].inBattle) return '';
     const u = s.units[id];
     if (k.type === UNIT_TYPE) {
       if (ROUTINE.has(k.name)) return '';
       const words = UNIT_WORDS[k.name];
-      return words ? words(u, c, r, was.cloaked) : 'does something unknown (' + k.action + ')';
+      return words ? words(u, c, r, wasCloaked) : 'does something unknown (' + k.action + ')';
     }
     if (k.type === STATUS_TYPE) {
       if (k.name === 'score' && u.finalScore) return 'ends the battle with a score of ' + r;
-      if (k.name !== 'damage' || !was.figuresKnown || was.damage === u.damage) return '';
-      return (u.damage > was.damage ? 'takes damage: now ' : 'is repaired: damage now ') + u.damage;
+      if (k.name !== 'damage' || !wasKnown || wasDamage === u.damage) return '';
+      return (u.damage > wasDamage ? 'takes damage: now ' : 'is repaired: damage now ') + u.damage;
     }
     const onIt = u.column === c && u.row === r;
     const victim = inside(c, r) ? unitAt(s, c, r) : -1;
@@ -283,13 +283,15 @@
       if (step > clicks && ending) s.ended = true;
       for (let i = stepEnds[step - 1]; i < stepEnds[step]; i++) {
         const id = records.unit[i];
-        const known = id >= 0 && id < UNITS;
-        const was = known ? { alive: s.units[id].alive, cloaked: s.units[id].cloaked, damage: s.units[id].damage,
-          figuresKnown: s.units[id].figuresKnown } : null;
+        if (id < 0 || id >= UNITS) {
+          apply(s, i);
+          continue;
+        }
+        const u = s.units[id];
+        const wasAlive = u.alive, wasCloaked = u.cloaked, wasDamage = u.damage, wasKnown = u.figuresKnown;
         apply(s, i);
-        if (!known) continue;
-        if (was.alive && !s.units[id].alive) deaths.push({ step, unit: id });
-        const text = describe(s, i, was);
+        if (wasAlive && !u.alive) deaths.push({ step, unit: id });
+        const text = describe(s, i, wasCloaked, wasDamage, wasKnown);
         if (text) { log.step.push(step); log.unit.push(id); log.text.push(text); }
       }
       if (step % SNAPSHOT_EVERY === 0) snapshots.push(copyState(s));
@@ -323,49 +325,68 @@
     ch = arena.height / ROWS;
   }
 
+  // The ground is drawn once into a picture of its own; a click redraws only the cells it changed.
+  const terrain = document.createElement('canvas');
+  let terrainGround = null, terrainOwner = null;
+
   function drawGround(s) {
+    if (terrain.width !== arena.width || terrain.height !== arena.height) {
+      terrain.width = arena.width;
+      terrain.height = arena.height;
+      terrainGround = null;
+    }
+    const g = terrain.getContext('2d');
     for (let r = 0; r < ROWS; r++) {
       for (let c = 0; c < COLUMNS; c++) {
-        const x = c * cw, y = r * ch, g = s.ground[c + COLUMNS * r], owner = s.owner[c + COLUMNS * r];
-        ctx.fillStyle = soil[(c + r) % 2];
-        ctx.fillRect(x, y, cw + 0.5, ch + 0.5);
-        if (g === GROUND.wall) {
-          ctx.fillStyle = '#3b3f46'; ctx.fillRect(x, y, cw + 0.5, ch + 0.5);
-          ctx.fillStyle = '#4d525b'; ctx.fillRect(x + 1, y + 1, cw - 2, ch * 0.3);
-        } else if (g === GROUND.barrier) {
-          ctx.fillStyle = '#8d8a83'; ctx.fillRect(x + 1, y + 1, cw - 2, ch - 2);
-          ctx.fillStyle = '#a9a69e'; ctx.fillRect(x + 1, y + 1, cw - 2, ch * 0.25);
-          ctx.fillStyle = '#67645e'; ctx.fillRect(x + 1, y + ch * 0.75, cw - 2, ch * 0.25 - 1);
-        } else if (g === GROUND.tree) {
-          ctx.fillStyle = '#5b3d22'; ctx.fillRect(x + cw * 0.45, y + ch * 0.55, cw * 0.1, ch * 0.4);
-          ctx.fillStyle = '#2f6b2a'; disc(x + cw / 2, y + ch * 0.45, Math.min(cw, ch) * 0.45);
-          ctx.fillStyle = '#3f8a37'; disc(x + cw * 0.42, y + ch * 0.38, Math.min(cw, ch) * 0.22);
-        } else if (g === GROUND.flag) {
-          drawFlag(x, y, owner);
-        } else if (g === GROUND.mine) {
-          ctx.fillStyle = '#222'; disc(x + cw / 2, y + ch / 2, Math.min(cw, ch) * 0.28);
-          ctx.fillStyle = owner >= 0 ? armyColour(owner) : '#e23b2b'; disc(x + cw / 2, y + ch / 2, Math.min(cw, ch) * 0.11);
-        }
+        const at = c + COLUMNS * r;
+        if (terrainGround && terrainGround[at] === s.ground[at] && terrainOwner[at] === s.owner[at]) continue;
+        drawCell(g, c, r, s.ground[at], s.owner[at]);
       }
     }
+    terrainGround = s.ground.slice();
+    terrainOwner = s.owner.slice();
+    ctx.drawImage(terrain, 0, 0);
     if (nodeEnabled) {
       const x = (data.node[0] - 1) * cw, y = (data.node[1] - 1) * ch;
       ctx.strokeStyle = 'rgba(80, 230, 255, 0.9)'; ctx.lineWidth = Math.max(1.5, cw * 0.12);
       ctx.strokeRect(x + 2, y + 2, 3 * cw - 4, 3 * ch - 4);
       ctx.fillStyle = 'rgba(80, 230, 255, 0.25)'; ctx.fillRect(x + 2, y + 2, 3 * cw - 4, 3 * ch - 4);
-      ctx.fillStyle = 'rgba(80, 230, 255, 0.8)'; disc(x + 1.5 * cw, y + 1.5 * ch, Math.min(cw, ch) * 0.3);
+      ctx.fillStyle = 'rgba(80, 230, 255, 0.8)'; disc(ctx, x + 1.5 * cw, y + 1.5 * ch, Math.min(cw, ch) * 0.3);
     }
   }
 
-  function disc(x, y, radius) { ctx.beginPath(); ctx.arc(x, y, radius, 0, Math.PI * 2); ctx.fill(); }
+  function drawCell(g, c, r, ground, owner) {
+    const x = c * cw, y = r * ch, size = Math.min(cw, ch);
+    g.fillStyle = soil[(c + r) % 2];
+    g.fillRect(x, y, cw + 0.5, ch + 0.5);
+    if (ground === GROUND.wall) {
+      g.fillStyle = '#3b3f46'; g.fillRect(x, y, cw + 0.5, ch + 0.5);
+      g.fillStyle = '#4d525b'; g.fillRect(x + 1, y + 1, cw - 2, ch * 0.3);
+    } else if (ground === GROUND.barrier) {
+      g.fillStyle = '#8d8a83'; g.fillRect(x + 1, y + 1, cw - 2, ch - 2);
+      g.fillStyle = '#a9a69e'; g.fillRect(x + 1, y + 1, cw - 2, ch * 0.25);
+      g.fillStyle = '#67645e'; g.fillRect(x + 1, y + ch * 0.75, cw - 2, ch * 0.25 - 1);
+    } else if (ground === GROUND.tree) {
+      g.fillStyle = '#5b3d22'; g.fillRect(x + cw * 0.45, y + ch * 0.55, cw * 0.1, ch * 0.4);
+      g.fillStyle = '#2f6b2a'; disc(g, x + cw / 2, y + ch * 0.45, size * 0.45);
+      g.fillStyle = '#3f8a37'; disc(g, x + cw * 0.42, y + ch * 0.38, size * 0.22);
+    } else if (ground === GROUND.flag) {
+      drawFlag(g, x, y, owner);
+    } else if (ground === GROUND.mine) {
+      g.fillStyle = '#222'; disc(g, x + cw / 2, y + ch / 2, size * 0.28);
+      g.fillStyle = owner >= 0 ? armyColour(owner) : '#e23b2b'; disc(g, x + cw / 2, y + ch / 2, size * 0.11);
+    }
+  }
+
+  function disc(g, x, y, radius) { g.beginPath(); g.arc(x, y, radius, 0, Math.PI * 2); g.fill(); }
 
   // A flag to take, or the memorial flag a destroyed unit left, in its army's colour.
-  function drawFlag(x, y, owner) {
-    ctx.fillStyle = '#ddd'; ctx.fillRect(x + cw * 0.3, y + ch * 0.15, Math.max(1, cw * 0.08), ch * 0.75);
-    ctx.fillStyle = owner >= 0 ? '#111' : '#f4d03f';
-    ctx.beginPath(); ctx.moveTo(x + cw * 0.36, y + ch * 0.15); ctx.lineTo(x + cw * 0.85, y + ch * 0.32);
-    ctx.lineTo(x + cw * 0.36, y + ch * 0.5); ctx.fill();
-    if (owner >= 0) { ctx.fillStyle = armyColour(owner); ctx.fillRect(x + cw * 0.36, y + ch * 0.28, cw * 0.3, ch * 0.08); }
+  function drawFlag(g, x, y, owner) {
+    g.fillStyle = '#ddd'; g.fillRect(x + cw * 0.3, y + ch * 0.15, Math.max(1, cw * 0.08), ch * 0.75);
+    g.fillStyle = owner >= 0 ? '#111' : '#f4d03f';
+    g.beginPath(); g.moveTo(x + cw * 0.36, y + ch * 0.15); g.lineTo(x + cw * 0.85, y + ch * 0.32);
+    g.lineTo(x + cw * 0.36, y + ch * 0.5); g.fill();
+    if (owner >= 0) { g.fillStyle = armyColour(owner); g.fillRect(x + cw * 0.36, y + ch * 0.28, cw * 0.3, ch * 0.08); }
   }
 
   function drawUnit(s, k, step) {
@@ -386,10 +407,10 @@
     const shutDown = u.overheatedAt >= 0 && step - u.overheatedAt < SHUTDOWN_CLICKS && step >= u.overheatedAt;
     ctx.fillStyle = shutDown ? '#8a8a8a' : armyColour(k);
     ctx.fillRect(-size * 0.42, -size * 0.3, size * 0.84, size * 0.6);
-    ctx.fillStyle = 'rgba(0, 0, 0, 0.35)'; disc(0, 0, size * 0.22);
+    ctx.fillStyle = 'rgba(0, 0, 0, 0.35)'; disc(ctx, 0, 0, size * 0.22);
     ctx.fillStyle = '#f2f2f2'; ctx.fillRect(0, -size * 0.06, size * 0.62, size * 0.12);
     ctx.restore();
-    if (u.queen) { ctx.fillStyle = '#ffd700'; disc(x + size * 0.42, y - size * 0.42, size * 0.16); }
+    if (u.queen) { ctx.fillStyle = '#ffd700'; disc(ctx, x + size * 0.42, y - size * 0.42, size * 0.16); }
   }
 
   function drawProjectiles(s) {
@@ -400,12 +421,12 @@
         const [dc, dr] = headingStep(u.missile.heading);
         ctx.strokeStyle = 'rgba(255, 240, 200, 0.6)'; ctx.lineWidth = Math.max(1, ch * 0.12);
         ctx.beginPath(); ctx.moveTo(x - dc * cw * 1.4, y - dr * ch * 1.4); ctx.lineTo(x, y); ctx.stroke();
-        ctx.fillStyle = '#fff3c4'; disc(x, y, Math.min(cw, ch) * 0.2);
+        ctx.fillStyle = '#fff3c4'; disc(ctx, x, y, Math.min(cw, ch) * 0.2);
       }
       if (u.grenade.flying) {
         const x = (u.grenade.column + 0.5) * cw, y = (u.grenade.row + 0.5) * ch;
-        ctx.fillStyle = '#2d3a1f'; disc(x, y, Math.min(cw, ch) * 0.24);
-        ctx.fillStyle = '#ff9d2e'; disc(x + cw * 0.12, y - ch * 0.12, Math.min(cw, ch) * 0.08);
+        ctx.fillStyle = '#2d3a1f'; disc(ctx, x, y, Math.min(cw, ch) * 0.24);
+        ctx.fillStyle = '#ff9d2e'; disc(ctx, x + cw * 0.12, y - ch * 0.12, Math.min(cw, ch) * 0.08);
       }
     }
   }
@@ -414,7 +435,7 @@
     const x = (c + 0.5) * cw, y = (r + 0.5) * ch, radius = Math.min(cw, ch) * 0.5 * cells;
     const g = ctx.createRadialGradient(x, y, 0, x, y, radius);
     g.addColorStop(0, 'rgba(255, 255, 220, 0.95)'); g.addColorStop(0.4, colour); g.addColorStop(1, 'rgba(255, 80, 0, 0)');
-    ctx.fillStyle = g; disc(x, y, radius);
+    ctx.fillStyle = g; disc(ctx, x, y, radius);
   }
 
   // The shots and blasts of the click shown: they last one click.
@@ -534,17 +555,25 @@
 
   const timeline = document.getElementById('timeline');
   const tctx = timeline.getContext('2d');
+  // The track with its death marks is drawn once a size; a click moves only the cursor over it.
+  const track = document.createElement('canvas');
   function drawTimeline() {
     const ratio = window.devicePixelRatio || 1;
-    timeline.width = Math.round(timeline.clientWidth * ratio);
-    timeline.height = Math.round(timeline.clientHeight * ratio);
-    const w = timeline.width, h = timeline.height, at = (t) => (lastStep > 0 ? (t / lastStep) * (w - 2) + 1 : 1);
-    tctx.fillStyle = '#1f242c'; tctx.fillRect(0, 0, w, h);
-    tctx.fillStyle = '#3a4454'; tctx.fillRect(0, h * 0.4, at(step), h * 0.2);
-    for (const d of deaths) {
-      tctx.fillStyle = armyColour(d.unit);
-      tctx.fillRect(at(d.step) - ratio, h * 0.1, 2 * ratio, h * 0.8);
+    const w = Math.round(timeline.clientWidth * ratio), h = Math.round(timeline.clientHeight * ratio);
+    const at = (t) => (lastStep > 0 ? (t / lastStep) * (w - 2) + 1 : 1);
+    if (track.width !== w || track.height !== h) {
+      timeline.width = track.width = w;
+      timeline.height = track.height = h;
+      const g = track.getContext('2d');
+      g.fillStyle = '#1f242c'; g.fillRect(0, 0, w, h);
+      g.fillStyle = '#2a313c'; g.fillRect(0, h * 0.4, w, h * 0.2);
+      for (const d of deaths) {
+        g.fillStyle = armyColour(d.unit);
+        g.fillRect(at(d.step) - ratio, h * 0.1, 2 * ratio, h * 0.8);
+      }
     }
+    tctx.drawImage(track, 0, 0);
+    tctx.fillStyle = 'rgba(120, 140, 170, 0.45)'; tctx.fillRect(0, h * 0.4, at(step), h * 0.2);
     tctx.fillStyle = '#f2b632'; tctx.fillRect(at(step) - 1.5 * ratio, 0, 3 * ratio, h);
   }
   function seekFromTimeline(ev) {
