@@ -1,6 +1,7 @@
 // Fights one battle of sample programs as the command-line runner does and
 // writes, beside its battle script, the engine's own record of every click:
-// each unit's cell and whether it stands, taken at the click mark, and its
+// the flags, mines and trees of the arena, each unit's cell, heading and
+// whether it stands, taken at the click mark, and its
 // score and damage as they were at the end of its own turn in that click (the
 // moment its figures went into the script). The browser test holds the web
 // page of the battle against these marks.
@@ -26,7 +27,7 @@
 namespace {
 
 struct UnitMark {
-    int column = 0, row = 0;
+    int column = 0, row = 0, heading = 0;
     bool alive = false;
     long score = 0, damage = 0;
 };
@@ -67,6 +68,7 @@ int main(int argc, char** argv) {
 
     std::array<UnitMark, 10> afterTurn{};
     std::vector<std::array<UnitMark, 10>> marks;
+    std::vector<std::string> items;  // per click: 'F', 'M', 'T' or a blank for every cell, row by row
     b.script.setListener([&](char type, int id, char action, int, int) {
         const zentrik::record::Code code{type, action};
         if (code == zentrik::record::kHeat && id >= 0 && id < 10) {
@@ -81,9 +83,19 @@ int main(int argc, char** argv) {
             UnitMark& m = mark[static_cast<std::size_t>(k)];
             m.column = b.columnOf(u);
             m.row = b.rowOf(u);
+            m.heading = u.heading;
             m.alive = u.outOfBattle == 0;
         }
         marks.push_back(mark);
+        std::string cells;
+        for (int r = 0; r < zentrik::kArenaRows; ++r) {
+            for (int c = 0; c < zentrik::kArenaColumns; ++c) {
+                const int here = b.arena.at(c, r);
+                cells += here == zentrik::cell::kFlag ? 'F' : here == zentrik::cell::kMine ? 'M'
+                         : here == zentrik::cell::kTree ? 'T' : ' ';
+            }
+        }
+        items.push_back(cells);
     });
     if (zentrik::startBattle(b) != zentrik::StartOutcome::Completed) return fail("the battle did not run");
 
@@ -95,12 +107,14 @@ int main(int argc, char** argv) {
         json << (c ? ",\n[" : "[");
         for (int k = 0; k < units; ++k) {
             const UnitMark& m = marks[c][static_cast<std::size_t>(k)];
-            json << (k ? "," : "") << "{\"column\":" << m.column << ",\"row\":" << m.row
+            json << (k ? "," : "") << "{\"column\":" << m.column << ",\"row\":" << m.row << ",\"heading\":" << m.heading
                  << ",\"alive\":" << (m.alive ? "true" : "false") << ",\"score\":" << m.score
                  << ",\"damage\":" << m.damage << "}";
         }
         json << "]";
     }
+    json << "],\"items\":[";
+    for (std::size_t c = 0; c < items.size(); ++c) json << (c ? ",\n\"" : "\"") << items[c] << '"';
     json << "]}\n";
     return json ? 0 : fail("the marks cannot be written");
 }

@@ -44,7 +44,7 @@ const tableOf = (page) => page.$$eval('#units tbody tr', (rows) => rows.map((tr)
   column: Number(tr.dataset.column), row: Number(tr.dataset.row),
   score: tr.dataset.score === '' ? null : Number(tr.dataset.score),
   damage: tr.dataset.damage === '' ? null : Number(tr.dataset.damage),
-  dead: tr.classList.contains('dead'), cell: tr.querySelector('.cell').textContent,
+  dead: tr.classList.contains('dead'), cell: tr.querySelector('.cell').textContent, heading: Number(tr.dataset.heading),
 })));
 
 async function compareWithEngine(page, marks, click, how) {
@@ -59,7 +59,16 @@ async function compareWithEngine(page, marks, click, how) {
     check(s.score === m.score, `${at}: score ${s.score}, engine ${m.score}`);
     check(s.damage === m.damage, `${at}: damage ${s.damage}, engine ${m.damage}`);
     check(s.dead === !m.alive, `${at}: shown ${s.dead ? 'dead' : 'alive'}, engine ${m.alive ? 'alive' : 'dead'}`);
+    check(s.heading === m.heading, `${at}: heading ${s.heading}, engine ${m.heading}`);
   });
+  const ground = await page.evaluate(() => window.zentrikReplay.ground());
+  const items = marks.items[click - 1];
+  for (let at = 0; at < items.length; at++) {
+    if (ground[at] !== items[at]) {
+      check(false, `${how}, click ${click}: cell (${at % 45}, ${Math.floor(at / 45)}) shows '${ground[at]}', engine '${items[at]}'`);
+      break;
+    }
+  }
 }
 
 async function browserTest(args) {

@@ -522,7 +522,7 @@
   function updateTable() {
     for (let k = 0; k < rows.length; k++) {
       const u = current.units[k], tr = rows[k], known = u.figuresKnown;
-      tr.dataset.column = u.column; tr.dataset.row = u.row;
+      tr.dataset.column = u.column; tr.dataset.row = u.row; tr.dataset.heading = u.heading;
       tr.dataset.score = known ? u.score : ''; tr.dataset.damage = known ? u.damage : '';
       tr.className = (u.alive ? '' : 'dead') + (k === picked ? ' picked' : '');
       const figure = (v) => (known ? String(v) : '\u2013');
@@ -561,6 +561,7 @@
     const ratio = window.devicePixelRatio || 1;
     const w = Math.round(timeline.clientWidth * ratio), h = Math.round(timeline.clientHeight * ratio);
     const at = (t) => (lastStep > 0 ? (t / lastStep) * (w - 2) + 1 : 1);
+    if (w === 0 || h === 0) return; // not laid out yet
     if (track.width !== w || track.height !== h) {
       timeline.width = track.width = w;
       timeline.height = track.height = h;
@@ -756,5 +757,8 @@
   show();
 
   // What a test or a curious player can ask of the page from the console.
-  window.zentrikReplay = { seek: (t) => seek(t, true), step: () => step, lastStep, clicks };
+  // ground(): the flags, mines and trees of every cell, row by row, as 'F', 'M', 'T' or a blank.
+  const ITEM_LETTERS = { [GROUND.flag]: 'F', [GROUND.mine]: 'M', [GROUND.tree]: 'T' };
+  window.zentrikReplay = { seek: (t) => seek(t, true), step: () => step, lastStep, clicks,
+    ground: () => Array.from(current.ground, (g) => ITEM_LETTERS[g] || ' ').join('') };
 })();
