@@ -144,23 +144,29 @@ async function browserTest(args) {
 async function measure([pagePath]) {
   const browser = await openBrowser();
   try {
-    const started = Date.now();
     const page = await openPage(browser.context, pathToFileURL(path.resolve(pagePath)).href);
-    const loaded = Date.now() - started;
-    const times = await page.evaluate(() => {
-      const r = window.zentrikReplay, out = [];
+    // From the start of the navigation to the page ready, then each seek until the next frame is drawn.
+    const loaded = await page.evaluate(() => performance.now());
+    const times = await page.evaluate(async () => {
+      const r = window.zentrikReplay, out = [], work = [];
+      const nextFrame = () => new Promise((done) => requestAnimationFrame(() => setTimeout(done, 0)));
       for (let i = 0; i < 40; i++) {
-        const target = Math.floor(((i * 7919) % 40) / 40 * r.lastStep);
+        const target = Math.floor((((i * 17) % 40) / 40) * r.lastStep);
+        await nextFrame();
         const t0 = performance.now();
         r.seek(target);
+        work.push(performance.now() - t0);
+        await nextFrame();
         out.push(performance.now() - t0);
       }
-      return out.sort((a, b) => a - b);
+      const order = (a, b) => a - b;
+      return { frame: out.sort(order), work: work.sort(order) };
     });
     const clicks = await page.evaluate(() => window.zentrikReplay.clicks);
     const size = fs.statSync(pagePath).size;
-    console.log(`${clicks} clicks, page ${(size / 1048576).toFixed(2)} MB, opened in ${loaded} ms; ` +
-      `seek median ${times[20].toFixed(1)} ms, slowest ${times[39].toFixed(1)} ms`);
+    console.log(`${clicks} clicks, page ${(size / 1048576).toFixed(2)} MB, ready ${Math.round(loaded)} ms after ` +
+      `opening; a seek's own work: median ${times.work[20].toFixed(1)} ms, slowest ${times.work[39].toFixed(1)} ms; ` +
+      `to the next frame drawn: median ${times.frame[20].toFixed(1)} ms, slowest ${times.frame[39].toFixed(1)} ms`);
   } finally {
     await browser.close();
   }

@@ -141,9 +141,14 @@ TEST(ReplayPage, ExportWritesWhatCanBeReplayedAndSaysWhatWentWrong) {
         const ReplayPageExport done = exportReplayPage(script, dir.path() / "duel.html", "");
         EXPECT_EQ(done.written, c.written) << c.name;
         EXPECT_EQ(std::filesystem::exists(dir.path() / "duel.html"), c.written) << c.name;
-        if (*c.message) EXPECT_NE(done.message.find(c.message), std::string::npos) << c.name << ": " << done.message;
-        else EXPECT_EQ(done.message, "") << c.name;
-        if (c.written) EXPECT_NE(readFile(dir.path() / "duel.html").find("<title>Duel</title>"), std::string::npos);
+        if (*c.message) {
+            EXPECT_NE(done.message.find(c.message), std::string::npos) << c.name << ": " << done.message;
+        } else {
+            EXPECT_EQ(done.message, "") << c.name;
+        }
+        if (c.written) {
+            EXPECT_NE(readFile(dir.path() / "duel.html").find("<title>Duel</title>"), std::string::npos);
+        }
     }
 }
 

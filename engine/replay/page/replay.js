@@ -557,9 +557,10 @@
   const tctx = timeline.getContext('2d');
   // The track with its death marks is drawn once a size; a click moves only the cursor over it.
   const track = document.createElement('canvas');
+  let timelineWidth = 0, timelineHeight = 0; // measured when the window changes size
   function drawTimeline() {
     const ratio = window.devicePixelRatio || 1;
-    const w = Math.round(timeline.clientWidth * ratio), h = Math.round(timeline.clientHeight * ratio);
+    const w = Math.round(timelineWidth * ratio), h = Math.round(timelineHeight * ratio);
     const at = (t) => (lastStep > 0 ? (t / lastStep) * (w - 2) + 1 : 1);
     if (w === 0 || h === 0) return; // not laid out yet
     if (track.width !== w || track.height !== h) {
@@ -602,10 +603,13 @@
     }
     return lo;
   }
+  // Reads of the page's layout come before any change to it, so that a click costs no extra layout.
   function renderLog() {
-    logSpacer.style.height = shownCount() * ROW_HEIGHT + 'px';
-    const first = Math.floor(logView.scrollTop / ROW_HEIGHT);
-    const last = Math.min(shownCount(), first + Math.ceil(logView.clientHeight / ROW_HEIGHT) + 1);
+    renderRows(logView.scrollTop, logView.clientHeight);
+  }
+  function renderRows(scrollTop, height) {
+    const first = Math.floor(scrollTop / ROW_HEIGHT);
+    const last = Math.min(shownCount(), first + Math.ceil(height / ROW_HEIGHT) + 1);
     logRows.style.top = first * ROW_HEIGHT + 'px';
     logRows.textContent = '';
     for (let n = first; n < last; n++) {
@@ -625,13 +629,15 @@
     }
   }
   function followLog() {
-    logSpacer.style.height = shownCount() * ROW_HEIGHT + 'px';
+    const scrollTop = logView.scrollTop, height = logView.clientHeight;
     // The latest entry up to the click shown stays in sight, with what led to it above.
     const n = Math.max(0, firstEntryFrom(step + 1) - 1);
     const top = n * ROW_HEIGHT;
-    if (top < logView.scrollTop || top > logView.scrollTop + logView.clientHeight - ROW_HEIGHT)
-      logView.scrollTop = Math.max(0, top - logView.clientHeight * 0.7);
-    renderLog();
+    let target = scrollTop;
+    if (top < scrollTop || top > scrollTop + height - ROW_HEIGHT) target = Math.max(0, Math.round(top - height * 0.7));
+    logSpacer.style.height = shownCount() * ROW_HEIGHT + 'px';
+    if (target !== scrollTop) logView.scrollTop = target;
+    renderRows(target, height);
   }
   logView.addEventListener('scroll', renderLog);
   logRows.addEventListener('click', (ev) => {
@@ -659,10 +665,10 @@
   const playButton = document.getElementById('play'), where = document.getElementById('where');
 
   function show() {
-    draw();
-    updateTable();
-    drawTimeline();
     followLog();
+    draw();
+    drawTimeline();
+    updateTable();
     where.textContent = stepLabel(step) + ' of ' + clicks;
     if (step === lastStep && ending) resultsBox.open = true;
   }
@@ -736,8 +742,13 @@
     keys[ev.key]();
   });
   window.addEventListener('hashchange', () => { const t = readHash(); if (t !== null && t !== step) seek(t, false); });
-  window.addEventListener('resize', () => { fitArena(); show(); });
-  window.addEventListener('load', show);
+  function measure() {
+    fitArena();
+    timelineWidth = timeline.clientWidth;
+    timelineHeight = timeline.clientHeight;
+  }
+  window.addEventListener('resize', () => { measure(); show(); });
+  window.addEventListener('load', () => { measure(); show(); });
 
   // ---- Opening: the summary line, a damaged script's warning, and the click the address asks for.
   const living = finalState.units.filter((u) => u.inBattle && u.alive).length;
@@ -748,7 +759,7 @@
     p.textContent = data.problem;
     p.hidden = false;
   }
-  fitArena();
+  measure();
   const asked = readHash();
   if (asked !== null) {
     current = stateAt(asked);
