@@ -17,6 +17,6 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     const std::string open = "<script id=\"battle-data\" type=\"application/json\">";
     const std::size_t from = page.find(open);
     const std::size_t to = page.find('<', from + open.size());
-    if (from == std::string::npos || page.compare(to, 9, "</script>") != 0) __builtin_trap();
+    if (from == std::string::npos || to == std::string::npos || page.compare(to, 9, "</script>") != 0) __builtin_trap();
     return 0;
 }
