@@ -1,6 +1,5 @@
 #include "replay/record_stream.h"
 
-#include <array>
 #include <cstdint>
 #include <map>
 #include <unordered_map>
