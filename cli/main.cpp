@@ -23,7 +23,8 @@ int usage() {
                  "                         [--set NAME=VALUE]... [LIST]\n"
                  "  zentrik-cli league [--home DIR] [--map TITLE]... [--seeds N] [--group G] [--jobs J]\n"
                  "                     [--shard I/N] [--set NAME=VALUE]... FILE.ai...\n"
-                 "  zentrik-cli league-merge FILES...\n";
+                 "  zentrik-cli league-merge FILES...\n"
+                 "  zentrik-cli replay-html SCRIPT OUT.html [--title TEXT]\n";
     return 2;
 }
 
@@ -43,6 +44,7 @@ int main(int argc, char** argv) {
         {"map-checksum", runMapChecksum}, {"verify", runVerify},
         {"scenario", runScenario},     {"tournament", runTournamentCommand},
         {"league", runLeague},         {"league-merge", runLeagueMerge},
+        {"replay-html", runReplayHtml},
     };
     for (const Entry& e : kCommands)
         if (command == e.name) return e.run(args);

@@ -24,6 +24,7 @@
 #include "playback.h"
 #include "timeline.h"
 #include "unit_panel.h"
+#include "web_page_export.h"
 
 namespace zentq3d {
 
@@ -160,6 +161,10 @@ void MainWindow::buildMenus() {
     file->addAction(tr("Save &picture..."), QKeySequence::Save, this, [this] {
         const QString path = QFileDialog::getSaveFileName(this, tr("Save picture"), "battle.png", tr("Pictures (*.png)"));
         if (!path.isEmpty()) say(picture(false).save(path) ? tr("Saved %1").arg(path) : tr("Could not save %1").arg(path));
+    });
+    file->addAction(tr("Export as &web page..."), this, [this] {
+        const QString done = exportWebPage(this, model_.script(), windowFilePath());
+        if (!done.isEmpty()) say(done);
     });
     file->addSeparator();
     file->addAction(tr("&Quit"), QKeySequence::Quit, this, &QWidget::close);

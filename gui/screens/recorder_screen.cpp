@@ -36,6 +36,8 @@ RecorderScreen::RecorderScreen(const Pictures& pictures, QWidget* parent) : Scre
     };
     const Command commands[] = {{&save_, "save", "Save last battle", "Keep the last battle under the name above."},
                                 {&replay_, "replay", "Replay", "Replay the selected recording in the 3D viewer."},
+                                {&export_, "save", "Export as web page",
+                                 "Make the selected recording into one web page anyone can open in a browser."},
                                 {&delete_, "delete", "Delete", "Delete the selected recording."},
                                 {&back_, "back", "Back", "Close the recorder."}};
     for (const Command& c : commands) {
@@ -57,6 +59,9 @@ RecorderScreen::RecorderScreen(const Pictures& pictures, QWidget* parent) : Scre
     connect(save_, &ImageButton::clicked, this, &RecorderScreen::saveRequested);
     connect(replay_, &ImageButton::clicked, this, [this] {
         if (!selected().isEmpty()) emit replayRequested(selected());
+    });
+    connect(export_, &ImageButton::clicked, this, [this] {
+        if (!selected().isEmpty()) emit exportRequested(selected());
     });
     connect(list_, &QListWidget::itemDoubleClicked, this,
             [this](QListWidgetItem* item) { emit replayRequested(item->text()); });

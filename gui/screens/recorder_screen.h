@@ -1,8 +1,8 @@
 #pragma once
 // The battle replay recorder: the recordings of the program directory, the
 // last battle saved under a name of the player's choosing, a recording
-// replayed in the viewer (double click), deleted after a question (never
-// the last battle itself).
+// replayed in the viewer (double click), made into a web page anyone can
+// open, deleted after a question (never the last battle itself).
 
 #include "widgets/screen_panel.h"
 
@@ -32,12 +32,14 @@ public:
     QLineEdit* nameField() const { return name_; }
     ImageButton* saveButton() const { return save_; }
     ImageButton* replayButton() const { return replay_; }
+    ImageButton* exportButton() const { return export_; }
     ImageButton* deleteButton() const { return delete_; }
     ImageButton* backButton() const { return back_; }
 
 signals:
     void saveRequested();
     void replayRequested(const QString& recording);
+    void exportRequested(const QString& recording);
     void deleteRequested();
     void backRequested();
     // The name was typed into (sound 7) or left (the settings are saved).
@@ -54,7 +56,7 @@ private:
     QListWidget* list_;
     QLabel* details_;
     QLineEdit* name_;
-    ImageButton *save_, *replay_, *delete_, *back_;
+    ImageButton *save_, *replay_, *export_, *delete_, *back_;
 };
 
 }  // namespace zentrik::gui

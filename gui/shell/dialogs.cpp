@@ -42,4 +42,10 @@ std::optional<QString> QtDialogs::chooseFile(const QString& caption, const QStri
     return file;
 }
 
+std::optional<QString> QtDialogs::chooseSaveFile(const QString& caption, const QString& proposed, const QString& filter) {
+    const QString file = QFileDialog::getSaveFileName(parent_, caption, proposed, filter);
+    if (file.isEmpty()) return std::nullopt;
+    return file;
+}
+
 }  // namespace zentrik::gui

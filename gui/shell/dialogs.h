@@ -23,6 +23,9 @@ public:
     // A file to open, starting in `directory`, of the types `filter` names; nullopt when cancelled.
     virtual std::optional<QString> chooseFile(const QString& caption, const QString& directory,
                                               const QString& filter) = 0;
+    // Where to write a new file, proposing `proposed`; nullopt when cancelled.
+    virtual std::optional<QString> chooseSaveFile(const QString& caption, const QString& proposed,
+                                                  const QString& filter) = 0;
 };
 
 // The real dialogs, over `parent`; every box is captioned "Zentrik".
@@ -34,6 +37,7 @@ public:
     std::optional<QString> prompt(const QString& question, const QString& preset) override;
     bool choosePrinter(QPrinter& printer) override;
     std::optional<QString> chooseFile(const QString& caption, const QString& directory, const QString& filter) override;
+    std::optional<QString> chooseSaveFile(const QString& caption, const QString& proposed, const QString& filter) override;
 
 private:
     QWidget* parent_;

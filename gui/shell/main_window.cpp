@@ -23,6 +23,7 @@
 #include "core/file_name.h"
 #include "data/text_file.h"
 #include "replay/recordings.h"
+#include "replay/replay_page.h"
 #include "replay/script_reader.h"
 #include "screens/guide_screen.h"
 #include "screens/recorder_screen.h"
@@ -143,6 +144,7 @@ MainWindow::MainWindow(std::filesystem::path home, QWidget* parent)
     });
     connect(recorder_, &RecorderScreen::saveRequested, this, &MainWindow::saveRecording);
     connect(recorder_, &RecorderScreen::replayRequested, this, &MainWindow::replayRecording);
+    connect(recorder_, &RecorderScreen::exportRequested, this, &MainWindow::exportRecording);
     connect(recorder_, &RecorderScreen::deleteRequested, this, &MainWindow::deleteRecording);
     connect(recorder_, &RecorderScreen::nameTyped, this, [this] { sound(7); });
     connect(recorder_, &RecorderScreen::nameLeft, this, [this] { session_->saveSettings(); });
@@ -356,6 +358,18 @@ void MainWindow::replayRecording(const QString& recording) {
     QWidget::show();
     if (prepareReplay(home_, recording.toStdString()))
         startViewerProgram(home_, (home_ / kBattleScriptFile).string());
+}
+
+void MainWindow::exportRecording(const QString& recording) {
+    sound(6);
+    const std::string file = recording.toStdString();
+    if (!isPlainFileName(file)) return;
+    const QString title = QFileInfo(recording).completeBaseName();
+    const std::optional<QString> page = dialogs_->chooseSaveFile(
+        "Export as web page", qs((home_ / (title.toStdString() + ".html")).string()), "Web pages (*.html)");
+    if (!page) return;
+    const ReplayPageExport done = exportReplayPage(home_ / file, page->toStdString(), title.toStdString());
+    if (!done.message.empty()) dialogs_->inform(qs(done.message));
 }
 
 void MainWindow::deleteRecording() {

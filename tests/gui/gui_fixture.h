@@ -84,6 +84,7 @@ public:
     std::deque<std::optional<QString>> lines;  // prompt answers in order; cancelled when none is left
     QString pdf;                               // where printouts go; empty cancels the printer choice
     std::deque<QString> files;                 // files chosen in order; cancelled when none is left
+    QStringList proposed;                      // the files a save dialog proposed
 
     void inform(const QString& text) override { messages << text; }
     bool ask(const QString& question) override {
@@ -105,6 +106,10 @@ public:
         printer.setOutputFormat(QPrinter::PdfFormat);
         printer.setOutputFileName(pdf);
         return true;
+    }
+    std::optional<QString> chooseSaveFile(const QString&, const QString& offered, const QString& filter) override {
+        proposed << offered;
+        return chooseFile({}, {}, filter);
     }
     std::optional<QString> chooseFile(const QString&, const QString&, const QString&) override {
         if (files.empty()) return std::nullopt;

@@ -2,6 +2,7 @@
 // replaying a recording, and deleting one after a question, never the last
 // battle itself.
 
+#include <QFileInfo>
 #include <QFocusEvent>
 #include <QLineEdit>
 #include <QListWidget>
@@ -136,6 +137,41 @@ private slots:
         QVERIFY(details.contains("Arena: Ten Gates.map"));
         QVERIFY(details.contains("Clicks: 2"));
         QVERIFY(details.contains("01 hunter"));
+    }
+
+    void exportsTheSelectedRecordingAsAWebPage_data() {
+        QTest::addColumn<QString>("selected");
+        QTest::addColumn<bool>("chosen");
+        QTest::addColumn<bool>("written");
+        QTest::addColumn<QString>("message");
+        QTest::newRow("a battle") << "Duel.r3d" << true << true << QString();
+        QTest::newRow("cancelled") << "Duel.r3d" << false << false << QString();
+        QTest::newRow("not a battle script") << "Old Duel.r3d" << true << false << "not a battle script";
+    }
+    void exportsTheSelectedRecordingAsAWebPage() {
+        QFETCH(QString, selected);
+        QFETCH(bool, chosen);
+        QFETCH(bool, written);
+        QFETCH(QString, message);
+        AtTheRecorder game;
+        zentrik::ScriptHeader header;
+        header.mapFile = "Ten Gates.map";
+        header.unitCount = 2;
+        writeFile(game.dir / "Duel.r3d", zentrik::formatHeader(header) + zentrik::formatEvent('T', 2, 'C', 0, 1) + "\r\n");
+        game.window->openRecorder();
+        game.select(selected);
+        const std::filesystem::path page = game.dir / "shared" / "duel.html";
+        std::filesystem::create_directory(game.dir / "shared");
+        if (chosen) game.dialogs.files.push_back(QString::fromStdString(page.string()));
+        QTest::mouseClick(game.recorder->exportButton(), Qt::LeftButton);
+        // The page is proposed beside the recordings, under the recording's name.
+        QCOMPARE(game.dialogs.proposed,
+                 QStringList{QString::fromStdString((game.dir / (QFileInfo(selected).completeBaseName().toStdString() +
+                                                                 ".html")).string())});
+        QCOMPARE(std::filesystem::exists(page), written);
+        if (written) QVERIFY(readFile(page).find("<title>Duel</title>") != std::string::npos);
+        if (message.isEmpty()) QVERIFY(game.dialogs.messages.isEmpty());
+        else QVERIFY(game.dialogs.messages.size() == 1 && game.dialogs.messages.first().contains(message));
     }
 
     void backHidesTheRecorder() {

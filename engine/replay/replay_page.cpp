@@ -1,0 +1,152 @@
+#include "replay/replay_page.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "core/numeric.h"
+#include "data/text_file.h"
+#include "replay/page_template.h"
+#include "replay/record_codes.h"
+#include "replay/record_stream.h"
+
+namespace zentrik {
+
+namespace {
+
+// A JSON string safe inside a script element: no "<" can end the element,
+// and the game's 8-bit texts are read as Latin-1, one character a byte.
+std::string jsonString(std::string_view text) {
+    static constexpr std::string_view kHex = "0123456789abcdef";
+    std::string out = "\"";
+    for (char ch : text) {
+        const auto c = static_cast<unsigned char>(ch);
+        if (c == '"' || c == '\\') {
+            out += '\\';
+            out += ch;
+        } else if (c < 0x20 || c >= 0x7f || c == '<' || c == '>' || c == '&') {
+            out += "\\u00";
+            out += kHex[c >> 4];
+            out += kHex[c & 15];
+        } else {
+            out += ch;
+        }
+    }
+    return out + "\"";
+}
+
+std::string htmlText(std::string_view text) {
+    std::string out;
+    for (char c : text) {
+        switch (c) {
+            case '&': out += "&amp;"; break;
+            case '<': out += "&lt;"; break;
+            case '>': out += "&gt;"; break;
+            case '"': out += "&quot;"; break;
+            case '\'': out += "&#39;"; break;
+            default: out += c;
+        }
+    }
+    return out;
+}
+
+template <typename Range, typename Write>
+std::string jsonArray(const Range& items, Write write) {
+    std::string out = "[";
+    for (const auto& item : items) {
+        if (out.size() > 1) out += ',';
+        out += write(item);
+    }
+    return out + "]";
+}
+
+// The start cell of a unit from the header's unrounded quotient; a damaged
+// header cannot throw a unit far off the arena.
+int startCell(double quotient) {
+    if (!std::isfinite(quotient)) return 0;
+    return static_cast<int>(roundHalfEven(std::clamp(quotient, -1000.0, 1000.0)));
+}
+
+std::string problemOf(const BattleScript& script) {
+    if (script.complete) return {};
+    return "The script is damaged at line " + std::to_string(script.badLine) + " (" + script.error +
+           "): the replay stops at its last good record.";
+}
+
+std::string battleData(const BattleScript& script) {
+    const ScriptHeader& h = script.header;
+    const PackedRecords packed = packRecords(script.events);
+    std::string units = "[";
+    for (std::size_t k = 0; k < h.names.size(); ++k) {
+        if (k > 0) units += ',';
+        units += "{\"name\":" + jsonString(h.names[k]) + ",\"army\":" + std::to_string(h.armies[k]) +
+                 ",\"heading\":" + std::to_string(h.headings[k]) + ",\"column\":" +
+                 std::to_string(startCell(h.columns[k])) + ",\"row\":" + std::to_string(startCell(h.rows[k])) + "}";
+    }
+    units += "]";
+    std::string codes = "{";
+    for (const record::NamedCode& c : record::kNamedCodes) {
+        if (codes.size() > 1) codes += ',';
+        codes += jsonString(c.name) + ":" + jsonString(std::string{c.code.type, c.code.action});
+    }
+    codes += "}";
+    return "{\"map\":" + jsonString(h.mapFile) + ",\"rows\":" + jsonArray(h.mapRows, jsonString) +
+           ",\"node\":[" + std::to_string(h.nodeX) + "," + std::to_string(h.nodeY) + "," +
+           (h.nodeEnabled ? "1" : "0") + "],\"backdrop\":" + jsonString(h.backdrop) +
+           ",\"unitCount\":" + std::to_string(h.unitCount) + ",\"units\":" + units +
+           ",\"complete\":" + (script.complete ? "true" : "false") + ",\"problem\":" + jsonString(problemOf(script)) +
+           ",\"codes\":" + codes + ",\"kinds\":" + jsonArray(packed.kinds, jsonString) +
+           ",\"slots\":" + std::to_string(kPackedUnitSlots) + ",\"count\":" + std::to_string(packed.records) +
+           ",\"records\":\"" + toBase64(packed.bytes) + "\"}";
+}
+
+// Fills the frame's places ("{{title}}" and the like) once each, in one pass:
+// what goes in is never searched again.
+std::string fillFrame(std::string_view frame, std::string_view title, const std::string& data) {
+    const std::pair<std::string_view, std::string_view> places[] = {
+        {"{{title}}", title}, {"{{style}}", page::kStyle}, {"{{script}}", page::kScript}, {"{{data}}", data}};
+    std::string out;
+    std::size_t at = 0;
+    while (at < frame.size()) {
+        const std::size_t open = frame.find("{{", at);
+        if (open == std::string_view::npos) break;
+        out.append(frame.substr(at, open - at));
+        at = open;
+        bool filled = false;
+        for (const auto& [place, text] : places) {
+            if (frame.substr(open).starts_with(place)) {
+                out.append(text);
+                at = open + place.size();
+                filled = true;
+                break;
+            }
+        }
+        if (!filled) {
+            out += "{{";
+            at = open + 2;
+        }
+    }
+    out.append(frame.substr(std::min(at, frame.size())));
+    return out;
+}
+
+}  // namespace
+
+std::string makeReplayPage(const BattleScript& script, std::string_view title) {
+    return fillFrame(page::kFrame, htmlText(title), battleData(script));
+}
+
+ReplayPageExport exportReplayPage(const std::filesystem::path& scriptPath, const std::filesystem::path& pagePath,
+                                  std::string_view title) {
+    const std::optional<std::string> text = readTextFile(scriptPath);
+    if (!text) return {false, scriptPath.string() + ": the battle script cannot be read"};
+    const BattleScript script = readBattleScript(*text);
+    if (!script.headerRead)
+        return {false, scriptPath.string() + ": not a battle script (" + script.error + " at line " +
+                           std::to_string(script.badLine) + ")"};
+    const std::string name = title.empty() ? scriptPath.stem().string() : std::string(title);
+    if (!writeFileAtomically(pagePath, makeReplayPage(script, name)))
+        return {false, pagePath.string() + ": the page cannot be written"};
+    return {true, script.complete ? std::string() : scriptPath.string() + ": " + problemOf(script)};
+}
+
+}  // namespace zentrik
