@@ -23,7 +23,11 @@ int usage() {
                  "                         [--set NAME=VALUE]... [LIST]\n"
                  "  zentrik-cli league [--home DIR] [--map TITLE]... [--seeds N] [--group G] [--jobs J]\n"
                  "                     [--shard I/N] [--set NAME=VALUE]... FILE.ai...\n"
-                 "  zentrik-cli league-merge FILES...\n";
+                 "  zentrik-cli league-merge FILES...\n"
+                 "  zentrik-cli ladder init|add|run|table|replay DB ...   (zentrik-cli ladder --help)\n"
+                 "  zentrik-cli compare [--home DIR] [--testbed DIR] [--map TITLE]... [--set NAME=VALUE]...\n"
+                 "                      [--jobs J] [--alpha A] [--beta B] [--margin M] [--max-games N]\n"
+                 "                      NEW.ai OLD.ai\n";
     return 2;
 }
 
@@ -43,6 +47,7 @@ int main(int argc, char** argv) {
         {"map-checksum", runMapChecksum}, {"verify", runVerify},
         {"scenario", runScenario},     {"tournament", runTournamentCommand},
         {"league", runLeague},         {"league-merge", runLeagueMerge},
+        {"ladder", runLadderCommand},  {"compare", runCompare},
     };
     for (const Entry& e : kCommands)
         if (command == e.name) return e.run(args);

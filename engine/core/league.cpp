@@ -47,7 +47,7 @@ long long waysToChoose(long long count, int size) {
 std::unique_ptr<Battle> gameBattle(const LeaguePlay& play, const LeagueGame& game, Host& host) {
     std::unique_ptr<Battle> b = battleLike(play.model, host, static_cast<uint64_t>(game.seed));
     b->settings.battlesRequested = 1;
-    b->scriptTarget = ScriptTarget::None;  // nobody replays league games
+    b->scriptTarget = play.keepScripts ? ScriptTarget::Memory : ScriptTarget::None;
     b->map = play.maps[static_cast<std::size_t>(game.map)];
     b->roster.rosterFile = {};
     for (std::size_t slot = 0; slot < game.programs.size(); ++slot) {
@@ -72,6 +72,7 @@ GameRecord recordOf(const Battle& b, const LeagueGame& game) {
             if (u.unit == unit) e.place = u.place;
         r.entries.push_back(e);
     }
+    if (b.scriptTarget == ScriptTarget::Memory) r.script = b.script.memoryText();
     return r;
 }
 
