@@ -103,7 +103,7 @@ int runCompare(const Args& args) {
     const std::unique_ptr<PlayedGames> played = setUpPlayedGames(home, *sets, line->all("--map"), status);
     if (!played) return status;
 
-    LeaguePlay play{*played->model, {}, {}, played->maps, jobs, {}, false};
+    LeaguePlay play{*played->model, {}, {}, played->maps, jobs, {}, {}};
     std::vector<std::string> names;
     for (const std::string& file : line->operands) play.files.push_back(std::filesystem::absolute(file).string());
     const std::filesystem::path testbed = std::filesystem::absolute(line->last("--testbed").value_or(home.string()));

@@ -34,7 +34,7 @@ using store::LadderStore;
 
 // Games queued per thread before the next match is chosen: enough to keep
 // every thread busy, few enough that the schedule follows the ratings.
-constexpr int kGamesQueuedPerJob = 2;
+constexpr int kGamesQueuedPerJob = 4;
 
 int ladderUsage() {
     std::cerr << "usage:\n"
@@ -163,7 +163,7 @@ struct LadderPlay {
 };
 
 std::optional<LadderPlay> ladderPlay(const PlayedGames& played, const std::vector<LadderProgram>& programs, int jobs) {
-    LadderPlay lp{LeaguePlay{*played.model, {}, {}, played.maps, jobs, {}, true}, {}, {}};
+    LadderPlay lp{LeaguePlay{*played.model, {}, {}, played.maps, jobs, {}, {}}, {}, {}};
     for (const LadderProgram& p : programs) {
         std::optional<AiProgram> program = programFromBytes(shownName(p), p.bytes);
         if (!program) return std::nullopt;
@@ -268,10 +268,12 @@ int runLadder(const std::string& db, const Args& rest) {
         for (const store::LadderGame& g : pending) games.push_back(leagueGameOf(*lp, g, static_cast<int>(games.size())));
         const int total = budget.value_or(playedCount + static_cast<int>(games.size()));
         lp->play.progress = [&](int done, int) { meter.update(playedCount + done, total); };
+        std::string scriptSha;
+        lp->play.scripts = [&](int, const std::string& script) { scriptSha = store::sha256Hex(script); };
         const StartOutcome outcome = playLeague(lp->play, games, [&](const GameRecord& r) {
             std::vector<GameEntry> entries = r.entries;
             for (GameEntry& e : entries) e.program = lp->idOf[static_cast<std::size_t>(e.program)];
-            ladder.recordGame(pending[static_cast<std::size_t>(r.game)].id, entries, store::sha256Hex(r.script));
+            ladder.recordGame(pending[static_cast<std::size_t>(r.game)].id, entries, scriptSha);
         });
         if (outcome == StartOutcome::Refused)
             std::cerr << "The battle cannot start: start ammo, maximum damage and start fuel must all be above 0.\n";
@@ -315,8 +317,8 @@ int replayGame(const std::string& db, const Args& rest) {
     std::optional<LadderPlay> lp = ladderPlay(*played, programs, 1);
     if (!lp) return 1;
     std::string script;
-    const StartOutcome outcome = playLeague(lp->play, {leagueGameOf(*lp, *game, 0)},
-                                            [&](const GameRecord& r) { script = r.script; });
+    lp->play.scripts = [&](int, const std::string& text) { script = text; };
+    const StartOutcome outcome = playLeague(lp->play, {leagueGameOf(*lp, *game, 0)}, [](const GameRecord&) {});
     if (outcome != StartOutcome::Completed) return 1;
     const std::string path = *line->last("--script");
     if (std::optional<std::string> why = replaceFile(path, script)) {

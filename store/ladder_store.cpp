@@ -172,7 +172,7 @@ std::vector<GameRecord> LadderStore::finishedRecords() {
         " JOIN games ON games.id = results.game WHERE games.finished = 1 ORDER BY results.game, results.slot");
     while (row.step()) {
         const int game = static_cast<int>(row.integer(0));
-        if (list.empty() || list.back().game != game) list.push_back(GameRecord{game, {}, {}});
+        if (list.empty() || list.back().game != game) list.push_back(GameRecord{game, {}});
         list.back().entries.push_back(
             {static_cast<int>(row.integer(1)), static_cast<int32_t>(row.integer(2)), static_cast<int>(row.integer(3))});
     }

@@ -46,7 +46,6 @@ struct GameEntry {
 struct GameRecord {
     int game = 0;
     std::vector<GameEntry> entries;  // in roster slot order
-    std::string script;              // the battle script, when the play keeps scripts
 };
 
 // Every game of the league, in order.
@@ -76,9 +75,10 @@ struct LeaguePlay {
     std::vector<MapSelection> maps;
     int jobs = 1;
     ProgressSink progress;
-    // Each game's battle script written in memory and handed on with its
-    // record, for runs that must be able to show a game was replayed exactly.
-    bool keepScripts = false;
+    // When set, each game writes its battle script in memory and hands it
+    // here (game number, script) just before its record, for runs that must
+    // be able to show a game was replayed exactly.
+    std::function<void(int, const std::string&)> scripts;
 };
 
 // Plays `games` side by side and hands each game's record on, in order, on the

@@ -7,7 +7,7 @@
 namespace zentrik {
 namespace {
 
-GameRecord game(std::vector<GameEntry> entries) { return GameRecord{0, std::move(entries), {}}; }
+GameRecord game(std::vector<GameEntry> entries) { return GameRecord{0, std::move(entries)}; }
 
 TEST(LadderStandings, RecordsPairwiseScoresAndTheStableRule) {
     const std::vector<StandingsEntry> entries = {
