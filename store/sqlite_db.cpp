@@ -14,6 +14,15 @@ Database::Database(const std::filesystem::path& path, Mode mode) : path_(path) {
         db_ = nullptr;
         throw StoreError(path.string() + ": " + why);
     }
+    try {
+        configure();
+    } catch (const StoreError&) {
+        sqlite3_close(db_);  // the destructor does not run for a constructor that throws
+        throw;
+    }
+}
+
+void Database::configure() {
     sqlite3_busy_timeout(db_, 10000);
     // Write-ahead logging: a killed run leaves the database as of its last
     // commit, and readers (the table, the desktop game) never wait on a run.

@@ -40,6 +40,7 @@ public:
     [[noreturn]] void fail(std::string_view what) const;
 
 private:
+    void configure();
     sqlite3* db_ = nullptr;
     std::filesystem::path path_;
 };
