@@ -109,8 +109,10 @@ const std::vector<ColumnHelp>& standingsColumns() {
 
 std::string standingsText(const std::vector<StandingsEntry>& entries, const Standings& s) {
     std::string t = "Ladder: " + std::to_string(s.rows.size()) + " programs, " + std::to_string(s.games) + " games\n";
-    char line[256];
-    std::snprintf(line, sizeof line, "%4s  %-24s %7s %6s %6s %5s %5s %6s %8s  %-16s %4s  %s\n", "Rank", "Program",
+    int width = 24;  // the program column fits the longest name
+    for (const StandingsEntry& e : entries) width = std::max(width, static_cast<int>(std::min<std::size_t>(e.name.size(), 400)));
+    char line[512];
+    std::snprintf(line, sizeof line, "%4s  %-*s %7s %6s %6s %5s %5s %6s %8s  %-16s %4s  %s\n", "Rank", width, "Program",
                   "Rating", "+/-", "Games", "Wins", "Draws", "Losses", "Win rate", "95% interval", "Met", "Stable");
     t += line;
     int rank = 0;
@@ -118,8 +120,8 @@ std::string standingsText(const std::vector<StandingsEntry>& entries, const Stan
     for (const StandingsRow& r : s.rows) {
         const std::string& name = entries[static_cast<std::size_t>(r.program)].name;
         const std::string interval = "[" + percent(r.winRate.low) + ", " + percent(r.winRate.high) + "]";
-        std::snprintf(line, sizeof line, "%4d  %-24s %7.2f %6.2f %6d %5d %5d %6d %8s  %-16s %4d  %s\n", ++rank,
-                      name.c_str(), r.rating.mu, r.uncertainty, r.record.battles, r.record.wins, r.record.draws,
+        std::snprintf(line, sizeof line, "%4d  %-*s %7.2f %6.2f %6d %5d %5d %6d %8s  %-16s %4d  %s\n", ++rank,
+                      width, name.substr(0, 400).c_str(), r.rating.mu, r.uncertainty, r.record.battles, r.record.wins, r.record.draws,
                       r.record.losses, percent(r.record.winRate()).c_str(), interval.c_str(), r.opponentsMet,
                       r.stable ? "yes" : "no");
         t += line;
