@@ -122,9 +122,12 @@ TEST_F(LadderCommand, AKilledRunLosesOnlyItsGamesInFlightAndResumes) {
               static_cast<char*>(nullptr));
         _exit(127);
     }
-    while (finishedGames() < 5) std::this_thread::sleep_for(std::chrono::milliseconds(10));
-    kill(pid, SIGKILL);
     int status = 0;
+    while (finishedGames() < 5) {
+        ASSERT_EQ(waitpid(pid, &status, WNOHANG), 0) << "the run ended by itself";
+        std::this_thread::sleep_for(std::chrono::milliseconds(10));
+    }
+    kill(pid, SIGKILL);
     waitpid(pid, &status, 0);
     ASSERT_TRUE(WIFSIGNALED(status));
 
