@@ -3,11 +3,14 @@
 // by name) on the open field with a fixed seed, a click limit of 5000 and the
 // tournament settings on, its battle script written to a file; the league is
 // every pair of them on two arenas, played as `zentrik-cli league` plays it,
-// on one thread and then on two. It prints statements, clicks and battles per
+// on one thread, on two, and split between two processes of one thread each
+// (two league slices side by side), so that threads are seen to scale as
+// well as processes do. It prints statements, clicks and battles per
 // second and the peak memory, for the fast statement cycle, the literal one
 // or both side by side. It measures; it never fails on a time.
 
 #include <sys/resource.h>
+#include <sys/wait.h>
 #include <unistd.h>
 
 #include <algorithm>
@@ -59,10 +62,11 @@ struct Figures {
 
 double seconds(const timeval& t) { return static_cast<double>(t.tv_sec) + static_cast<double>(t.tv_usec) * 1e-6; }
 
-// CPU time of the process so far: user and system, and system alone.
-std::pair<double, double> cpuNow() {
+// CPU time so far of this process (or of its finished children): user and
+// system, and system alone.
+std::pair<double, double> cpuNow(int who = RUSAGE_SELF) {
     rusage usage{};
-    getrusage(RUSAGE_SELF, &usage);
+    getrusage(who, &usage);
     return {seconds(usage.ru_utime) + seconds(usage.ru_stime), seconds(usage.ru_stime)};
 }
 
@@ -142,8 +146,8 @@ std::optional<Figures> fastestBenchBattle(const Workload& w, bool literal, const
 
 // The league's games played as the league command plays them (the programs
 // loaded once, each game a battle of its own, `jobs` at a time), keeping each
-// battle until it is counted.
-std::optional<Figures> league(const Workload& w, bool literal, int jobs) {
+// battle until it is counted; `shard` of `shards` plays that slice only.
+std::optional<Figures> league(const Workload& w, bool literal, int jobs, int shard = 1, int shards = 1) {
     const auto [cpu0, system0] = cpuNow();
     const double wall0 = wallNow();
     CliHost host;
@@ -153,7 +157,9 @@ std::optional<Figures> league(const Workload& w, bool literal, int jobs) {
     std::vector<AiProgram> programs;
     Battle loader(w.files.blob.params, host, w.files.home);
     if (!loadLeaguePrograms(loader, w.programs, programs)) return std::nullopt;
-    const std::vector<LeagueGame> games = leagueGames(w.league);
+    std::vector<LeagueGame> games;
+    for (const LeagueGame& g : leagueGames(w.league))
+        if (inShard(g.number, shard, shards)) games.push_back(g);
     std::vector<std::unique_ptr<Battle>> battles(games.size());
     std::vector<StartOutcome> outcomes(games.size(), StartOutcome::Completed);
     Figures f;
@@ -199,8 +205,36 @@ std::optional<Figures> league(const Workload& w, bool literal, int jobs) {
     return f;
 }
 
+// The league split between `processes` processes of one thread each, started
+// together: what running that many league slices side by side gives. CPU
+// time is that of the processes.
+std::optional<Figures> leagueInProcesses(const Workload& w, bool literal, int processes) {
+    const auto [cpu0, system0] = cpuNow(RUSAGE_CHILDREN);
+    const double wall0 = wallNow();
+    std::fflush(nullptr);
+    std::vector<pid_t> children;
+    for (int shard = 1; shard <= processes; ++shard) {
+        const pid_t pid = ::fork();
+        if (pid == 0) _exit(league(w, literal, 1, shard, processes) ? 0 : 1);
+        if (pid > 0) children.push_back(pid);
+    }
+    bool completed = static_cast<int>(children.size()) == processes;
+    for (const pid_t pid : children) {
+        int status = 0;
+        completed = ::waitpid(pid, &status, 0) == pid && WIFEXITED(status) && WEXITSTATUS(status) == 0 && completed;
+    }
+    if (!completed) return std::nullopt;
+    const auto [cpu1, system1] = cpuNow(RUSAGE_CHILDREN);
+    Figures f;
+    f.battles = static_cast<int>(leagueGames(w.league).size());
+    f.cpuSeconds = cpu1 - cpu0;
+    f.systemSeconds = system1 - system0;
+    f.wallSeconds = wallNow() - wall0;
+    return f;
+}
+
 struct PathFigures {
-    Figures battle, league, leagueOnTwo;
+    Figures battle, league, leagueOnTwo, leagueInTwo;
     double peakAfterBattle = 0.0, peakAfterLeague = 0.0;
 };
 
@@ -217,6 +251,12 @@ std::optional<PathFigures> measure(const Workload& w, bool literal, const std::f
     const std::optional<Figures> two = league(w, literal, 2);
     if (!two) return std::nullopt;
     p.leagueOnTwo = *two;
+    const std::optional<Figures> processes = leagueInProcesses(w, literal, 2);
+    if (!processes) {
+        std::cerr << "A league slice did not complete.\n";
+        return std::nullopt;
+    }
+    p.leagueInTwo = *processes;
     return p;
 }
 
@@ -261,6 +301,16 @@ void report(const std::vector<const char*>& names, const std::vector<const PathF
     row("two threads: wall-clock speed-up", paths,
         [](const PathFigures& p) { return p.leagueOnTwo.wallSeconds > 0 ? p.league.wallSeconds / p.leagueOnTwo.wallSeconds : 0.0; },
         "%15.2fx");
+    row("two processes: wall-clock speed-up", paths,
+        [](const PathFigures& p) { return p.leagueInTwo.wallSeconds > 0 ? p.league.wallSeconds / p.leagueInTwo.wallSeconds : 0.0; },
+        "%15.2fx");
+    row("threads' throughput, % of processes'", paths,
+        [](const PathFigures& p) { return p.leagueOnTwo.wallSeconds > 0 ? 100.0 * p.leagueInTwo.wallSeconds / p.leagueOnTwo.wallSeconds : 0.0; },
+        "%15.1f%%");
+    row("CPU seconds, two threads", paths, [](const PathFigures& p) { return p.leagueOnTwo.cpuSeconds; }, "%16.3f");
+    row("CPU seconds, two processes", paths, [](const PathFigures& p) { return p.leagueInTwo.cpuSeconds; }, "%16.3f");
+    row("  of which system, two threads", paths, [](const PathFigures& p) { return p.leagueOnTwo.systemSeconds; }, "%16.3f");
+    row("  of which system, two processes", paths, [](const PathFigures& p) { return p.leagueInTwo.systemSeconds; }, "%16.3f");
 }
 
 // A directory of its own for the battle script, removed afterwards.

@@ -21,6 +21,8 @@ int runTournamentCommand(const Args& args);
 int runLeague(const Args& args);
 int runLeagueMerge(const Args& args);
 int runReplayHtml(const Args& args);
+int runLadderCommand(const Args& args);
+int runCompare(const Args& args);
 
 // Prints the usage text to stderr and returns 2.
 int usage();

@@ -63,7 +63,7 @@ int runLeague(const Args& args) {
     CliHost host;
     Battle model(files->blob.params, host, home);
     setUpBattle(model, *setup, *files);
-    LeaguePlay play{model, {}, {}, {}, jobs, {}};
+    LeaguePlay play{model, {}, {}, {}, jobs, {}, {}};
     std::vector<std::string> titles = line->all("--map");
     if (titles.empty()) {
         spec.maps.push_back(model.map.mapTitle);

@@ -24,7 +24,11 @@ int usage() {
                  "  zentrik-cli league [--home DIR] [--map TITLE]... [--seeds N] [--group G] [--jobs J]\n"
                  "                     [--shard I/N] [--set NAME=VALUE]... FILE.ai...\n"
                  "  zentrik-cli league-merge FILES...\n"
-                 "  zentrik-cli replay-html SCRIPT OUT.html [--title TEXT]\n";
+                 "  zentrik-cli replay-html SCRIPT OUT.html [--title TEXT]\n"
+                 "  zentrik-cli ladder init|add|run|table|replay DB ...   (zentrik-cli ladder --help)\n"
+                 "  zentrik-cli compare [--home DIR] [--testbed DIR] [--map TITLE]... [--set NAME=VALUE]...\n"
+                 "                      [--jobs J] [--alpha A] [--beta B] [--margin M] [--max-games N]\n"
+                 "                      NEW.ai OLD.ai\n";
     return 2;
 }
 
@@ -45,6 +49,7 @@ int main(int argc, char** argv) {
         {"scenario", runScenario},     {"tournament", runTournamentCommand},
         {"league", runLeague},         {"league-merge", runLeagueMerge},
         {"replay-html", runReplayHtml},
+        {"ladder", runLadderCommand},  {"compare", runCompare},
     };
     for (const Entry& e : kCommands)
         if (command == e.name) return e.run(args);

@@ -20,8 +20,7 @@ BattleJobs::~BattleJobs() {
 int BattleJobs::start(const Prepare& prepare) {
     slots_.push_back(std::make_unique<Slot>());
     Slot& slot = *slots_.back();
-    // With one job the battles run here, one at a time, with the caller's own host.
-    slot.job = prepare(jobs_ == 1 ? host_ : slot.host);
+    slot.prepare = prepare;
     if (jobs_ > 1) {
         {
             std::lock_guard lock(mutex_);
@@ -45,6 +44,7 @@ void BattleJobs::work() {
         }
         std::exception_ptr error;
         try {
+            slot->job = slot->prepare(slot->host);
             slot->job();
         } catch (...) {
             error = std::current_exception();
@@ -68,7 +68,9 @@ void BattleJobs::report() {
 void BattleJobs::finish(int number) {
     Slot& slot = *slots_.at(static_cast<std::size_t>(number));
     if (jobs_ == 1) {
+        // With one job the battles run here, one at a time, with the caller's own host.
         if (!slot.done) {
+            slot.job = slot.prepare(host_);
             slot.job();
             slot.done = true;
             ++done_;
@@ -93,7 +95,8 @@ void BattleJobs::finish(int number) {
         slot.host.messages.clear();
         if (slot.error) std::rethrow_exception(slot.error);
     }
-    slot.job = nullptr;  // what the job held is no longer needed
+    slot.prepare = nullptr;  // what the job held is no longer needed
+    slot.job = nullptr;
 }
 
 int defaultJobs() { return std::max(1, static_cast<int>(std::thread::hardware_concurrency())); }

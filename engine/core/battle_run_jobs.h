@@ -2,9 +2,12 @@
 // Plays independent battles side by side. Each battle is a job with its own
 // Battle object; jobs are started in order and finished in the same order, so
 // whatever a runner does with a finished battle (print it, take its winners)
-// happens in one fixed order however many threads played them. With one job
-// the battles run on the caller's thread, one at a time, with the caller's
-// own host: the desktop game's cancel and quit then work as in a single battle.
+// happens in one fixed order however many threads played them. A battle is
+// set up on the thread that plays it, so the threads build their battles (and
+// allocate their worlds) side by side instead of waiting on the caller. With
+// one job the battles run on the caller's thread, one at a time, with the
+// caller's own host: the desktop game's cancel and quit then work as in a
+// single battle.
 
 #include <condition_variable>
 #include <deque>
@@ -35,8 +38,10 @@ public:
 class BattleJobs {
 public:
     using Job = std::function<void()>;
-    // Sets a battle up on the caller's thread, given the host the battle is
-    // to report to, and returns what is then played (perhaps on another thread).
+    // Sets a battle up, given the host the battle is to report to, and returns
+    // what is then played. Both run on the thread that plays the battle,
+    // after start() has returned: whatever they use must outlive finish()
+    // and must not change while the battle is being set up.
     using Prepare = std::function<Job(Host& host)>;
 
     // `jobs` threads at most (1 or less: the caller's thread); `host` gets every
@@ -57,6 +62,7 @@ public:
 
 private:
     struct Slot {
+        Prepare prepare;
         Job job;
         MessageHost host;
         bool done = false;

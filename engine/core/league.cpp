@@ -47,7 +47,7 @@ long long waysToChoose(long long count, int size) {
 std::unique_ptr<Battle> gameBattle(const LeaguePlay& play, const LeagueGame& game, Host& host) {
     std::unique_ptr<Battle> b = battleLike(play.model, host, static_cast<uint64_t>(game.seed));
     b->settings.battlesRequested = 1;
-    b->scriptTarget = ScriptTarget::None;  // nobody replays league games
+    b->scriptTarget = play.scripts ? ScriptTarget::Memory : ScriptTarget::None;
     b->map = play.maps[static_cast<std::size_t>(game.map)];
     b->roster.rosterFile = {};
     for (std::size_t slot = 0; slot < game.programs.size(); ++slot) {
@@ -149,16 +149,17 @@ StartOutcome playLeague(const LeaguePlay& play, const std::vector<LeagueGame>& g
     const int ahead = kGamesAheadPerJob * std::max(play.jobs, 1);
     for (int k = 0; k < count; ++k) {
         while (jobs.started() < count && jobs.started() - k < ahead) {
-            Playing& p = playing[static_cast<std::size_t>(jobs.started())];
-            const LeagueGame& game = games[static_cast<std::size_t>(jobs.started())];
-            jobs.start([&](Host& host) -> BattleJobs::Job {
-                p.battle = gameBattle(play, game, host);
-                return [&p] { p.outcome = startBattle(*p.battle); };
+            Playing* p = &playing[static_cast<std::size_t>(jobs.started())];
+            const LeagueGame* game = &games[static_cast<std::size_t>(jobs.started())];
+            jobs.start([&play, p, game](Host& host) -> BattleJobs::Job {
+                p->battle = gameBattle(play, *game, host);
+                return [p] { p->outcome = startBattle(*p->battle); };
             });
         }
         jobs.finish(k);
         Playing& p = playing[static_cast<std::size_t>(k)];
         if (p.outcome != StartOutcome::Completed) return p.outcome;
+        if (play.scripts) play.scripts(games[static_cast<std::size_t>(k)].number, p.battle->script.memoryText());
         onGame(recordOf(*p.battle, games[static_cast<std::size_t>(k)]));
         p.battle.reset();
     }

@@ -75,6 +75,10 @@ struct LeaguePlay {
     std::vector<MapSelection> maps;
     int jobs = 1;
     ProgressSink progress;
+    // When set, each game writes its battle script in memory and hands it
+    // here (game number, script) just before its record, for runs that must
+    // be able to show a game was replayed exactly.
+    std::function<void(int, const std::string&)> scripts;
 };
 
 // Plays `games` side by side and hands each game's record on, in order, on the

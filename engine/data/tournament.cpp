@@ -40,6 +40,13 @@ public:
           leftAfterLastOut_(lead.nextWinner - 1) {}
 
     void play() {
+        playBattles();
+        // Set once no battle is being set up from the lead any more.
+        if (cancelled_) lead_.settings.tournamentOptions = false;
+    }
+
+private:
+    void playBattles() {
         BattleJobs jobs(o_.jobs, lead_.host, o_.progress);
         const int ahead = kBattlesAheadPerJob * std::max(o_.jobs, 1);
         bool lastGroupFound = false;
@@ -64,7 +71,6 @@ public:
         }
     }
 
-private:
     // Entry i of the list, 1-based; past its end, empty.
     std::string entry(int i) const { return i < lead_.nextWinner ? lead_.winners[static_cast<std::size_t>(i)] : ""; }
 
@@ -78,16 +84,19 @@ private:
         auto t = std::make_unique<TournamentBattle>();
         TournamentBattle& slot = *t;
         const int number = ++started_;
-        jobs.start([&](Host& host) -> BattleJobs::Job {
+        // The roster is read here: the winners list it comes from grows on this thread.
+        std::vector<std::string> files;
+        for (int k = 0; k < group_; ++k) files.push_back(entry(first + k));
+        jobs.start([this, &slot, number, files](Host& host) -> BattleJobs::Job {
             slot.battle = battleLike(lead_, host, deriveSeed(o_.seed, static_cast<uint64_t>(number)));
             Battle& b = *slot.battle;
             b.settings.battlesRequested = 1;  // a tournament battle is a single battle
             b.tournamentRunning = true;
             b.roster.rosterFile = {};
             b.roster.unitCount = 0;
-            for (int k = 0; k < group_; ++k) {
-                b.roster.rosterFile[static_cast<std::size_t>(k)] = entry(first + k);
-                if (!trimBlanks(entry(first + k)).empty()) ++b.roster.unitCount;
+            for (std::size_t k = 0; k < files.size(); ++k) {
+                b.roster.rosterFile[k] = files[k];
+                if (!trimBlanks(files[k]).empty()) ++b.roster.unitCount;
             }
             // Side by side the battles keep their scripts until it is their turn to be the last one.
             if (o_.jobs > 1 && b.scriptTarget == ScriptTarget::File) b.scriptTarget = ScriptTarget::Memory;
@@ -130,7 +139,7 @@ private:
         if (b.scriptTarget == ScriptTarget::Memory && lead_.scriptTarget == ScriptTarget::File) keepScript(b);
         if (o_.finished) o_.finished(b, number);
         if (!b.settings.tournamentOptions) {  // the battle was cancelled
-            lead_.settings.tournamentOptions = false;
+            cancelled_ = true;
             return false;
         }
         return !fieldStuck(b.nextWinner - 1 < b.unitCount);
@@ -161,6 +170,7 @@ private:
     int delivered_ = 0;
     int leftAfterLastOut_ = 0;
     int battlesWithoutOut_ = 0;
+    bool cancelled_ = false;
     std::deque<std::unique_ptr<TournamentBattle>> playing_;
 };
 

@@ -67,6 +67,25 @@ TEST(BattleJobs, OneJobRunsEachBattleOnTheCallersThreadWhenItsTurnComes) {
     EXPECT_EQ(ran, std::vector<int>{0});
 }
 
+TEST(BattleJobs, SideBySideEachBattleIsSetUpOnTheThreadThatPlaysIt) {
+    RecordingHost host;
+    const std::thread::id caller = std::this_thread::get_id();
+    std::vector<std::thread::id> setUpOn(4), playedOn(4);
+    {
+        BattleJobs pool(2, host);
+        for (std::size_t k = 0; k < 4; ++k)
+            pool.start([&, k](Host&) -> BattleJobs::Job {
+                setUpOn[k] = std::this_thread::get_id();
+                return [&, k] { playedOn[k] = std::this_thread::get_id(); };
+            });
+        for (int k = 0; k < 4; ++k) pool.finish(k);
+    }
+    for (std::size_t k = 0; k < 4; ++k) {
+        EXPECT_NE(setUpOn[k], caller) << k;
+        EXPECT_EQ(setUpOn[k], playedOn[k]) << k;
+    }
+}
+
 TEST(BattleJobs, AFailureInABattleReachesTheCaller) {
     RecordingHost host;
     BattleJobs pool(2, host);

@@ -233,7 +233,7 @@ TEST(LeaguePlay, GamesAreTheSameOnOneThreadOrMany) {
     RecordingHost host;
     Battle model(home.params, host, home.path());
     home.setUp(model, {}, {}, GameHome::kLotteryMap);
-    LeaguePlay play{model, {}, {}, {model.map}, 1, {}};
+    LeaguePlay play{model, {}, {}, {model.map}, 1, {}, {}};
     for (const char* name : {"p", "q", "r"})
         play.files.push_back(home.program(std::string(name) + ".ai", std::string("name ") + name + "\r\nl:\r\ngoto l\r\n"));
     Battle loader(home.params, host, home.path());
