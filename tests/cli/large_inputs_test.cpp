@@ -21,7 +21,7 @@ TEST(LargeInputs, AProgramFileIsNeverHeldWhole) {
     const std::string small = home.program("small.ai", "name Small\r\nl:\r\nmove forward\r\ngoto l\r\n");
     std::string text = "name Huge\r\n";
     while (text.size() < (12u << 20)) text += "scan forward\r\nif scan found enemy then fire weapon\r\nmove forward\r\n";
-    const std::string huge = home.write("huge.ai", currentLayoutBytes(text)).string();
+    const std::string huge = home.write("huge.ai", currentLayoutBytes(text));
     const long fileKb = static_cast<long>(std::filesystem::file_size(huge) / 1024);
     for (const std::string& command : {std::string("verify"), std::string("battle")}) {
         SCOPED_TRACE(command);
