@@ -48,7 +48,7 @@ TEST_F(TextFiles, EveryLineEndAndAByteOrderMarkReadTheSame) {
         // A program as plain text: encoded and verified line by line.
         const std::string text = home.write("walker.txt", mark + withLineEnds(plain, lineEnd));
         ASSERT_EQ(runCli({"encode", text, home.at("walker2.ai")}).status, 0);
-        EXPECT_EQ(runCli({"decode", home.at("walker2.ai")}).out, "name Walker\r\nstart:\r\nmove forward\r\nturn right\r\ngoto start");
+        EXPECT_EQ(runCli({"decode", home.at("walker2.ai")}).out, plain + "\r\n");  // Save adds a line end
         EXPECT_EQ(runCli({"verify", text}).status, 0);
 
         // A map, its checksum and the battle on it; the parameter file.
