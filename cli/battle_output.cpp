@@ -5,6 +5,8 @@
 #include "core/battle.h"
 #include "core/battle_run.h"
 #include "core/file_replace.h"
+#include "game_setup.h"
+#include "interrupt_cleanup.h"
 #include "progress_meter.h"
 #include "result_json.h"
 
@@ -38,6 +40,7 @@ int runAndPrint(Battle& battle, const BattleOutputs& outputs) {
     const int requested = battle.settings.battlesRequested;
     const bool run = requested > 1;
     std::string trace, battlesJson, lastJson;
+    std::vector<std::string> writeFailures;
     ProgressMeter meter;
     RunOptions options;
     options.seed = outputs.seed;
@@ -49,7 +52,14 @@ int runAndPrint(Battle& battle, const BattleOutputs& outputs) {
         trace += b.debugOutput.text;
         lastJson = resultJson(b);
         battlesJson += (battlesJson.empty() ? "" : ",\n") + lastJson;
+        writeFailures.insert(writeFailures.end(), b.writeFailures.begin(), b.writeFailures.end());
     };
+    if (!battleCanEnd(battle)) return 1;
+    auto directoryOf = [](const std::filesystem::path& file) { return std::filesystem::absolute(file).parent_path(); };
+    std::vector<std::filesystem::path> outputDirectories{battle.home, directoryOf(battle.scriptPath.value_or(battle.home / "x"))};
+    for (const std::optional<std::string>& file : {outputs.trace, outputs.json})
+        if (file) outputDirectories.push_back(directoryOf(*file));
+    removeTemporaryFilesOnInterrupt(outputDirectories);
     RunSummary summary;
     const StartOutcome outcome = runBattles(battle, options, &summary);
     if (outcome == StartOutcome::Refused) {
@@ -59,7 +69,8 @@ int runAndPrint(Battle& battle, const BattleOutputs& outputs) {
     if (run && (outcome == StartOutcome::Completed || summary.battles > 0)) std::cout << runTable(summary) << std::flush;
     if (outcome != StartOutcome::Completed) return 1;
 
-    bool written = true;
+    for (const std::string& failure : writeFailures) std::cerr << failure << '\n';
+    bool written = writeFailures.empty();
     if (outputs.trace) written = writeText(*outputs.trace, trace) && written;
     if (outputs.json) written = writeText(*outputs.json, run ? runJson(battlesJson, summary) : lastJson) && written;
     if (!written) {

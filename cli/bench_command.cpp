@@ -335,14 +335,10 @@ private:
 }  // namespace
 
 int runBench(const Args& args) {
-    std::optional<std::string> home;
-    bool literal = false, compare = false;
-    for (std::size_t i = 0; i < args.size(); ++i) {
-        if (args[i] == "--home" && i + 1 < args.size()) home = args[++i];
-        else if (args[i] == "--literal") literal = true;
-        else if (args[i] == "--compare") compare = true;
-        else return usage();
-    }
+    const std::optional<CommandLine> line = splitCommandLine(args, {"--home"}, {"--literal", "--compare"});
+    if (!line || !operandCount(*line, {0, 0, "", "bench takes no files"})) return usage();
+    const std::optional<std::string> home = line->last("--home");
+    const bool literal = line->has("--literal"), compare = line->has("--compare");
     if (literal && compare) return usage();
     const std::optional<Workload> workload = loadWorkload(programDirectory(home));
     if (!workload) return 1;

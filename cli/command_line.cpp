@@ -1,6 +1,8 @@
 #include "command_line.h"
 
+#include <algorithm>
 #include <charconv>
+#include <iostream>
 
 #include "core/battle_run_jobs.h"
 
@@ -20,7 +22,8 @@ std::vector<std::string> CommandLine::all(std::string_view name) const {
     return values;
 }
 
-std::optional<CommandLine> splitCommandLine(const Args& args, std::initializer_list<std::string_view> known) {
+std::optional<CommandLine> splitCommandLine(const Args& args, std::initializer_list<std::string_view> known,
+                                            std::initializer_list<std::string_view> switches) {
     CommandLine line;
     for (std::size_t i = 0; i < args.size(); ++i) {
         const std::string& a = args[i];
@@ -28,9 +31,18 @@ std::optional<CommandLine> splitCommandLine(const Args& args, std::initializer_l
             line.operands.push_back(a);
             continue;
         }
-        bool isKnown = false;
-        for (std::string_view k : known) isKnown = isKnown || a == k;
-        if (!isKnown || i + 1 >= args.size()) return std::nullopt;
+        if (std::find(switches.begin(), switches.end(), a) != switches.end()) {
+            line.options.emplace_back(a, std::string());
+            continue;
+        }
+        if (std::find(known.begin(), known.end(), a) == known.end()) {
+            std::cerr << "zentrik-cli: unknown option " << a << '\n';
+            return std::nullopt;
+        }
+        if (i + 1 >= args.size()) {
+            std::cerr << "zentrik-cli: " << a << " needs a value\n";
+            return std::nullopt;
+        }
         line.options.emplace_back(a, args[++i]);
     }
     return line;
@@ -53,7 +65,10 @@ std::optional<SettingPairs> settingPairs(const CommandLine& line) {
     SettingPairs pairs;
     for (const std::string& s : line.all("--set")) {
         const std::size_t eq = s.find('=');
-        if (eq == std::string::npos || eq == 0) return std::nullopt;
+        if (eq == std::string::npos || eq == 0) {
+            std::cerr << "zentrik-cli: --set takes NAME=VALUE, not \"" << s << "\"\n";
+            return std::nullopt;
+        }
         pairs.emplace_back(s.substr(0, eq), s.substr(eq + 1));
     }
     return pairs;
@@ -63,6 +78,7 @@ bool seedOption(const CommandLine& line, std::optional<uint64_t>& seed) {
     const std::optional<std::string> text = line.last("--seed");
     if (!text) return true;
     seed = parseUnsigned(*text);
+    if (!seed) std::cerr << "zentrik-cli: --seed takes a whole number from 0 to 18446744073709551615, not \"" << *text << "\"\n";
     return seed.has_value();
 }
 
@@ -74,7 +90,15 @@ bool jobsOption(const CommandLine& line, int& jobs) {
     }
     const std::optional<int> value = parseCount(*text, 1, 1024);
     if (value) jobs = *value;
+    else std::cerr << "zentrik-cli: --jobs takes a whole number from 1 to 1024, not \"" << *text << "\"\n";
     return value.has_value();
+}
+
+bool operandCount(const CommandLine& line, const OperandLimits& limits) {
+    const std::size_t got = line.operands.size();
+    if (got < limits.least) std::cerr << "zentrik-cli: " << limits.tooFew << "\n";
+    else if (got > limits.most) std::cerr << "zentrik-cli: " << limits.tooMany << "; got " << got << "\n";
+    return got >= limits.least && got <= limits.most;
 }
 
 }  // namespace zentrik::cli

@@ -7,6 +7,7 @@
 #include <sstream>
 #include <utility>
 
+#include "command_line.h"
 #include "commands.h"
 #include "plain_text.h"
 #include "core/host.h"
@@ -17,8 +18,6 @@
 namespace zentrik::cli {
 
 namespace {
-
-bool isOption(const std::string& arg) { return arg.rfind("--", 0) == 0; }
 
 std::optional<std::string> readPlainFile(const std::string& path) {
     std::ifstream in(path, std::ios::binary);
@@ -43,14 +42,12 @@ private:
 }  // namespace
 
 int runEncode(const Args& args) {
-    bool legacy = false;
-    Args files;
-    for (const std::string& arg : args) {
-        if (arg == "--legacy") legacy = true;
-        else if (isOption(arg)) return usage();
-        else files.push_back(arg);
-    }
-    if (files.size() != 2 || files[0].empty() || files[1].empty()) return usage();
+    const std::optional<CommandLine> line = splitCommandLine(args, {}, {"--legacy"});
+    if (!line || !operandCount(*line, {2, 2, "encode needs a plain text file and the program file to write",
+                                       "encode takes a plain text file and the program file to write"}))
+        return usage();
+    const bool legacy = line->has("--legacy");
+    const Args& files = line->operands;
     const std::optional<std::string> plain = readPlainFile(files[0]);
     if (!plain) {
         std::cerr << "zentrik-cli: cannot read " << files[0] << "\n";
@@ -66,20 +63,11 @@ int runEncode(const Args& args) {
 }
 
 int runDecode(const Args& args) {
-    std::optional<std::string> password;
-    Args files;
-    for (std::size_t i = 0; i < args.size(); ++i) {
-        if (args[i] == "--password") {
-            if (i + 1 == args.size()) return usage();
-            password = args[++i];
-        } else if (isOption(args[i])) {
-            return usage();
-        } else {
-            files.push_back(args[i]);
-        }
-    }
-    if (files.size() != 1 || files[0].empty()) return usage();
-    PasswordHost host(password);
+    const std::optional<CommandLine> line = splitCommandLine(args, {"--password"});
+    if (!line || !operandCount(*line, {1, 1, "decode needs a program file", "decode shows one program file"}))
+        return usage();
+    const Args& files = line->operands;
+    PasswordHost host(line->last("--password"));
     const std::string text = getaifile(files[0], host);
     if (text == kAccessDenied || text == kErrorLoadingFile) {
         std::cerr << text << "\n";

@@ -3,6 +3,8 @@
 #include <iostream>
 
 #include "core/battle.h"
+#include "core/endless_battle.h"
+#include "core/numeric.h"
 #include "core/text_util.h"
 #include "data/startup_settings.h"
 
@@ -29,11 +31,49 @@ std::optional<GameFiles> readGameFiles(const std::filesystem::path& home) {
 
 void settingMessage(const std::string& message) { std::cerr << message << '\n'; }
 
+namespace {
+
+// What a player types into a number field: blanks, a sign, digits and a decimal part.
+bool isNumberText(std::string_view text) {
+    const std::string t = trimBlanks(std::string(text));
+    std::size_t i = t.starts_with('-') || t.starts_with('+') ? 1 : 0;
+    std::size_t digits = 0;
+    for (; i < t.size() && t[i] >= '0' && t[i] <= '9'; ++i) ++digits;
+    if (i < t.size() && t[i] == '.')
+        for (++i; i < t.size() && t[i] >= '0' && t[i] <= '9'; ++i) ++digits;
+    return digits > 0 && i == t.size();
+}
+
+// One --set of a numeric setting through the setup screen's entry rule. What
+// the rule corrects is said on stderr (its own message where the screen shows
+// one); what no command line may get is refused: a text that is no number,
+// and a click limit the rule would turn into no limit at all.
+std::optional<std::string> enterNumber(SetupSettings& setup, NumericSetting& setting, std::string_view text) {
+    if (!isNumberText(text)) return "\"" + std::string(text) + "\" is not a number";
+    const double asked = roundHalfEven(settingNumber(text));
+    const NumericSettingRule& rule = setting.rule();
+    const bool messageShown = rule.rule == EntryRule::Maximum && asked > rule.maximum;
+    setup.enter(rule.name, text);
+    if (setting.value() == asked) return std::nullopt;
+    const std::string name(rule.name);
+    if (name == "clickLimit" && setting.value() == 0)
+        return "a click limit runs from 1 to " + std::to_string(rule.sliderMax) + " (0 for none); " + std::string(text) +
+               " would leave the battle without one";
+    if (!messageShown)
+        std::cerr << "zentrik-cli: " << name << " " << trimBlanks(std::string(text)) << " is outside what the setting takes; it is "
+                  << setting.text() << '\n';
+    return std::nullopt;
+}
+
+}  // namespace
+
 std::optional<SetupSettings> commandSettings(const GameFiles& files, const SettingPairs& sets) {
     SetupSettings setup = commandLineSettings(files.blob, settingMessage);
     for (const auto& [name, value] : sets) {
-        if (std::optional<std::string> wrong = setup.set(name, value)) {
-            std::cerr << *wrong << '\n';
+        NumericSetting* numeric = setup.numeric(name);
+        const std::optional<std::string> wrong = numeric ? enterNumber(setup, *numeric, value) : setup.set(name, value);
+        if (wrong) {
+            std::cerr << "zentrik-cli: --set " << name << "=" << value << ": " << *wrong << '\n';
             return std::nullopt;
         }
     }
@@ -47,6 +87,12 @@ void setUpBattle(Battle& battle, const SetupSettings& setup, const GameFiles& fi
     battle.settings.mode3D = true;
     battle.map = startupMapSelection(files.loadList);
     battle.roster.markedUnit = battle.settings.markedUnit;
+}
+
+bool battleCanEnd(const Battle& battle) {
+    const std::optional<std::string> endless = endlessBattleReason(battle.params, battle.settings);
+    if (endless) std::cerr << *endless << '\n';
+    return !endless;
 }
 
 bool chooseListedMap(MapSelection& map, const std::string& title, const GameFiles& files) {

@@ -44,6 +44,9 @@ std::optional<SetupSettings> commandSettings(const GameFiles& files, const Setti
 // starts with; the roster is left to the caller.
 void setUpBattle(Battle& battle, const SetupSettings& setup, const GameFiles& files);
 
+// False, with the reason on stderr, when nothing could end the battle set up in `battle`.
+bool battleCanEnd(const Battle& battle);
+
 // The map list's entry titled `title` chosen as the arena; false when the list has no such title.
 bool chooseListedMap(MapSelection& map, const std::string& title, const GameFiles& files);
 

@@ -2,6 +2,7 @@
 // with every seed, ranked; or one slice of such a league written as JSON
 // lines, and the slices joined again into the ranking.
 
+#include <climits>
 #include <iostream>
 
 #include "cli_host.h"
@@ -40,7 +41,7 @@ std::optional<Shard> parseShard(const std::string& text) {
 int runLeague(const Args& args) {
     const std::optional<CommandLine> line =
         splitCommandLine(args, {"--home", "--map", "--seeds", "--group", "--jobs", "--shard", "--set"});
-    if (!line || line->operands.size() < 2) return usage();
+    if (!line || !operandCount(*line, {2, SIZE_MAX, "a league needs at least two program files", ""})) return usage();
     LeagueSpec spec;
     int jobs = 1;
     std::optional<SettingPairs> sets = settingPairs(*line);
@@ -63,6 +64,7 @@ int runLeague(const Args& args) {
     CliHost host;
     Battle model(files->blob.params, host, home);
     setUpBattle(model, *setup, *files);
+    if (!battleCanEnd(model)) return 1;
     LeaguePlay play{model, {}, {}, {}, jobs, {}, {}};
     std::vector<std::string> titles = line->all("--map");
     if (titles.empty()) {
@@ -85,18 +87,22 @@ int runLeague(const Args& args) {
     Battle loader(files->blob.params, host, home);
     if (!loadLeaguePrograms(loader, play.files, play.programs)) return 1;
 
-    const std::vector<LeagueGame> all = leagueGames(spec);
+    // Only the slice's own games are listed: the whole league may be far larger than memory.
+    const long long total = leagueGameCount(spec);
+    if (total > INT32_MAX) {
+        std::cerr << "A league of more than " << INT32_MAX << " games cannot be played, not even in slices.\n";
+        return 1;
+    }
     std::vector<LeagueGame> games;
-    for (const LeagueGame& g : all)
-        if (inShard(g.number, shard->number, shard->count)) games.push_back(g);
+    for (long long n = shard->number - 1; n < total; n += shard->count) games.push_back(leagueGame(spec, static_cast<int>(n)));
     const bool sliced = line->last("--shard").has_value();
-    if (sliced) std::cout << shardHeaderLine(spec, static_cast<int>(all.size()), shard->number, shard->count) << std::flush;
+    if (sliced) std::cout << shardHeaderLine(spec, static_cast<int>(total), shard->number, shard->count) << std::flush;
 
     ProgressMeter meter;
     play.progress = meter.sink();
     std::vector<GameRecord> records;
     const StartOutcome outcome = playLeague(play, games, [&](const GameRecord& r) {
-        if (sliced) std::cout << gameLine(all[static_cast<std::size_t>(r.game)], r) << std::flush;
+        if (sliced) std::cout << gameLine(leagueGame(spec, r.game), r) << std::flush;
         else records.push_back(r);
     });
     if (outcome == StartOutcome::Refused)
@@ -107,11 +113,11 @@ int runLeague(const Args& args) {
 }
 
 int runLeagueMerge(const Args& args) {
-    if (args.empty()) return usage();
-    for (const std::string& a : args)
-        if (a.starts_with("--")) return usage();
+    const std::optional<CommandLine> line = splitCommandLine(args, {});
+    if (!line || !operandCount(*line, {1, SIZE_MAX, "league-merge needs at least one file of league slices", ""}))
+        return usage();
     std::vector<LeagueShard> shards;
-    for (const std::string& file : args) {
+    for (const std::string& file : line->operands) {
         const std::optional<std::string> text = readTextFile(file);
         if (!text) {
             std::cerr << file << ": the league slice cannot be read\n";

@@ -1,6 +1,7 @@
 // zentrik-cli: runs battles and handles game files without any window.
 
 #include <iostream>
+#include <new>
 #include <string_view>
 
 #include "commands.h"
@@ -51,7 +52,15 @@ int main(int argc, char** argv) {
         {"replay-html", runReplayHtml},
         {"ladder", runLadderCommand},  {"compare", runCompare},
     };
-    for (const Entry& e : kCommands)
-        if (command == e.name) return e.run(args);
+    for (const Entry& e : kCommands) {
+        if (command != e.name) continue;
+        try {
+            return e.run(args);
+        } catch (const std::bad_alloc&) {
+            // An input larger than memory is refused, never a crash.
+            std::cerr << "zentrik-cli: not enough memory for this input\n";
+            return 1;
+        }
+    }
     return usage();
 }

@@ -5,6 +5,7 @@
 #include <optional>
 #include <string>
 
+#include "command_line.h"
 #include "commands.h"
 #include "data/map_checksum.h"
 #include "data/map_file.h"
@@ -13,14 +14,11 @@
 namespace zentrik::cli {
 
 int runMapChecksum(const Args& args) {
-    bool write = false;
-    std::optional<std::string> file;
-    for (const std::string& arg : args) {
-        if (arg == "--write" && !write) write = true;
-        else if (!arg.empty() && arg[0] != '-' && !file) file = arg;
-        else return usage();
-    }
-    if (!file) return usage();
+    const std::optional<CommandLine> line = splitCommandLine(args, {}, {"--write"});
+    if (!line || !operandCount(*line, {1, 1, "map-checksum needs a map file", "map-checksum takes one map file"}))
+        return usage();
+    const bool write = line->has("--write");
+    const std::optional<std::string> file = line->operands[0];
 
     const std::optional<std::string> content = readTextFile(*file);
     if (!content) {

@@ -5,7 +5,8 @@
 
 namespace zentrik::cli {
 
-// A bare LF becomes CR LF.
+// Every line end a player's editor may write (CR LF, a bare LF, a lone CR)
+// becomes CR LF; a UTF-8 byte-order mark at the start is dropped.
 std::string withCrLf(const std::string& text);
 
 }  // namespace zentrik::cli

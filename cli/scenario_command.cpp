@@ -19,7 +19,8 @@ namespace zentrik::cli {
 int runScenario(const Args& args) {
     const std::optional<CommandLine> line = splitCommandLine(args, {"--home", "--seed", "--jobs"});
     BattleOutputs outputs;
-    if (!line || line->operands.size() != 1 || !seedOption(*line, outputs.seed) || !jobsOption(*line, outputs.jobs))
+    if (!line || !seedOption(*line, outputs.seed) || !jobsOption(*line, outputs.jobs) ||
+        !operandCount(*line, {1, 1, "a scenario battle needs its scenario file", "a scenario battle plays one scenario file"}))
         return usage();
     const std::filesystem::path home = programDirectory(line->last("--home"));
     std::optional<GameFiles> files = readGameFiles(home);

@@ -20,7 +20,7 @@ namespace zentrik::cli {
 int runTournamentCommand(const Args& args) {
     const std::optional<CommandLine> line =
         splitCommandLine(args, {"--home", "--group", "--seed", "--jobs", "--map", "--set"});
-    if (!line || line->operands.size() > 1) return usage();
+    if (!line || !operandCount(*line, {0, 1, "", "a tournament plays one list of program files"})) return usage();
     TournamentOptions options;
     std::optional<SettingPairs> sets = settingPairs(*line);
     if (!sets || !seedOption(*line, options.seed) || !jobsOption(*line, options.jobs)) return usage();
@@ -42,6 +42,7 @@ int runTournamentCommand(const Args& args) {
         std::cerr << "No map titled \"" << *title << "\" in " << kMapListFile << '\n';
         return usage();
     }
+    if (!battleCanEnd(lead)) return 1;
     if (!line->operands.empty()) options.list = std::filesystem::absolute(line->operands[0]);
 
     // Which battle each winner came from, by its place in the list.

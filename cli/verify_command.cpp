@@ -3,8 +3,8 @@
 // or the plain text of one (a file without a program file's marker line).
 
 #include <iostream>
-#include <variant>
 
+#include "command_line.h"
 #include "commands.h"
 #include "plain_text.h"
 #include "data/text_file.h"
@@ -14,34 +14,26 @@
 
 namespace zentrik::cli {
 
-namespace {
-
-bool hasMarker(const std::string& text) {
-    return text.find("<v4ai>") != std::string::npos || text.find("<start>") != std::string::npos ||
-           text.find("<V4AI>") != std::string::npos || text.find("<START>") != std::string::npos;
-}
-
-}  // namespace
-
 int runVerify(const Args& args) {
-    if (args.size() != 1 || args[0].empty() || args[0][0] == '-') return usage();
-    std::optional<std::string> bytes = readTextFile(args[0]);
-    if (!bytes) {
-        std::cerr << "cannot read " << args[0] << '\n';
-        return 1;
-    }
-    AiFileText file{AiLayout::Current, withCrLf(*bytes) + "\r\n"};  // plain text, as the editor's Save would store it
-    if (hasMarker(*bytes)) {
-        AiFileResult parsed = parseAiFile(*bytes);
-        if (const auto* error = std::get_if<AiFileError>(&parsed)) {
-            std::cerr << args[0] << ": " << error->what << '\n';
+    const std::optional<CommandLine> line = splitCommandLine(args, {});
+    if (!line || !operandCount(*line, {1, 1, "verify needs a program file", "verify checks one program file"}))
+        return usage();
+    const std::string& name = line->operands[0];
+    AiProgram program;
+    std::optional<AiFileError> error = loadProgramFile(name, program);
+    if (error && error->what == kNoMarkerError) {
+        // No marker line: the plain text of a program, as the editor's Save would store it.
+        const std::optional<std::string> bytes = readTextFile(name);
+        if (!bytes) {
+            std::cerr << "cannot read " << name << '\n';
             return 1;
         }
-        file = std::get<AiFileText>(parsed);
+        error.reset();
+        storeProgramLines({AiLayout::Current, withCrLf(*bytes) + "\r\n"}, program);
     }
-    AiProgram program;
-    if (!storeProgramLines(file, program)) {
-        std::cerr << args[0] << ": more lines than a program holds\n";
+    if (error) {
+        if (error->what == "no such file") std::cerr << "cannot read " << name << '\n';
+        else std::cerr << name << ": " << error->what << '\n';
         return 1;
     }
     const std::vector<std::string> lines(program.lines.begin() + 1, program.lines.end());

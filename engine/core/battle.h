@@ -101,6 +101,8 @@ public:
     ScriptWriter script;
     std::optional<std::filesystem::path> scriptPath;  // default: home / "3DBattle.dat"
     ScriptTarget scriptTarget = ScriptTarget::File;
+    // Files of this battle (its script, the last battle's copy) that could not be written, each with why.
+    std::vector<std::string> writeFailures;
     std::string settingsTable;
     std::vector<UnitResult> results;  // filled when the battle ends
 

@@ -99,6 +99,7 @@ void battleResults(Battle& b) {
     b.narrative = results + b.narrative;
     for (int n = 1; n <= kMaxUnits; ++n) b.savemove('S', n - 1, 'S', 0, b.unit(n).score);
     b.script.close();
+    if (b.script.failure()) b.writeFailures.push_back(*b.script.failure());
     if (b.multipleRun)
         for (int n = 1; n <= kMaxUnits; ++n) b.runTotals[static_cast<std::size_t>(n)] += b.unit(n).score;
     b.summaryCaption = "Battle complete, click here to see summary";
@@ -124,7 +125,9 @@ void pressSummary(Battle& b) {
     const std::filesystem::path script = b.scriptPath.value_or(b.home / "3DBattle.dat");
     if (b.settings.mode3D) b.host.startViewer(script.string());
     if (b.scriptTarget != ScriptTarget::File) return;  // the runner keeps or drops such scripts
-    keepLastBattle(b.home, script);  // a copy that fails is skipped
+    if (b.script.failure()) return;  // the file holds the previous battle, already kept
+    // A copy that fails leaves the previous one whole; the battle's results stand.
+    if (std::optional<std::string> failure = keepLastBattle(b.home, script)) b.writeFailures.push_back(*failure);
 }
 
 }  // namespace zentrik

@@ -111,10 +111,14 @@ bool store(GameParameters& p, const TableKey& key, double value) {
 }  // namespace
 
 Loaded<ParameterFile> parseParameterFile(std::string_view text, const std::string& fileName) {
+    if (looksLikeUtf16(text))
+        return LoadError{fileName, 1, "the parameter file is saved as UTF-16; save it as plain 8-bit text"};
     ParameterFile file;
     int lineNumber = 0;
+    bool anyText = false;
     for (const std::string& line : splitLines(text)) {
         ++lineNumber;
+        anyText = anyText || !trimBlanks(line).empty();
         const std::string key = trimBlanks(mid(line, 11, 10));
         const std::string value = trimBlanks(mid(line, 51, 10));
         for (const TableKey& k : kTableKeys) {
@@ -127,6 +131,7 @@ Loaded<ParameterFile> parseParameterFile(std::string_view text, const std::strin
         for (const SettingKey& k : kSettingKeys)
             if (k.key == key) file.settings.push_back({std::string(k.setting), value});
     }
+    if (!anyText) return LoadError{fileName, 0, "the parameter file is empty"};
     for (int entry : kPercentEntries) {
         float& factor = file.params.damageFactor[static_cast<std::size_t>(entry)];
         factor = static_cast<float>(static_cast<double>(factor) / 100.0);

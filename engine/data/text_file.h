@@ -14,9 +14,19 @@ namespace zentrik {
 // The whole file as bytes; nullopt when it cannot be opened or read.
 std::optional<std::string> readTextFile(const std::filesystem::path& path);
 
-// The lines of a text: CR LF or a bare LF ends a line, the CR is dropped; a
-// last line without a line end is kept, an empty text has no lines.
+// The lines of a text a player may have written with any editor: CR LF, a
+// bare LF or a lone CR ends a line; a UTF-8 byte-order mark before the first
+// line is no part of it. A last line without a line end is kept, an empty
+// text has no lines.
 std::vector<std::string> splitLines(std::string_view text);
+
+// The text without a UTF-8 byte-order mark at its start.
+std::string_view withoutByteOrderMark(std::string_view text);
+
+// True for a text saved as UTF-16 (its byte-order mark, or NUL bytes among its
+// first characters): the game reads 8-bit text only, and such a file would
+// read as garbage.
+bool looksLikeUtf16(std::string_view text);
 
 // Writes `content` to a temporary file beside `path` and renames it over
 // `path`, so a reader sees either the old file or the new one. False on failure.

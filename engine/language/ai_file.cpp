@@ -52,6 +52,26 @@ private:
     std::size_t number_ = 0;
 };
 
+AiFileText readCurrentBody(LineCursor& lines) {
+    std::string body;
+    while (const auto line = lines.next()) body += *line;
+    return {AiLayout::Current, unscrambleText(body)};
+}
+
+AiFileResult readLegacyBody(LineCursor& lines) {
+    const auto offsetLine = lines.next();
+    if (!offsetLine) return AiFileError{{}, lines.number(), "the offset line after \"<start>\" is missing"};
+    const auto k = legacyOffset(*offsetLine);
+    if (!k) return AiFileError{{}, lines.number(), "the offset line is not a usable number"};
+    AiFileText result{AiLayout::Legacy, {}};
+    while (const auto line = lines.next())
+        if (const std::optional<std::string> wrong = decodeLegacyLine(*line, *k, result.text))
+            return AiFileError{{}, lines.number(), *wrong};
+    return result;
+}
+
+}  // namespace
+
 std::optional<AiLayout> markerLayout(std::string_view line) {
     const std::string marker = toLower(trimBlanks(line));
     if (marker == kCurrentMarker) return AiLayout::Current;
@@ -59,49 +79,31 @@ std::optional<AiLayout> markerLayout(std::string_view line) {
     return std::nullopt;
 }
 
-AiFileText readCurrentBody(LineCursor& lines) {
-    std::string body;
-    while (const auto line = lines.next()) body += *line;
-    return {AiLayout::Current, unscrambleText(body)};
-}
-
 // The offset line and the fields are read as the language reads numbers.
-std::optional<double> legacyNumber(std::string_view text) {
+std::optional<double> legacyOffset(std::string_view line) {
     try {
-        return textToNumber(text);
+        return textToNumber(line) - kLegacyBase;
     } catch (const StatementFailure&) {
         return std::nullopt;  // too large for any number
     }
 }
 
-// Field f (0-based) of a data line; a short line gives short or empty fields.
-std::string_view legacyField(std::string_view line, std::size_t f) {
-    const std::size_t at = f * kLegacyFieldWidth;
-    return at < line.size() ? line.substr(at, kLegacyFieldWidth) : std::string_view();
-}
-
-AiFileResult readLegacyBody(LineCursor& lines) {
-    const auto offsetLine = lines.next();
-    if (!offsetLine) return AiFileError{{}, lines.number(), "the offset line after \"<start>\" is missing"};
-    const auto offset = legacyNumber(*offsetLine);
-    if (!offset) return AiFileError{{}, lines.number(), "the offset line is not a usable number"};
-    const double k = *offset - kLegacyBase;
-    AiFileText result{AiLayout::Legacy, {}};
-    while (const auto line = lines.next()) {
-        for (std::size_t f = 0; f < kLegacyFieldsPerLine; ++f) {
-            const std::string_view field = legacyField(*line, f);
-            if (trimBlanks(field).empty()) continue;  // a blank field is the value 0: nothing
-            const auto number = legacyNumber(field);
-            const double value = number ? roundHalfEven(*number - k) : -1.0;
-            if (!(value >= 0.0 && value <= 255.0))
-                return AiFileError{{}, lines.number(), "field " + std::to_string(f + 1) + " is no character code"};
-            if (value != 0.0) result.text += static_cast<char>(static_cast<int>(value));
+std::optional<std::string> decodeLegacyLine(std::string_view line, double k, std::string& text) {
+    for (std::size_t f = 0; f < kLegacyFieldsPerLine; ++f) {
+        // Field f of the line; a short line gives short or empty fields.
+        const std::size_t at = f * kLegacyFieldWidth;
+        const std::string_view field = at < line.size() ? line.substr(at, kLegacyFieldWidth) : std::string_view();
+        if (trimBlanks(field).empty()) continue;  // a blank field is the value 0: nothing
+        double value = -1.0;
+        try {
+            value = roundHalfEven(textToNumber(field) - k);
+        } catch (const StatementFailure&) {
         }
+        if (!(value >= 0.0 && value <= 255.0)) return "field " + std::to_string(f + 1) + " is no character code";
+        if (value != 0.0) text += static_cast<char>(static_cast<int>(value));
     }
-    return result;
+    return std::nullopt;
 }
-
-}  // namespace
 
 AiFileResult parseAiFile(std::string_view bytes) {
     LineCursor lines(bytes);
@@ -111,7 +113,7 @@ AiFileResult parseAiFile(std::string_view bytes) {
         if (*layout == AiLayout::Legacy) return readLegacyBody(lines);
         return readCurrentBody(lines);
     }
-    return AiFileError{{}, 0, "no \"<v4ai>\" or \"<start>\" marker line"};
+    return AiFileError{{}, 0, std::string(kNoMarkerError)};
 }
 
 AiFileResult loadAiFile(const std::filesystem::path& path) {

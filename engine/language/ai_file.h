@@ -27,6 +27,7 @@ inline constexpr std::size_t kLegacyFieldsPerLine = 15;
 inline constexpr std::size_t kLegacyFieldWidth = 4;
 inline constexpr int kLegacyOffsetMin = 1;
 inline constexpr int kLegacyOffsetMax = 20;
+inline constexpr std::string_view kNoMarkerError = "no \"<v4ai>\" or \"<start>\" marker line";
 
 // What a file holds. Current layout: the unscrambled body (the body itself when
 // it does not unscramble). Legacy layout: every decoded character in order, CR
@@ -65,6 +66,14 @@ std::string aiFileBytes(std::string_view plainText, AiLayout layout, Random& ran
 // Returns the reason when the file could not be written.
 std::optional<std::string> writeAiFile(const std::filesystem::path& path, std::string_view plainText,
                                        AiLayout layout, Random& random);
+
+// The pieces of a reading that the streaming reader (ai_file_stream) shares:
+// the layout a marker line names; the legacy offset k of an offset line;
+// the characters of one legacy data line appended to `text`, or why a field
+// is no character code.
+std::optional<AiLayout> markerLayout(std::string_view line);
+std::optional<double> legacyOffset(std::string_view line);
+std::optional<std::string> decodeLegacyLine(std::string_view line, double k, std::string& text);
 
 // The save layout chosen by the configuration value of "SaveAs=": exactly "Low"
 // selects the legacy layout.

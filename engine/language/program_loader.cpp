@@ -1,16 +1,17 @@
 #include "language/program_loader.h"
 
-#include <functional>
-
 #include <algorithm>
 #include <array>
 #include <filesystem>
+#include <functional>
+#include <new>
 #include <optional>
 #include <variant>
 
 #include "core/battle.h"
 #include "core/text_util.h"
 #include "language/ai_file.h"
+#include "language/ai_file_stream.h"
 
 namespace zentrik {
 
@@ -54,37 +55,71 @@ std::string compilingTitle(int pass) { return std::string(kCompilingTitle) + std
 
 }  // namespace
 
-bool storeProgramLines(const AiFileText& file, AiProgram& program, const std::function<void(int)>& onLegacyLine) {
-    int stored = 0;
-    if (file.layout == AiLayout::Current) {
-        return eachProgramLine(file, [&](const std::string& line) {
-            stored = std::min(stored + 1, kMaxProgramLines);
-            program.setLine(stored, line);
-            return true;
-        });
+ProgramLineStore::ProgramLineStore(AiLayout layout, AiProgram& program, std::function<void(int)> onLegacyLine)
+    : lineEnd_(lineBreaks(layout).lineEnd),
+      dropped_(lineBreaks(layout).dropped),
+      legacy_(layout == AiLayout::Legacy),
+      program_(program),
+      onLegacyLine_(std::move(onLegacyLine)) {}
+
+bool ProgramLineStore::add(std::string_view text) {
+    for (std::size_t start = 0; start < text.size();) {
+        const std::size_t end = text.find(lineEnd_, start);
+        const std::string_view part = text.substr(start, end == std::string_view::npos ? std::string_view::npos : end - start);
+        for (const char c : part)
+            if (c != dropped_) line_ += c;
+        if (end == std::string_view::npos) break;
+        start = end + 1;
+        if (!legacy_) {
+            stored_ = std::min(stored_ + 1, kMaxProgramLines);
+            program_.setLine(stored_, std::move(line_));
+        } else {
+            if (stored_ == kMaxProgramLines) return false;
+            program_.setLine(++stored_, std::move(line_));
+            if (onLegacyLine_) onLegacyLine_(stored_);
+        }
+        line_.clear();
     }
-    return eachProgramLine(file, [&](const std::string& line) {
-        if (stored == kMaxProgramLines) return false;
-        program.setLine(++stored, line);
-        if (onLegacyLine) onLegacyLine(stored);
-        return true;
-    });
+    return true;
+}
+
+bool storeProgramLines(const AiFileText& file, AiProgram& program, const std::function<void(int)>& onLegacyLine) {
+    return ProgramLineStore(file.layout, program, onLegacyLine).add(file.text);
+}
+
+std::optional<AiFileError> loadProgramFile(const std::filesystem::path& path, AiProgram& program,
+                                           const std::function<void(int)>& onLegacyLine) {
+    program.clear();
+    AiFileStream file(path);
+    ProgramLineStore store(file.layout(), program, onLegacyLine);
+    std::string piece;
+    while (file.next(piece))
+        if (!store.add(piece)) {
+            program.clear();
+            return AiFileError{path.string(), 0, "more lines than a program holds"};
+        }
+    if (file.error()) {
+        program.clear();
+        return file.error();
+    }
+    // A body that does not unscramble holds no line end: the program has no lines.
+    if (!file.unscrambled()) program.clear();
+    return std::nullopt;
 }
 
 namespace {
 
-bool storeProgram(Battle& b, int pass, const AiFileText& file, AiProgram& program) {
-    return storeProgramLines(file, program, [&](int stored) {
-        b.setTitle(compilingTitle(pass) + " line: " + std::to_string(stored));
-    });
-}
-
 bool loadProgram(Battle& b, int pass, const Unit& u, AiProgram& program) {
     std::filesystem::path path(trimBlanks(u.aiFile));
     if (path.is_relative()) path = b.home / path;
-    const AiFileResult result = loadAiFile(path);
-    const auto* file = std::get_if<AiFileText>(&result);
-    return file != nullptr && storeProgram(b, pass, *file, program);
+    try {
+        return !loadProgramFile(path, program, [&](int stored) {
+            b.setTitle(compilingTitle(pass) + " line: " + std::to_string(stored));
+        });
+    } catch (const std::bad_alloc&) {
+        program.clear();  // a line longer than memory holds: the file cannot be loaded
+        return false;
+    }
 }
 
 // An earlier unit of this load that read the same file name, or 0.

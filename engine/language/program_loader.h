@@ -3,7 +3,9 @@
 // Both read files through ai_file; this is where a file's text becomes program
 // lines, and where the editor asks for a protected file's password.
 
+#include <filesystem>
 #include <functional>
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -30,10 +32,34 @@ void open_ai(Battle& battle);
 // Stores a file's text into program lines as a battle loads them: current
 // layout lines end with LF (CR dropped) and every line past the last one a
 // program holds lands in that last line; legacy layout lines end with CR, and
-// a file of more lines than a program holds cannot be loaded (false).
+// a file of more lines than a program holds cannot be loaded. The text may
+// come in pieces; characters after the last line end make no line.
 // onLegacyLine hears the count of legacy lines stored so far.
+class ProgramLineStore {
+public:
+    ProgramLineStore(AiLayout layout, AiProgram& program, std::function<void(int)> onLegacyLine = {});
+    // False once the legacy program has more lines than a program holds.
+    bool add(std::string_view text);
+
+private:
+    char lineEnd_, dropped_;
+    bool legacy_;
+    AiProgram& program_;
+    std::function<void(int)> onLegacyLine_;
+    std::string line_;
+    int stored_ = 0;
+};
+
+// The whole text of a file stored at once; false as ProgramLineStore::add.
 bool storeProgramLines(const AiFileText& file, AiProgram& program,
                        const std::function<void(int)>& onLegacyLine = {});
+
+// Reads the program file at `path` into `program` piece by piece, holding no
+// more of the file than one of its lines: what a battle loads and verify
+// checks. A file that cannot be read (or a legacy program of too many lines)
+// gives the reason and leaves the program cleared.
+std::optional<AiFileError> loadProgramFile(const std::filesystem::path& path, AiProgram& program,
+                                           const std::function<void(int)>& onLegacyLine = {});
 
 // Asks for a password; a cancelled prompt gives the empty entry.
 std::string getpassword(Host& host);

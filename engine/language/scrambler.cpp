@@ -44,33 +44,52 @@ std::string scrambleText(std::string_view plain, std::string_view key) {
     return scrambled;
 }
 
-std::string unscrambleText(std::string_view scrambled, std::string_view key) {
-    if (key.empty()) return std::string(scrambled);
-    // The digit string is decoded as it is produced, a group of three at a
-    // time, so a text that does not unscramble is given up at its first fault.
-    std::string plain;
-    plain.reserve(scrambled.size() * 2 / kDigitsPerCharacter + 1);
-    int group = 0;
-    int groupDigits = 0;
-    const auto addDigit = [&](int d) {
-        group = group * 10 + d;
-        if (++groupDigits < kDigitsPerCharacter) return true;
-        const int c = group - code(key[plain.size() % key.size()]);
-        group = groupDigits = 0;
-        if (c < 0 || c > 255) return false;
-        plain += static_cast<char>(c);
-        return true;
-    };
-    for (std::size_t i = 0; i < scrambled.size(); ++i) {
-        const char c = scrambled[i];
-        if (i + 1 == scrambled.size() && isDigit(c)) {
-            if (!addDigit(c - '0')) return std::string(scrambled);
-            break;
+// The digit string is decoded as it is produced, a group of three at a time,
+// so a text that does not unscramble is given up at its first fault.
+bool Unscrambler::addDigit(int d, std::string& plain) {
+    group_ = group_ * 10 + d;
+    if (++groupDigits_ < kDigitsPerCharacter) return true;
+    const int c = group_ - code(key_[produced_ % key_.size()]);
+    group_ = groupDigits_ = 0;
+    if (c < 0 || c > 255) return false;
+    plain += static_cast<char>(c);
+    ++produced_;
+    return true;
+}
+
+bool Unscrambler::feed(std::string_view piece, std::string& plain) {
+    if (failed_) return false;
+    for (const char c : piece) {
+        if (lastDigit_ >= 0) {  // a digit anywhere but last
+            failed_ = true;
+            return false;
+        }
+        if (isDigit(c)) {
+            lastDigit_ = c - '0';
+            continue;
         }
         const int index = kAlphabetIndex[static_cast<std::size_t>(code(c))];
-        if (index == kNotInAlphabet || !addDigit(index / 10) || !addDigit(index % 10)) return std::string(scrambled);
+        if (index == kNotInAlphabet || !addDigit(index / 10, plain) || !addDigit(index % 10, plain)) {
+            failed_ = true;
+            return false;
+        }
     }
-    if (groupDigits != 0) return std::string(scrambled);  // not whole groups of three
+    return !failed_;
+}
+
+bool Unscrambler::finish(std::string& plain) {
+    if (!failed_ && lastDigit_ >= 0) failed_ = !addDigit(lastDigit_, plain);
+    lastDigit_ = -1;
+    failed_ = failed_ || groupDigits_ != 0;  // not whole groups of three
+    return !failed_;
+}
+
+std::string unscrambleText(std::string_view scrambled, std::string_view key) {
+    if (key.empty()) return std::string(scrambled);
+    std::string plain;
+    plain.reserve(scrambled.size() * 2 / kDigitsPerCharacter + 1);
+    Unscrambler unscrambler(key);
+    if (!unscrambler.feed(scrambled, plain) || !unscrambler.finish(plain)) return std::string(scrambled);
     return plain;
 }
 

@@ -63,8 +63,8 @@ bool prepareReplay(const std::filesystem::path& home, const std::string& fileNam
     return isRecordingName(fileName) && copyOver(home / fileName, home / kBattleScriptFile);
 }
 
-bool keepLastBattle(const std::filesystem::path& home, const std::filesystem::path& script) {
-    return copyOver(script, home / kLastBattleFile);
+std::optional<std::string> keepLastBattle(const std::filesystem::path& home, const std::filesystem::path& script) {
+    return copyFileOver(script, home / kLastBattleFile);
 }
 
 }  // namespace zentrik

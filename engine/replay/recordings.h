@@ -4,6 +4,7 @@
 // players keep under names of their own (a name followed by ".r3d").
 
 #include <filesystem>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -38,7 +39,7 @@ bool deleteRecording(const std::filesystem::path& home, const std::string& fileN
 bool prepareReplay(const std::filesystem::path& home, const std::string& fileName);
 
 // Keeps a finished battle's script as the last battle completed; a failed
-// copy leaves the previous one whole.
-bool keepLastBattle(const std::filesystem::path& home, const std::filesystem::path& script);
+// copy leaves the previous one whole and says why.
+std::optional<std::string> keepLastBattle(const std::filesystem::path& home, const std::filesystem::path& script);
 
 }  // namespace zentrik

@@ -90,18 +90,22 @@ std::string formatHeader(const ScriptHeader& h) {
 
 bool ScriptWriter::open(const std::filesystem::path& path, const ScriptHeader& header) {
     close();
-    out_.open(path, std::ios::binary | std::ios::trunc);
-    if (!out_) return false;
+    out_ = std::make_unique<FileReplacement>(path);
+    failure_ = out_->failure();
+    if (failure_) {
+        out_.reset();
+        return false;
+    }
     open_ = true;
     inMemory_ = false;
     pendingSize_ = 0;
-    const std::string head = formatHeader(header);
-    out_.write(head.data(), static_cast<std::streamsize>(head.size()));
+    out_->write(formatHeader(header));
     return true;
 }
 
 void ScriptWriter::openInMemory(const ScriptHeader& header) {
     close();
+    failure_.reset();
     open_ = true;
     inMemory_ = true;
     pendingSize_ = 0;
@@ -154,14 +158,17 @@ void ScriptWriter::drain() {
         memoryText();
         return;
     }
-    if (out_) out_.write(pending_.data(), static_cast<std::streamsize>(pendingSize_));
+    if (out_) out_->write(std::string_view(pending_.data(), pendingSize_));
     pendingSize_ = 0;
 }
 
 void ScriptWriter::close() {
     if (!open_) return;
     drain();
-    if (!inMemory_) out_.close();
+    if (!inMemory_) {
+        failure_ = out_->commit();
+        out_.reset();
+    }
     open_ = false;
 }
 

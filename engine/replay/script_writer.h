@@ -1,17 +1,21 @@
 #pragma once
 // Writes the battle script the viewer replays: a header describing the arena
 // and the units, then one event record per line. The records are gathered in
-// memory and written out in large pieces; a file that cannot be written is
-// skipped and the battle goes on.
+// memory and written out in large pieces to a replacement of the file, which
+// takes the old file's place only when the battle closes it whole. A file that
+// cannot be written is skipped and the battle goes on; the writer keeps why.
 
 #include <array>
 #include <filesystem>
-#include <fstream>
 #include <functional>
+#include <memory>
+#include <optional>
 #include <span>
 #include <string>
 #include <utility>
 #include <vector>
+
+#include "core/file_replace.h"
 
 namespace zentrik {
 
@@ -41,7 +45,7 @@ public:
     ScriptWriter& operator=(const ScriptWriter&) = delete;
     ~ScriptWriter() { close(); }
 
-    // Opens (replacing) the file and writes the header. False when the file cannot be written.
+    // Starts the replacement of the file with the header. False when the file cannot be written.
     bool open(const std::filesystem::path& path, const ScriptHeader& header);
     // Keeps every record in memory instead of a file (tests, and tools that read the script back).
     void openInMemory(const ScriptHeader& header);
@@ -55,7 +59,10 @@ public:
         int py;
     };
     void events(char type, int puppetId, std::span<const Value> values);
+    // Puts the whole script in place of the file.
     void close();
+    // Why the last file opened could not be written, if it could not.
+    const std::optional<std::string>& failure() const { return failure_; }
 
     // Told of every record as it is written, with the battle's state as it is at
     // that moment: lets a tool follow a battle record by record. Kept across open and close.
@@ -66,7 +73,8 @@ private:
     // The records gathered so far go on: to the file, or to the text in memory.
     void drain();
     static constexpr std::size_t kPendingSize = 65536;
-    std::ofstream out_;
+    std::unique_ptr<FileReplacement> out_;
+    std::optional<std::string> failure_;
     mutable std::string buffer_;  // in memory: the whole script
     mutable std::array<char, kPendingSize> pending_{};
     mutable std::size_t pendingSize_ = 0;

@@ -177,6 +177,9 @@ void BattleController::showSummary() {
     music_.closemm6();
     effects_.closeAll();
     window3d_.hide();
+    // A script or recording that could not be written is told as other file errors are.
+    for (const std::string& failure : battle().writeFailures) host_.showMessage(failure);
+    battle().writeFailures.clear();
     summary_.setText(qs(battle().narrative));
     emit summaryScreenWanted();
 }

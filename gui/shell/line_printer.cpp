@@ -6,7 +6,6 @@
 #include <QGuiApplication>
 #include <QPainter>
 #include <QPrinter>
-#include <fstream>
 
 #include "data/text_file.h"
 
@@ -25,12 +24,10 @@ bool printLines(QPrinter& printer, const std::filesystem::path& home, const QStr
         ~RestoreCursor() { QGuiApplication::restoreOverrideCursor(); }
     } restore;
     const std::filesystem::path spool = home / "print.txt";
-    {
-        std::ofstream out(spool, std::ios::binary | std::ios::trunc);
-        // The game's files end their lines with CR LF.
-        out << QString(text).replace("\r\n", "\n").replace("\n", "\r\n").toStdString();
-        if (!out) return false;
-    }
+    // The game's files end their lines with CR LF. The spool replaces whatever
+    // stands at its name (a link planted there included) instead of writing through it.
+    if (!zentrik::writeFileAtomically(spool, QString(text).replace("\r\n", "\n").replace("\n", "\r\n").toStdString()))
+        return false;
     const std::optional<std::string> spooled = zentrik::readTextFile(spool);
     if (!spooled) return false;
     QPainter painter;

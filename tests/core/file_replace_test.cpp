@@ -91,6 +91,45 @@ INSTANTIATE_TEST_SUITE_P(
                     }}),
     [](const ::testing::TestParamInfo<FailedWrite>& failed) { return std::string(failed.param.what); });
 
+TEST(FileReplace, ANameAsLongAsTheSystemTakesAndALinkInItsPlace) {
+    test::TempDir dir, elsewhere;
+    const std::filesystem::path longest = dir.path() / std::string(255, 'n');
+    EXPECT_EQ(replaceFile(longest, kNew), std::nullopt);
+    EXPECT_EQ(test::readFile(longest), kNew);
+
+    // A link planted where the game writes is replaced; what it pointed to stays as it was.
+    const std::filesystem::path victim = elsewhere.write("precious", kOld);
+    std::filesystem::create_symlink(victim, dir.path() / "3DBattle.dat");
+    EXPECT_EQ(replaceFile(dir.path() / "3DBattle.dat", kNew), std::nullopt);
+    EXPECT_EQ(test::readFile(victim), kOld);
+    EXPECT_TRUE(std::filesystem::is_regular_file(std::filesystem::symlink_status(dir.path() / "3DBattle.dat")));
+    EXPECT_EQ(namesIn(dir.path()), (std::vector<std::string>{"3DBattle.dat", std::string(255, 'n')}));
+}
+
+// A replacement written in pieces, as a battle writes its script: until it
+// is committed nothing of it shows, and one never committed leaves no trace.
+TEST(FileReplace, PiecesShowOnlyWhenCommittedAndTwoWritersLeaveOneWholeFile) {
+    test::TempDir dir;
+    const std::filesystem::path file = dir.write("3DBattle.dat", kOld);
+    {
+        FileReplacement stopped(file);
+        EXPECT_TRUE(stopped.write(kNew));
+        EXPECT_EQ(test::readFile(file), kOld);
+    }
+    EXPECT_EQ(test::readFile(file), kOld);
+    EXPECT_EQ(namesIn(dir.path()), std::vector<std::string>{"3DBattle.dat"});
+
+    FileReplacement first(file), second(file);
+    for (int piece = 0; piece < 3; ++piece) {
+        first.write("first " + std::to_string(piece) + "\r\n");
+        second.write("second " + std::to_string(piece) + "\r\n");
+    }
+    EXPECT_EQ(first.commit(), std::nullopt);
+    EXPECT_EQ(second.commit(), std::nullopt);
+    EXPECT_EQ(test::readFile(file), "second 0\r\nsecond 1\r\nsecond 2\r\n");
+    EXPECT_EQ(namesIn(dir.path()), std::vector<std::string>{"3DBattle.dat"});
+}
+
 // Runs `attempt` as a user who cannot write in a read-only directory. The super-user writes
 // anywhere, so when the tests run as root the attempt runs in a child process that first
 // hands `directory` to the unprivileged user "nobody" and then becomes that user. Gives

@@ -116,6 +116,36 @@ TEST(ParameterFile, ATableValueThatIsNoNumberIsAnErrorNamingTheLine) {
     }
 }
 
+TEST(ParameterFile, AnyLineEndReadsTheSameAndAFileThatIsNoTableIsAnError) {
+    const std::string crLf = line("s2", "7") + line("d3", "150") + line("m2", "500");
+    for (const std::string& text : {std::string("\xEF\xBB\xBF") + crLf, std::string(crLf).replace(crLf.find("\r\n"), 2, "\r")}) {
+        const ParameterFile f = parsed(text);
+        EXPECT_EQ(f.params.pointsAward[10], 7);
+        EXPECT_FLOAT_EQ(f.params.damageFactor[10], 1.5f);
+        ASSERT_EQ(f.settings.size(), 1u);
+        EXPECT_EQ(f.settings[0].text, "500");
+    }
+    std::string loneCr = crLf;
+    for (std::size_t at; (at = loneCr.find("\r\n")) != std::string::npos;) loneCr.erase(at + 1, 1);
+    EXPECT_EQ(parsed(loneCr).params.pointsAward, parsed(crLf).params.pointsAward);
+
+    const struct {
+        std::string text;
+        int line;
+        std::string what;
+    } errors[] = {
+        {"", 0, "the parameter file is empty"},
+        {"  \r\n  \r\n", 0, "the parameter file is empty"},
+        {std::string("\xFF\xFE" "s\0" "2\0", 6), 1, "the parameter file is saved as UTF-16; save it as plain 8-bit text"},
+    };
+    for (const auto& e : errors) {
+        Loaded<ParameterFile> f = parseParameterFile(e.text, "blob.dat");
+        ASSERT_FALSE(f);
+        EXPECT_EQ(f.error().line, e.line);
+        EXPECT_EQ(f.error().what, e.what);
+    }
+}
+
 TEST(ParameterFile, SettingKeysPassTheSettingsOwnRules) {
     const ParameterFile f = parsed(line("a2", "120") + line("d2", "25") + line("s18", "0") + line("m3", "4") +
                                    line("f2", "") + "          m4\r\n" + line("a7", "12.6"));

@@ -6,6 +6,7 @@
 #include <filesystem>
 #include <optional>
 #include <string>
+#include <variant>
 #include <vector>
 
 #include "language/ai_file.h"
@@ -235,6 +236,52 @@ TEST(GetAiFile, TextIsTrimmedOfBlanks) {
     test::TempDir dir;
     test::RecordingHost host;
     EXPECT_EQ(getaifile(dir.write("a.ai", currentLayoutBytes("   move\r\n  ")).string(), host), "move\r\n");
+}
+
+}  // namespace
+}  // namespace zentrik
+
+namespace zentrik {
+namespace {
+
+// Read piece by piece, a file gives the very program the whole-file reading
+// gives, wherever its line ends and the reader's 64 kB blocks fall.
+TEST(ProgramFileInPieces, GivesWhatTheWholeFileGives) {
+    std::string many;
+    for (int n = 0; many.size() < 200000; ++n) many += "cmath v" + std::to_string(n % 50) + " = " + std::to_string(n) + "\r\n";
+    const std::string body = currentLayoutBytes(many);
+    std::string loneCr = body;
+    std::replace(loneCr.begin(), loneCr.end(), '\n', '\r');
+    loneCr.erase(std::unique(loneCr.begin(), loneCr.end(), [](char a, char b) { return a == '\r' && b == '\r'; }), loneCr.end());
+    const struct {
+        const char* what;
+        std::string bytes;
+    } files[] = {
+        {"current layout of more lines than a program holds", body},
+        {"lone CR line ends, one at a block's end", std::string(65535, 'x') + "\r" + loneCr},
+        {"CR LF split by a block's end", std::string(65535, 'y') + "\r\n" + body},
+        {"legacy layout", legacyLayoutBytes("name Old\r\nl:\r\ngoto l\r\n", 7)},
+        {"a body that does not unscramble", "<v4ai>\r\nabc1def\r\n"},
+        {"an odd last digit", currentLayoutBytes("a\r\nb\r\nc")},
+        {"no marker", std::string(70000, 'z')},
+        {"a legacy field that is no character", "<start>\r\n480\r\n 999\r\n"},
+    };
+    for (const auto& f : files) {
+        SCOPED_TRACE(f.what);
+        test::TempDir dir;
+        const std::filesystem::path path = dir.write("p.ai", f.bytes);
+        AiProgram whole, pieces;
+        const AiFileResult parsed = parseAiFile(f.bytes);
+        const std::optional<AiFileError> error = loadProgramFile(path, pieces);
+        ASSERT_EQ(error.has_value(), std::holds_alternative<AiFileError>(parsed));
+        if (error) {
+            EXPECT_EQ(error->what, std::get<AiFileError>(parsed).what);
+            EXPECT_EQ(error->line, std::get<AiFileError>(parsed).line);
+            continue;
+        }
+        storeProgramLines(std::get<AiFileText>(parsed), whole);
+        EXPECT_EQ(pieces.lines, whole.lines);
+    }
 }
 
 }  // namespace

@@ -16,15 +16,26 @@ std::string quoted(const std::string& arg) {
 }
 }  // namespace
 
-CliRun runCli(const std::vector<std::string>& args) {
-    TempDir capture;
+std::string cliCommand(const std::vector<std::string>& args) {
     std::string command = quoted(ZENTRIK_CLI);
     for (const std::string& a : args) command += ' ' + quoted(a);
+    return command;
+}
+
+CliRun runCli(const std::vector<std::string>& args, const std::string& shellBefore, bool measured) {
+    TempDir capture;
     const auto out = capture.path() / "stdout";
     const auto err = capture.path() / "stderr";
-    command += " >" + quoted(out.string()) + " 2>" + quoted(err.string()) + " </dev/null";
+    const auto peak = capture.path() / "peak";
+    const std::string timer = measured ? "/usr/bin/time -f 'peak %M' -o " + quoted(peak.string()) + " " : "";
+    const std::string command = shellBefore + " exec " + timer + cliCommand(args) + " >" + quoted(out.string()) +
+                                " 2>" + quoted(err.string()) + " </dev/null";
     const int raw = std::system(command.c_str());
-    return {WIFEXITED(raw) ? WEXITSTATUS(raw) : -1, readFile(out), readFile(err)};
+    // time says first when the run exited with a failure; the figure is on the line of its own.
+    const std::string timed = measured ? readFile(peak) : std::string();
+    const std::size_t at = timed.rfind("peak ");
+    const long peakKb = at == std::string::npos ? 0 : std::atol(timed.c_str() + at + 5);
+    return {WIFEXITED(raw) ? WEXITSTATUS(raw) : -1, readFile(out), readFile(err), peakKb};
 }
 
 }  // namespace zentrik::test
