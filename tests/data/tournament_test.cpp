@@ -7,6 +7,7 @@
 
 #include "core/battle.h"
 #include "core/results.h"
+#include "language/ai_file.h"
 #include "language/program_loader.h"
 #include "support/game_home.h"
 
@@ -74,7 +75,7 @@ TEST_F(Tournament, ListedFilesAreReadWhereTheListNamesThem) {
     // relative name is read from the program directory; a missing one fails
     // with the game's message and the others still fight.
     TempDir elsewhere;
-    const std::string far = elsewhere.write("far.ai", "name far\r\nl:\r\ngoto l\r\n").string();
+    const std::string far = elsewhere.write("far.ai", currentLayoutBytes("name far\r\nl:\r\ngoto l\r\n")).string();
     const std::string missing = (elsewhere.path() / "gone.ai").string();
     home.write("tbattle.dat", far + "\r\n c.ai \r\n" + missing + "\r\nd.ai\r\n");
     const TournamentOutcome outcome = runTournament(lead, options(2, 1));
