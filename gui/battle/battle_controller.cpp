@@ -6,6 +6,7 @@
 #include <QPushButton>
 #include <QSlider>
 #include <QThread>
+#include <algorithm>
 #include <filesystem>
 #include <vector>
 
@@ -40,12 +41,13 @@ constexpr const char* kNoTournamentList =
 constexpr const char* kTooFewListed = "No tournament was fought: tbattle.dat names fewer than two A.I. files.";
 
 // Who won: the files still in the list when the tournament ended (one, or
-// several that can only draw), by file name.
+// several that can only draw), each by its file name once.
 std::string tournamentWinners(const Battle& lead, const TournamentOutcome& outcome, int groupSize) {
     std::vector<std::string> names;
     for (int i = outcome.battles * groupSize + 1; i < lead.nextWinner; ++i) {
         const std::string file = trimBlanks(lead.winners[static_cast<std::size_t>(i)]);
-        if (!file.empty()) names.push_back(std::filesystem::path(file).filename().string());
+        const std::string name = std::filesystem::path(file).filename().string();
+        if (!file.empty() && std::find(names.begin(), names.end(), name) == names.end()) names.push_back(name);
     }
     std::string text = names.size() == 1 ? "Tournament winner: " : "The tournament ended in a draw between: ";
     for (std::size_t i = 0; i < names.size(); ++i) text += (i > 0 ? ", " : "") + names[i];

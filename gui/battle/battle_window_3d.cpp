@@ -83,10 +83,15 @@ void BattleWindow3D::setProgress(const QString& text) {
 
 void BattleWindow3D::fitProgress() {
     QFont font = progress_->font();
-    font.setPixelSize(kProgressPixels);
     const int room = std::max(1, width() - 2 * kMargin);
-    const int wide = QFontMetrics(font).horizontalAdvance(progress_->text());
-    const int pixels = wide > room ? std::max(kSmallestProgressPixels, kProgressPixels * room / wide) : kProgressPixels;
+    int pixels = kProgressPixels;
+    for (;;) {
+        font.setPixelSize(pixels);
+        const int wide = QFontMetrics(font).horizontalAdvance(progress_->text());
+        if (wide <= room || pixels <= kSmallestProgressPixels) break;
+        // The letter spacing does not shrink with the letters: a step further each time.
+        pixels = std::max(kSmallestProgressPixels, std::min(pixels - 1, pixels * room / wide));
+    }
     if (progress_->font().pixelSize() != pixels) progress_->setStyleSheet(progressStyle(pixels));
 }
 

@@ -79,9 +79,10 @@ TEST_F(Tournament, ListedFilesAreReadWhereTheListNamesThem) {
     const std::string missing = (elsewhere.path() / "gone.ai").string();
     home.write("tbattle.dat", far + "\r\n c.ai \r\n" + missing + "\r\nd.ai\r\n");
     const TournamentOutcome outcome = runTournament(lead, options(2, 1));
-    ASSERT_EQ(brackets.size(), 2u);
-    EXPECT_EQ(brackets[0], (Files{far, " c.ai "}));  // each name kept as written
-    EXPECT_EQ(brackets[1], (Files{far}));            // the winner against nobody: the third group never loaded
+    // Only the first battle is fought; the second cannot load, and the winner
+    // of the first is left alone.
+    EXPECT_EQ(brackets, std::vector<Files>{(Files{far, " c.ai "})});  // each name kept as written
+    EXPECT_EQ(outcome.battles, 2);
     EXPECT_EQ(outcome.failed, 1);
     EXPECT_EQ(host.messages.front(), std::string(kLoadFailureMessage) + missing);
 }

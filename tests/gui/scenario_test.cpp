@@ -95,8 +95,8 @@ private slots:
         // The caption counts the tournament's battles, and the end names who won.
         QVERIFY(titles.filter("Tournament battle 2").size() > 0);
         QVERIFY(titles.filter(" of 1").isEmpty());
-        QVERIFY(game.dialogs.messages.last().startsWith("Tournament winner: "));
-        QVERIFY(game.dialogs.messages.last().endsWith(".ai"));
+        // Within five clicks nobody wins: the files left share it, each named once.
+        QCOMPARE(game.dialogs.messages.last(), QString("The tournament ended in a draw between: sitter.ai, runner.ai"));
     }
 
     void aTournamentThatCannotBeFoughtSaysWhy_data() {
