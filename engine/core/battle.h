@@ -46,6 +46,9 @@ struct UnitResult {
     long long teamScore = 0;
 };
 
+// The click label of a battle that has not had its first click.
+inline constexpr const char* kFirstClickLabel = "Click:  0     ";
+
 class Battle {
 public:
     Battle(const GameParameters& params, Host& host, std::filesystem::path home,
@@ -87,7 +90,7 @@ public:
     // as the game describes it: the reference the fast cycle must equal.
     bool literalPath = false;
     uint64_t statementCount = 0;  // statements executed, for the benchmark
-    std::string clickLabel = "Click:  0     ";
+    std::string clickLabel = kFirstClickLabel;
     std::string titleText;      // written through setTitle only
     uint32_t titleChanges = 0;  // how often setTitle has changed it
     std::string summaryCaption;

@@ -30,7 +30,7 @@ void step(Step&& s) {
 std::string makeClickLabel(int32_t clicks) { return "Click: " + padCut(numberToText(clicks), 7); }
 
 void startOfBattle(Battle& b) {
-    b.clickLabel = "Click:  0     ";
+    b.clickLabel = kFirstClickLabel;
     b.sounds(5);
     b.debugOutput.reset();
     b.count = 0;

@@ -1,8 +1,7 @@
 #pragma once
 // Names typed by the player or read from the game's files (a recording's
-// name, a scenario's file name, a map title, a program listed in a scenario
-// or a tournament) become files in the game's own directories. These keep
-// them there: however such a name is spelled ("..", "../x", "/etc/x",
+// name, a scenario's file name, a map title) become files in the game's own
+// directories. These keep them there: however such a name is spelled ("..", "../x", "/etc/x",
 // "C:\x", or with a NUL that would cut it short), it never leads into
 // another directory.
 

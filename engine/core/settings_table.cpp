@@ -44,7 +44,7 @@ constexpr std::array<WeaponRow, 13> kWeaponRows{{
     {"Mine         ", {A(2), P(1), P(1), kNone, kNone, B(1), B(1), kNone, kNone}},
     {"Energy Disch ", {kNone, D(8), D(8), D(9), D(9), B(8), B(8), S(8), S(8)}},
     {"Self Destruct", {kNone, kNone, kNone, kNone, kNone, B(20), B(20), S(10), S(10)}},
-    {"System Oload ", {kNone, kNone, kNone, D(7), D(7), B(7), B(7), kNone, kNone}},
+    {"System Oload ", {kNone, kNone, kNone, P(7), P(7), B(7), B(7), kNone, kNone}},
 }};
 
 std::string single(float v) { return numberToText(v, NumberForm::Standard, Precision::Single); }

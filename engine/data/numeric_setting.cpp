@@ -20,6 +20,16 @@ double settingNumber(std::string_view text) {
     }
 }
 
+namespace {
+
+// True when every character of the text can belong to a written number:
+// digits, blanks, signs, the decimal point and the exponent letters.
+bool onlyNumberCharacters(std::string_view text) {
+    return text.find_first_not_of("0123456789 \t+-.eEdD") == std::string_view::npos;
+}
+
+}  // namespace
+
 NumericSetting::NumericSetting(const NumericSettingRule& rule) : rule_(&rule), text_(rule.defaultText) {
     slider_ = static_cast<int>(roundHalfEven(settingNumber(text_)));
 }
@@ -60,6 +70,8 @@ void NumericSetting::enter(std::string_view text, const MessageSink& message) {
             if (rule_->hasSlider) followWithSlider(value);
             break;
     }
+    // Letters are never kept: a field shows the number it stands for ("0bc" is 0).
+    if (!onlyNumberCharacters(text_)) text_ = std::to_string(this->value());
 }
 
 void NumericSetting::moveSlider(int position, const MessageSink& message) { enter(std::to_string(position), message); }

@@ -39,7 +39,8 @@ public:
     const std::string& text() const { return text_; }
     int slider() const { return slider_; }
 
-    // Enters a text as typed or loaded, corrected by the setting's rule.
+    // Enters a text as typed or loaded, corrected by the setting's rule. A
+    // text holding letters then shows the number it reads as.
     void enter(std::string_view text, const MessageSink& message);
     // Moving the slider writes its value into the text as a plain number.
     void moveSlider(int position, const MessageSink& message);

@@ -3,7 +3,6 @@
 #include <system_error>
 
 #include "core/text_util.h"
-#include "data/listed_program.h"
 
 namespace zentrik {
 
@@ -44,11 +43,9 @@ std::filesystem::path findIgnoringCase(const std::filesystem::path& path) {
 
 void findScenarioFiles(Roster& roster, MapSelection& map, const std::vector<MapListEntry>& mapList,
                        const std::filesystem::path& home) {
-    const std::filesystem::path aiDirectory = listedProgramDirectory(home);
     for (std::string& file : roster.rosterFile) {
-        if (trimBlanks(file).empty()) continue;
-        const std::string name = listedProgram(trimBlanks(file), home, aiDirectory);
-        file = relativeTo(home, findIgnoringCase(home / name), name);
+        const std::string name = trimBlanks(file);
+        if (!name.empty()) file = relativeTo(home, findIgnoringCase(home / name), name);
     }
     const std::string title = toLower(trimBlanks(map.mapTitle));
     for (const MapListEntry& entry : mapList) {

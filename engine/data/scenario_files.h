@@ -18,8 +18,8 @@ namespace zentrik {
 std::filesystem::path findIgnoringCase(const std::filesystem::path& path);
 
 // Points the roster's files and the map selection at the real files and the
-// map list's title. Relative names stay relative to `home`. The programs are
-// kept to the program and A.I. directories (see listedProgram).
+// map list's title. Relative names stay relative to `home`; a program named
+// by a full path is read from wherever the player keeps it.
 void findScenarioFiles(Roster& roster, MapSelection& map, const std::vector<MapListEntry>& mapList,
                        const std::filesystem::path& home);
 

@@ -10,7 +10,6 @@
 #include "core/battle_run_seeds.h"
 #include "core/battle_run_setup.h"
 #include "core/text_util.h"
-#include "data/listed_program.h"
 #include "data/text_file.h"
 #include "replay/recordings.h"
 
@@ -205,12 +204,9 @@ TournamentOutcome runTournament(Battle& lead, const TournamentOptions& o) {
 
     if (std::optional<std::vector<std::string>> list = readTournamentList(o.list.value_or(lead.home / kTournamentListFile))) {
         outcome.listRead = true;
-        const std::filesystem::path aiDirectory = listedProgramDirectory(lead.home);
-        for (const std::string& entry : *list) {
-            const std::string name = trimBlanks(entry);
-            const std::string kept = name.empty() ? name : listedProgram(name, lead.home, aiDirectory);
-            lead.winners.push_back(kept == name ? entry : kept);
-        }
+        // Each line names its program as the player wrote it, anywhere on the
+        // disk; a relative name is read from the program directory like any roster file.
+        lead.winners.insert(lead.winners.end(), list->begin(), list->end());
         lead.nextWinner = static_cast<int>(lead.winners.size());
         lead.redo = true;
         lead.tournamentRunning = true;

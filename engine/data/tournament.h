@@ -32,8 +32,7 @@ inline constexpr const char* kTournamentCaption = "TOURNAMENT MODE";
 inline constexpr const char* kSimulatorCaption = "ENTERING BATTLE SIMULATOR";
 
 // tbattle.dat: one program file per line, in tournament order. Nullopt when
-// the file cannot be read. The run keeps each file to the program and A.I.
-// directories (see listedProgram).
+// the file cannot be read.
 std::optional<std::vector<std::string>> readTournamentList(const std::filesystem::path& file);
 
 struct TournamentOptions {

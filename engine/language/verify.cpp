@@ -44,6 +44,9 @@ public:
             p.programCounter = static_cast<int16_t>(line + 1);
             checkStatement(line, raw);
         }
+        // The program ends with these blocks still open: only the wrap back to
+        // its first line closes them, so their statements never run as written.
+        for (const auto& [line, statement] : openBlocks_) add(line, "IF block never closed (no END IF)", statement);
         return std::move(findings_);
     }
 
@@ -78,6 +81,7 @@ private:
             add(line, e.what(), trimBlanks(raw));
             return;
         }
+        followOpenBlocks(line, raw);
         const std::string statement = toLower(trimBlanks(working));
         for (const DispatchOutcome& o : dispatchOutcomes(statement, b.turn.statementStatus)) {
             const int target = jumpTarget(line, raw, o.statement);
@@ -93,8 +97,17 @@ private:
         }
     }
 
+    // The IF blocks open after this line, as the battle's block depth says:
+    // a header opens one, END IF closes one, a label line closes them all.
+    void followOpenBlocks(int line, const std::string& raw) {
+        const auto depth = static_cast<std::size_t>(std::max<int>(scratch_.battle.cur().program.ifDepth, 0));
+        if (depth > openBlocks_.size()) openBlocks_.emplace_back(line, trimBlanks(raw));
+        if (depth < openBlocks_.size()) openBlocks_.resize(depth);
+    }
+
     ScratchBattle scratch_;
     std::vector<Finding> findings_;
+    std::vector<std::pair<int, std::string>> openBlocks_;
 };
 
 }  // namespace

@@ -1,7 +1,8 @@
 #pragma once
 // Checking a program before it fights: every line a battle would report as
 // unrecognised, an IF without THEN, an advanced IF without VALUE, a jump to a
-// label that does not exist, a block that cannot be closed. The lines are
+// label that does not exist, a block that cannot be closed, an IF block the
+// program never closes. The lines are
 // prepared and recognised by the battle's own execution cycle and command set,
 // so the verifier and a battle never disagree about a statement; only the
 // values of variables, which a battle knows and the verifier cannot, are

@@ -10,7 +10,6 @@
 #include "core/battle.h"
 #include "core/game_parameters.h"
 #include "core/host.h"
-#include "data/listed_program.h"
 #include "data/tournament.h"
 #include "support/game_files.h"
 #include "support/scratch_home.h"
@@ -21,9 +20,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     home.write("default.dat", arena);
     home.write("walker.ai", zentrik::fuzz::walkerProgram());
     const std::filesystem::path list = home.write(zentrik::kTournamentListFile, zentrik::fuzz::bytesOf(data, size));
-
-    if (const auto entries = zentrik::readTournamentList(list))
-        for (const std::string& entry : *entries) zentrik::listedProgram(entry, home.path(), home.path());
+    zentrik::readTournamentList(list);
 
     const zentrik::GameParameters params{};
     zentrik::Host host;

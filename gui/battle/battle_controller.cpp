@@ -6,6 +6,9 @@
 #include <QPushButton>
 #include <QSlider>
 #include <QThread>
+#include <algorithm>
+#include <filesystem>
+#include <vector>
 
 #include "battle/battle_screen.h"
 #include "battle/battle_view.h"
@@ -31,6 +34,25 @@ namespace {
 constexpr int kDelayPerSpeedStep = 12;  // milliseconds
 
 QString qs(const std::string& s) { return QString::fromStdString(s); }
+
+constexpr const char* kNoTournamentList =
+    "No tournament was fought: tbattle.dat could not be read. List the A.I. files of the tournament in it, one "
+    "per line.";
+constexpr const char* kTooFewListed = "No tournament was fought: tbattle.dat names fewer than two A.I. files.";
+
+// Who won: the files still in the list when the tournament ended (one, or
+// several that can only draw), each by its file name once.
+std::string tournamentWinners(const Battle& lead, const TournamentOutcome& outcome, int groupSize) {
+    std::vector<std::string> names;
+    for (int i = outcome.battles * groupSize + 1; i < lead.nextWinner; ++i) {
+        const std::string file = trimBlanks(lead.winners[static_cast<std::size_t>(i)]);
+        const std::string name = std::filesystem::path(file).filename().string();
+        if (!file.empty() && std::find(names.begin(), names.end(), name) == names.end()) names.push_back(name);
+    }
+    std::string text = names.size() == 1 ? "Tournament winner: " : "The tournament ended in a draw between: ";
+    for (std::size_t i = 0; i < names.size(); ++i) text += (i > 0 ? ", " : "") + names[i];
+    return text;
+}
 
 std::string statisticsLine(const std::string& name, const std::string& score, const std::string& damage,
                            const std::string& fuel, const std::string& ammo, const std::string& burn,
@@ -80,7 +102,7 @@ void BattleController::prepareScreen() {
     screen_.musicButton()->setText("Pause &music");
     screen_.prepare(b.settings.mode3D);
     screen_.setCaption("Battle simulator");
-    screen_.setClickLabel(qs(b.clickLabel));
+    screen_.setClickLabel(kFirstClickLabel);  // not the last battle's count until this one's first click
     screen_.showDebugPanel(b.settings.debugOn);
     const QImage ground(qs((session_.home / session_.map.background).string()));
     screen_.view()->startArena(ground);
@@ -149,6 +171,7 @@ void BattleController::end() {
 
 void BattleController::cancel() {
     Battle& b = battle();
+    if (running_ && b.tournamentRunning) tournamentCancelled_ = true;
     if (!running_) {
         // A battle of a longer run that has ended: its summary stays reachable.
         if (b.clickCount > 0 && screen_.summaryButton()->isHidden() && screen_.isVisible()) {
@@ -232,13 +255,18 @@ void BattleController::afterEvents() {
         musicRestart_ = false;
     }
     emit clickEnded(b.clickCount);
-    const int speed = screen_.speedControl()->value();
+    const int hold = clickHold();
     QElapsedTimer held;
     held.start();
-    while (speed > 0 && held.elapsed() < speed * kDelayPerSpeedStep && b.battleMode == 1) {
+    while (held.elapsed() < hold && b.battleMode == 1) {
         QCoreApplication::processEvents(QEventLoop::AllEvents, 5);
         QThread::msleep(2);
     }
+}
+
+// The speed control paces the 2D picture; a 3D battle is only calculated, at full speed.
+int BattleController::clickHold() const {
+    return battle().settings.mode3D ? 0 : screen_.speedControl()->value() * kDelayPerSpeedStep;
 }
 
 void BattleController::afterClick() {
@@ -344,14 +372,36 @@ void BattleController::tournament(int groupSize, const std::function<void(const 
     options.caption = [&caption](const std::string& text) {
         if (caption) caption(qs(text));
     };
-    options.starting = [this](Battle& b) { begin(b); };
+    // Every battle of the tournament is a single battle to the engine; the
+    // caption counts them instead.
+    int number = 0;
+    options.starting = [this, &number](Battle& b) {
+        ++number;
+        host_.setTitleFilter([number](const QString& title) {
+            const qsizetype at = title.indexOf(" Battle: ");
+            return at < 0 ? title : title.left(at) + QString(" Tournament battle %1").arg(number);
+        });
+        begin(b);
+    };
     options.finished = [this](const Battle&, int) { end(); };
+    tournamentCancelled_ = false;
     const TournamentOutcome outcome = runTournament(lead, options);
+    host_.setTitleFilter(nullptr);
     running_ = false;
     active_ = nullptr;
     host_.setBattle(&lead);
-    if (quitting_ || outcome.quit) finishQuit();
-    else showSummary();
+    if (quitting_ || outcome.quit) {
+        finishQuit();
+        return;
+    }
+    if (!outcome.listRead || outcome.battles == 0) {
+        // Nothing was fought: there is no summary to show.
+        host_.showMessage(outcome.listRead ? kTooFewListed : kNoTournamentList);
+        emit setupScreenWanted();
+        return;
+    }
+    showSummary();
+    if (!tournamentCancelled_) host_.showMessage(tournamentWinners(lead, outcome, groupSize));
 }
 
 }  // namespace zentrik::gui

@@ -42,9 +42,13 @@ public:
     // The program is ending while the battle runs: it stops after this click.
     void requestQuit();
     // The tournament of tbattle.dat in groups of `groupSize`, one battle after
-    // another on the battle screen, then the last battle's summary. `caption`
-    // hears the setup screen's captions.
+    // another on the battle screen, then the last battle's summary and the
+    // winner's name; when no battle could be fought, what was missing.
+    // `caption` hears the setup screen's captions.
     void tournament(int groupSize, const std::function<void(const QString&)>& caption);
+
+    // How long each click of the battle playing is held on screen, in milliseconds.
+    int clickHold() const;
 
     // The statistics display's text: the header line and one line per unit.
     QString statisticsText() const;
@@ -94,6 +98,7 @@ private:
     QString quitNarrative_;  // what the battle had written when the program was asked to end
     bool stoppedKept_ = false;
     bool leadPlaying_ = false;  // the battle playing is the game's own
+    bool tournamentCancelled_ = false;
 };
 
 }  // namespace zentrik::gui

@@ -13,6 +13,7 @@
 #include "battle/battle_view.h"
 #include "battle/follow_view.h"
 #include "language/debug_output.h"
+#include "widgets/elided_label.h"
 #include "widgets/screen_panel.h"
 
 namespace zentrik::gui {
@@ -20,6 +21,10 @@ namespace zentrik::gui {
 namespace {
 
 constexpr std::array<const char*, 5> kDebugTitles = {"Routine", "Command", "Random", "Shield", "Scan"};
+
+// The panel beside the arena keeps one width whatever it shows, so the arena
+// never changes size during a battle.
+constexpr int kSidePanelWidth = 340;
 
 QPushButton* controlButton(const QString& caption, const QString& tip, QWidget* parent) {
     auto* button = new QPushButton(caption, parent);
@@ -80,11 +85,13 @@ BattleScreen::BattleScreen(const Pictures& pictures, QWidget* parent) : QWidget(
     statistics_->hide();
 
     auto* side = new ScreenPanel("Processing battle simulation", this);
+    side_ = side;
     side->headingLabel()->setWordWrap(true);
     side->headingLabel()->setStyleSheet("font-size: 19px; letter-spacing: 1px;");
-    side->setMinimumWidth(300);
+    side->setFixedWidth(kSidePanelWidth);
     auto* body = side->body();
-    caption_ = captionLabel(QString(), side);
+    caption_ = new ElidedLabel(side);
+    caption_->setObjectName("caption");
     body->addWidget(caption_);
     clickLabel_ = new QLabel("Click:  0", side);
     clickLabel_->setObjectName("clickCount");
@@ -122,10 +129,8 @@ BattleScreen::BattleScreen(const Pictures& pictures, QWidget* parent) : QWidget(
     debug->addWidget(sectionLabel("Debug Data", debugPanel_), 0, 0, 1, 2);
     for (std::size_t i = 0; i < kDebugTitles.size(); ++i) {
         debug->addWidget(captionLabel(kDebugTitles[i], debugPanel_), static_cast<int>(i) + 1, 0);
-        debugValues_[i] = new QLabel(debugPanel_);
+        debugValues_[i] = new ElidedLabel(debugPanel_);
         debugValues_[i]->setObjectName("fixed");
-        debugValues_[i]->setTextInteractionFlags(Qt::NoTextInteraction);
-        debugValues_[i]->setMinimumWidth(10);
         debug->addWidget(debugValues_[i], static_cast<int>(i) + 1, 1);
     }
     debug->setColumnStretch(1, 1);
@@ -168,15 +173,24 @@ void BattleScreen::setDebugPanel(const DebugPanel& panel) {
     const std::array<const std::string*, 5> values = {&panel.routine, &panel.command, &panel.random, &panel.shield,
                                                       &panel.scan};
     for (std::size_t i = 0; i < values.size(); ++i) {
-        const QString text = QString::fromStdString(*values[i]);
-        if (debugValues_[i]->text() != text) debugValues_[i]->setText(text);
+        debugValues_[i]->setText(QString::fromStdString(*values[i]));
     }
 }
 
 QString BattleScreen::debugValue(const QString& title) const {
+    const ElidedLabel* label = debugLabel(title);
+    return label ? label->text() : QString();
+}
+
+QString BattleScreen::debugValueShown(const QString& title) const {
+    const ElidedLabel* label = debugLabel(title);
+    return label ? label->shownText() : QString();
+}
+
+const ElidedLabel* BattleScreen::debugLabel(const QString& title) const {
     for (std::size_t i = 0; i < kDebugTitles.size(); ++i)
-        if (title == kDebugTitles[i]) return debugValues_[i]->text();
-    return QString();
+        if (title == kDebugTitles[i]) return debugValues_[i];
+    return nullptr;
 }
 
 void BattleScreen::showStatistics(bool visible) {

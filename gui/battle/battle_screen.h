@@ -20,6 +20,7 @@ struct DebugPanel;
 namespace zentrik::gui {
 
 class BattleView;
+class ElidedLabel;
 class FollowView;
 class Pictures;
 
@@ -63,6 +64,9 @@ public:
     bool debugPanelShown() const;
     void setDebugPanel(const DebugPanel& panel);
     QString debugValue(const QString& title) const;
+    // What the panel draws of it: cut with an ellipsis where it does not fit.
+    QString debugValueShown(const QString& title) const;
+    QWidget* sidePanel() const { return side_; }
     void showStatistics(bool visible);
     bool statisticsShown() const;
     void setStatistics(const QString& text);
@@ -73,15 +77,18 @@ protected:
 
 private:
     void placeStatistics();
+    const ElidedLabel* debugLabel(const QString& title) const;
 
     BattleView* view_;
     QStackedWidget* arena_;
     FollowView* follow_;
-    QLabel *caption_, *clickLabel_;
+    QWidget* side_;
+    ElidedLabel* caption_;
+    QLabel* clickLabel_;
     QPushButton *cancel_, *sound_, *music_, *names_, *stats_, *followButton_, *summary_;
     QSlider* speed_;
     QWidget* debugPanel_;
-    std::array<QLabel*, 5> debugValues_{};
+    std::array<ElidedLabel*, 5> debugValues_{};
     QPlainTextEdit* statistics_;
 };
 

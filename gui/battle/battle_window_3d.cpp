@@ -1,6 +1,7 @@
 #include "battle/battle_window_3d.h"
 
 #include <QGuiApplication>
+#include <algorithm>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QPainter>
@@ -12,16 +13,35 @@
 
 namespace zentrik::gui {
 
+namespace {
+
+constexpr int kMargin = 40;
+constexpr int kLogoWidth = 520;
+// The progress text's size when it fits; a longer text is set smaller so
+// that the window never grows past the work area.
+constexpr int kProgressPixels = 110;
+constexpr int kSmallestProgressPixels = 12;
+
+// The progress text's look at a size (the main window's style sheet would
+// otherwise set every font of its windows).
+QString progressStyle(int pixels) {
+    return QString("color: #ffffff; font-size: %1px; font-weight: 900; letter-spacing: 6px;").arg(pixels);
+}
+
+}  // namespace
+
 BattleWindow3D::BattleWindow3D(const Pictures& pictures, QWidget* parent)
-    : QWidget(parent, Qt::Window | Qt::FramelessWindowHint), background_(pictures.pixmap("pictures/battle3d.png")) {
+    : QWidget(parent, Qt::Window | Qt::FramelessWindowHint),
+      background_(pictures.pixmap("pictures/battle3d.png")),
+      logoPicture_(pictures.pixmap("pictures/title.png")) {
     setWindowTitle("Zentrik 3D Battle Mode");
     auto* layout = new QVBoxLayout(this);
-    layout->setContentsMargins(40, 40, 40, 40);
+    layout->setContentsMargins(kMargin, kMargin, kMargin, kMargin);
     layout->addStretch(1);
-    auto* logo = new QLabel(this);
-    logo->setPixmap(pictures.pixmap("pictures/title.png").scaledToWidth(520, Qt::SmoothTransformation));
-    logo->setAlignment(Qt::AlignCenter);
-    layout->addWidget(logo);
+    logo_ = new QLabel(this);
+    logo_->setAlignment(Qt::AlignCenter);
+    logo_->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Ignored);
+    layout->addWidget(logo_, 2);
     layout->addSpacing(30);
     auto* fixed = new QLabel("Calculating battle, please wait...", this);
     fixed->setAlignment(Qt::AlignCenter);
@@ -29,7 +49,10 @@ BattleWindow3D::BattleWindow3D(const Pictures& pictures, QWidget* parent)
     layout->addWidget(fixed);
     progress_ = new QLabel(this);
     progress_->setAlignment(Qt::AlignCenter);
-    progress_->setStyleSheet("color: #ffffff; font-size: 110px; font-weight: 900; letter-spacing: 6px;");
+    progress_->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Fixed);
+    progress_->setStyleSheet(progressStyle(kProgressPixels));
+    progress_->ensurePolished();
+    progress_->setFixedHeight(progress_->fontMetrics().height());
     layout->addWidget(progress_);
     layout->addStretch(2);
     auto* row = new QHBoxLayout;
@@ -53,8 +76,33 @@ void BattleWindow3D::showWithProgress(const QString& text) {
 
 void BattleWindow3D::setProgress(const QString& text) {
     progress_->setText(text);
+    fitProgress();
     progress_->repaint();
     emit progressShown(text);
+}
+
+void BattleWindow3D::fitProgress() {
+    QFont font = progress_->font();
+    const int room = std::max(1, width() - 2 * kMargin);
+    int pixels = kProgressPixels;
+    for (;;) {
+        font.setPixelSize(pixels);
+        const int wide = QFontMetrics(font).horizontalAdvance(progress_->text());
+        if (wide <= room || pixels <= kSmallestProgressPixels) break;
+        // The letter spacing does not shrink with the letters: a step further each time.
+        pixels = std::max(kSmallestProgressPixels, std::min(pixels - 1, pixels * room / wide));
+    }
+    if (progress_->font().pixelSize() != pixels) progress_->setStyleSheet(progressStyle(pixels));
+}
+
+void BattleWindow3D::resizeEvent(QResizeEvent* event) {
+    QWidget::resizeEvent(event);
+    fitProgress();
+    // The title picture takes what room the texts and the cancel picture leave.
+    if (!logoPicture_.isNull()) {
+        const QSize room(std::min(kLogoWidth, width() - 2 * kMargin), std::max(1, height() / 5));
+        logo_->setPixmap(logoPicture_.scaled(room, Qt::KeepAspectRatio, Qt::SmoothTransformation));
+    }
 }
 
 QString BattleWindow3D::progress() const { return progress_->text(); }

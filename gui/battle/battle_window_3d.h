@@ -3,7 +3,8 @@
 // covers the work area, without borders or window buttons, and shows
 // "Calculating battle, please wait..." with one progress text at a time in
 // large type (the loading steps, then the click count), and the cancel
-// picture in its lower right corner.
+// picture in its lower right corner. Its content never asks for more room
+// than the work area: a long text is set smaller, the title picture shrinks.
 
 #include <QPixmap>
 #include <QWidget>
@@ -24,6 +25,7 @@ public:
     void showWithProgress(const QString& text);
     void setProgress(const QString& text);
     QString progress() const;
+    QLabel* progressLabel() const { return progress_; }
     ImageButton* cancelButton() const { return cancel_; }
 
 signals:
@@ -33,9 +35,14 @@ signals:
 
 protected:
     void paintEvent(QPaintEvent* event) override;
+    void resizeEvent(QResizeEvent* event) override;
 
 private:
+    void fitProgress();
+
     QPixmap background_;
+    QPixmap logoPicture_;
+    QLabel* logo_;
     QLabel* progress_;
     ImageButton* cancel_;
 };

@@ -69,14 +69,38 @@ void QtHost::paint(int picId, int px, int py, int pw, int ph) {
     if (battle_ && battle_->currentUnit >= 1 && battle_->currentUnit <= battle_->unitCount)
         army = battle_->roster.armyOf[static_cast<std::size_t>(battle_->currentUnit - 1)];
     view_->paintPicture(picId, px, py, pw, ph, building, army);
-    const bool offTheGrid = battle_ && (px % battle_->arena.cellWidth != 0 || py % battle_->arena.cellHeight != 0);
-    if (!building && unitPicture(picId) && offTheGrid) crawl_ = at;
+    if (!battle_ || building) return;
+    const Arena& arena = battle_->arena;
+    const bool offTheGrid = px % arena.cellWidth != 0 || py % arena.cellHeight != 0;
+    if (unitPicture(picId) && offTheGrid) crawl_ = at;
+    const bool oneCell = !offTheGrid && pw == arena.cellWidth && ph == arena.cellHeight;
+    if (oneCell && StandingPictures::stands(picId)) standing_.note(px / arena.cellWidth, py / arena.cellHeight, picId, army);
+    if (oneCell && unitMark(picId)) standing_.noteMark(px / arena.cellWidth, py / arena.cellHeight, picId);
 }
 
 void QtHost::erase(int x, int y, int w, int h) {
     if (!view_) return;
     clearCrawl();
     view_->erase(x, y, w, h);
+    if (!battle_ || buildingArena()) return;
+    const Arena& arena = battle_->arena;
+    if (w <= arena.cellWidth && h <= arena.cellHeight) {
+        // One cell: what stood there has left it (a move, a flag taken, a mine gone).
+        standing_.forget(arena.columnOf(x), arena.rowOf(y));
+        return;
+    }
+    // A wider rectangle (a scan marker, a blast): what still stands in it is drawn again.
+    for (int row = y / arena.cellHeight; row * arena.cellHeight < y + h; ++row)
+        for (int column = x / arena.cellWidth; column * arena.cellWidth < x + w; ++column) {
+            const std::optional<StandingPictures::Picture> p = standing_.at(column, row);
+            if (!p || arena.at(column, row) == cell::kOpen) continue;
+            const int left = column * arena.cellWidth, top = row * arena.cellHeight;
+            view_->paintPicture(p->picId, left, top, arena.cellWidth, arena.cellHeight, false, p->army);
+            for (std::size_t m = 0; m < StandingPictures::kMarks.size(); ++m)
+                if (p->marks[m])
+                    view_->paintPicture(StandingPictures::kMarks[m], left, top, arena.cellWidth, arena.cellHeight,
+                                        false, p->army);
+        }
 }
 
 void QtHost::playSound(int n) {
@@ -90,7 +114,9 @@ void QtHost::loadDeathSound() {
 void QtHost::beep() { QApplication::beep(); }
 
 void QtHost::setTitle(const std::string& title) {
-    if (main_) main_->setWindowTitle(QString::fromStdString(title));
+    if (!main_) return;
+    const QString text = QString::fromStdString(title);
+    main_->setWindowTitle(titleFilter_ ? titleFilter_(text) : text);
 }
 
 void QtHost::setProgress(const std::string& text) {

@@ -9,6 +9,7 @@
 #include <filesystem>
 #include <functional>
 
+#include "battle/standing_pictures.h"
 #include "core/host.h"
 
 class QAbstractButton;
@@ -36,7 +37,11 @@ public:
     explicit QtHost(std::filesystem::path home) : home_(std::move(home)) {}
 
     // What the host talks to; set once the windows exist.
-    void setBattle(const Battle* battle) { battle_ = battle; }
+    // A battle begins (or the host is handed another): nothing stands on its arena yet.
+    void setBattle(const Battle* battle) {
+        battle_ = battle;
+        standing_.clear();
+    }
     void setDialogs(Dialogs* dialogs) { dialogs_ = dialogs; }
     void setView(BattleView* view) { view_ = view; }
     void setEffects(EffectPlayers* effects) { effects_ = effects; }
@@ -48,6 +53,8 @@ public:
     void setAfterEvents(std::function<void()> afterEvents) { afterEvents_ = std::move(afterEvents); }
     void setSpeed(std::function<int()> speed) { speed_ = std::move(speed); }
     void setSummaryButton(QAbstractButton* button) { summaryButton_ = button; }
+    // Rewrites the window titles the battle sets (empty: shown as they are).
+    void setTitleFilter(std::function<QString(const QString&)> filter) { titleFilter_ = std::move(filter); }
 
     void serveEvents() override;
     void showMessage(const std::string& text) override;
@@ -74,6 +81,7 @@ private:
 
     std::filesystem::path home_;
     std::optional<QRect> crawl_;
+    StandingPictures standing_;
     const Battle* battle_ = nullptr;
     Dialogs* dialogs_ = nullptr;
     BattleView* view_ = nullptr;
@@ -83,6 +91,7 @@ private:
     QAbstractButton* summaryButton_ = nullptr;
     std::function<void()> afterEvents_;
     std::function<int()> speed_;
+    std::function<QString(const QString&)> titleFilter_;
 };
 
 }  // namespace zentrik::gui

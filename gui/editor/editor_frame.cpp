@@ -9,6 +9,7 @@
 #include <QPointer>
 #include <QProcess>
 #include <QTimer>
+#include <algorithm>
 
 #include "core/host.h"
 #include "data/ai_file_list.h"
@@ -147,6 +148,18 @@ void EditorFrame::arrangeSideBySide() {
     program->setGeometry(half, 0, half - kSideBySideGap, size.height());
 }
 
+// A new window takes its place in the frame's cascade but never reaches
+// past the frame: larger than the room, it is made as large as the room.
+void EditorFrame::keepInside(QMdiSubWindow* window) {
+    const QSize room = area_->viewport()->size();
+    if (window == nullptr || room.isEmpty()) return;
+    const QSize size = window->size().boundedTo(room);
+    QPoint at = window->pos();
+    at.setX(std::clamp(at.x(), 0, room.width() - size.width()));
+    at.setY(std::clamp(at.y(), 0, room.height() - size.height()));
+    window->setGeometry(QRect(at, size));
+}
+
 void EditorFrame::resizeEvent(QResizeEvent* event) {
     QMainWindow::resizeEvent(event);
     // The frame reaches its maximised size only after it is shown; the two
@@ -217,8 +230,9 @@ ProgramWindow* EditorFrame::asciiView() {
 
 HelpWindow* EditorFrame::openHelp() {
     auto* help = new HelpWindow(context_.home);
-    area_->addSubWindow(help);
+    QMdiSubWindow* sub = area_->addSubWindow(help);
     help->show();
+    keepInside(sub);
     return help;
 }
 
@@ -226,8 +240,9 @@ ProgramWindow* EditorFrame::addProgramWindow(const QString& caption, const QStri
     auto* window = new ProgramWindow(context_, caption, text,
                                      asciiView ? ProgramWindow::Kind::AsciiView : ProgramWindow::Kind::Program);
     connect(window, &ProgramWindow::saved, this, &EditorFrame::programSaved);
-    area_->addSubWindow(window);
+    QMdiSubWindow* sub = area_->addSubWindow(window);
     window->show();
+    keepInside(sub);
     return window;
 }
 

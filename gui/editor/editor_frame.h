@@ -87,6 +87,7 @@ private:
     ProgramWindow* addProgramWindow(const QString& caption, const QString& text, bool asciiView = false);
     // The launch's help window at the left half, its program at the right.
     void arrangeSideBySide();
+    void keepInside(QMdiSubWindow* window);
 
     EditorContext context_;
     QMdiArea* area_;

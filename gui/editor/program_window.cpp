@@ -136,7 +136,11 @@ ProgramWindow::ProgramWindow(EditorContext& context, const QString& caption, con
     connect(insertButton, &QPushButton::clicked, this, &ProgramWindow::insert);
     connect(insertBox_, &QLineEdit::returnPressed, this, &ProgramWindow::insert);
     connect(text_, &QTextEdit::textChanged, this, [this] {
-        if (!colouring_) setModified(true);
+        if (colouring_) return;
+        setModified(true);
+        // What Verify found names lines of the text before this change.
+        findings_->clear();
+        findings_->hide();
     });
     connect(text_, &QTextEdit::cursorPositionChanged, this, &ProgramWindow::caretMoved);
     connect(findings_, &QListWidget::itemClicked, this, &ProgramWindow::showFinding);

@@ -154,7 +154,11 @@ MainWindow::MainWindow(std::filesystem::path home, QWidget* parent)
         closeOverlay();
     });
     connect(controller_, &BattleController::battleScreenWanted, this, [this] { show(Screen::Battle); });
-    connect(controller_, &BattleController::setupScreenWanted, this, [this] { show(Screen::Setup); });
+    connect(controller_, &BattleController::setupScreenWanted, this, [this] {
+        // A battle that could not start leaves its loading caption behind.
+        setWindowTitle("Zentrik");
+        show(Screen::Setup);
+    });
     connect(controller_, &BattleController::summaryScreenWanted, this, [this] {
         show(Screen::Summary);
         QWidget::show();
@@ -300,9 +304,13 @@ void MainWindow::saveScenario() {
 void MainWindow::runTournament() {
     sound(6);
     const std::optional<QString> answer = dialogs_->prompt("Tournament group size (2 to 10 tanks a battle):", "2");
+    if (!answer) return;
     bool ok = false;
-    const int group = answer ? answer->trimmed().toInt(&ok) : 0;
-    if (!ok || group < 1 || group > 10) return;
+    const int group = answer->trimmed().toInt(&ok);
+    if (!ok || group < 2 || group > 10) {
+        dialogs_->inform("No tournament was fought: the group size must be a whole number from 2 to 10.");
+        return;
+    }
     // The tournament's settings count for its run, while the box shows off.
     setup_->tournamentBox()->setChecked(false);
     controller_->tournament(group, [this](const QString& caption) { setup_->setCaption(caption); });

@@ -8,7 +8,7 @@ QString styleSheet(int px) {
 * { font-family: "DejaVu Sans"; font-size: %1px; color: #d6e8f4; }
 QToolTip { background: #0b1a2a; color: #e8f6ff; border: 1px solid #5ad2ff; padding: 4px; }
 QWidget#big { font-size: %5px; }
-QPlainTextEdit#fixed, QLabel#fixed { font-family: "DejaVu Sans Mono"; font-size: %1px; }
+#fixed { font-family: "DejaVu Sans Mono"; font-size: %1px; }
 QPlainTextEdit#stats { font-family: "DejaVu Sans Mono"; font-size: %6px; background: rgba(2, 8, 16, 215);
   border: 1px solid #5ad2ff; color: #e8f6ff; }
 QLabel#clickCount { font-family: "DejaVu Sans Mono"; font-size: %2px; font-weight: bold; color: #ffffff; }
@@ -17,7 +17,7 @@ QLabel#nameLabel { background: rgba(4, 10, 18, 190); color: #f0f8ff; border: 1px
 QLineEdit[numeric="true"] { min-width: 3.6em; max-width: 3.6em; }
 QLabel#heading { font-size: %2px; font-weight: 900; color: #ffffff; letter-spacing: 3px; }
 QLabel#subheading { font-size: %3px; font-weight: 700; color: #5ad2ff; letter-spacing: 2px; }
-QLabel#caption { color: #8ca8be; font-size: %4px; }
+#caption { color: #8ca8be; font-size: %4px; }
 QLabel#hint { color: #ffc46a; font-size: %4px; }
 QListWidget, QPlainTextEdit, QTextBrowser, QTextEdit {
   background: rgba(2, 8, 16, 200); border: 1px solid #2c5470; border-radius: 6px;
@@ -60,6 +60,14 @@ QScrollBar::add-line, QScrollBar::sub-line { height: 0; width: 0; }
 QScrollBar:horizontal { background: transparent; height: 10px; }
 QScrollBar::handle:horizontal { background: #2c5470; border-radius: 4px; min-width: 20px; }
 QMessageBox, QInputDialog, QDialog { background: #0b1624; }
+QTreeView, QListView, QTableView { background: #07121e; alternate-background-color: #0b1a2a; color: #d6e8f4;
+  border: 1px solid #2c5470; selection-background-color: #1d6f99; selection-color: #ffffff; }
+QHeaderView::section { background: #132232; color: #d6e8f4; border: 0px; border-right: 1px solid #2c5470;
+  padding: 3px 6px; }
+QToolButton { background: #132232; border: 1px solid #3d7fa6; border-radius: 4px; padding: 2px; }
+QToolButton:hover { border-color: #5ad2ff; }
+QMenu { background: #0b1624; border: 1px solid #2c5470; }
+QMenu::item:selected { background: #1d6f99; }
 )")
         .arg(px)
         .arg(px * 2 + 4)

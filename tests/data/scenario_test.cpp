@@ -5,6 +5,7 @@
 
 #include <gtest/gtest.h>
 
+#include "core/text_util.h"
 #include "data/scenario_files.h"
 #include "support/test_battle.h"
 
@@ -225,22 +226,23 @@ TEST_F(Scenario, SaveReplacesTheFileAndAnEmptyAnswerCancels) {
     EXPECT_EQ(saveScenario(s.scenario, home.path() / "no such dir", "Duel", "x").outcome, ScenarioSaveOutcome::Failed);
 }
 
-TEST_F(Scenario, ProgramsAndMapsFromAFileStayInTheGameDirectories) {
-    // The A.I. directory is bots/ ("tanks="); a traded scenario names programs all over the disk.
-    home.write("znk_config.ini", "tanks=bots\r\n");
-    std::filesystem::create_directories(home.path() / "bots");
-    home.write("bots/Walker.ai", "x");
+TEST_F(Scenario, ProgramsAreReadWhereTheFileNamesThemMapsStayInTheGameDirectory) {
+    // A player keeps bots in a folder of their own; the scenario names them by full path (lower-cased).
+    TempDir elsewhere;
+    std::filesystem::create_directories(elsewhere.path() / "My Bots");
+    elsewhere.write("My Bots/Walker.ai", "x");
     home.write("Guard.ai", "x");
+    const std::string walker = (elsewhere.path() / "My Bots/Walker.ai").string();
     struct Case {
         std::string unit, file;
     };
     const Case cases[] = {
-        {"guard.ai", "Guard.ai"},                                                   // relative, inside: as before
-        {(home.path() / "bots/walker.ai").string(), (home.path() / "bots/Walker.ai").string()},
-        {"../../elsewhere/walker.ai", (home.path() / "bots/Walker.ai").string()},  // found in the A.I. directory
-        {"/etc/guard.ai", (home.path() / "Guard.ai").string()},                    // then in the program directory
-        {"bots/../../passwd", (home.path() / "bots/passwd").string()},              // missing: fails to load there
-        {"..", (home.path() / "bots/").string()},
+        {"guard.ai", "Guard.ai"},                                  // relative: from the program directory
+        {" guard.ai ", "Guard.ai"},                                // blanks around the name
+        {toLower(walker), walker},                                 // anywhere on the disk, case found again
+        {walker, walker},                                          // as written
+        {"../none.ai", "../none.ai"},                              // missing: fails to load as written
+        {(elsewhere.path() / "none.ai").string(), (elsewhere.path() / "none.ai").string()},
     };
     for (const Case& c : cases) {
         Roster roster;
@@ -251,7 +253,7 @@ TEST_F(Scenario, ProgramsAndMapsFromAFileStayInTheGameDirectories) {
         selectMap(map, kMapList);
         findScenarioFiles(roster, map, kMapList, home.path());
         EXPECT_EQ(roster.rosterFile[0], c.file) << c.unit;
-        EXPECT_EQ(map.mapFile, "passwd.map");
+        EXPECT_EQ(map.mapFile, "passwd.map");  // the map is still one of the program directory's files
     }
 }
 

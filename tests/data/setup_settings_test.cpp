@@ -34,6 +34,11 @@ TEST(SetupSettings, EveryEntryIsCorrectedByItsSettingsRule) {
         {"flagAmmo", nullptr, "10000", "9999", 9999, "9999 is the Maximum allowed.(t3)"},
         {"flagFuel", nullptr, "10000", "9999", 9999, "9999 is the Maximum allowed.(t2)"},
         {"flagFuel", nullptr, "no digits", "0", 0, nullptr},
+        {"flagFuel", "a", "0b", "0", 0, nullptr},  // typing "abc": the slider stands at 0 already
+        {"flagFuel", "0", "0bc", "0", 0, nullptr},
+        {"flagAmmo", nullptr, "30x", "30", 30, nullptr},
+        {"startFuel", "100", "100 units", "100", 100, nullptr},
+        {"flagFuel", nullptr, "350.2x", "350", 350, nullptr},
         {"flagFuel", nullptr, "12.6", "13", 13, nullptr},
         {"flagFuel", nullptr, "350.2", "350.2", 350, nullptr},  // the slider did not move
         {"flagFuel", "12", "12.5", "12.5", 12, nullptr},         // halves to even: the slider stays
@@ -77,7 +82,7 @@ TEST(SetupSettings, NodePositionIsClampedWithoutASlider) {
     };
     const Case cases[] = {
         {"nodeColumn", "50", "43", 43}, {"nodeColumn", "0", "1", 1},       {"nodeColumn", "22.4", "22.4", 22},
-        {"nodeRow", "31", "30", 30},    {"nodeRow", "-3", "1", 1},         {"nodeRow", "7x", "7x", 7},
+        {"nodeRow", "31", "30", 30},    {"nodeRow", "-3", "1", 1},         {"nodeRow", "7x", "7", 7},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(std::string(c.name) + " <- " + c.entered);

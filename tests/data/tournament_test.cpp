@@ -7,6 +7,8 @@
 
 #include "core/battle.h"
 #include "core/results.h"
+#include "language/ai_file.h"
+#include "language/program_loader.h"
 #include "support/game_home.h"
 
 namespace zentrik::test {
@@ -68,13 +70,21 @@ TEST_F(Tournament, WinnersJoinTheEndOfTheListUntilAGroupHasOneFile) {
     EXPECT_EQ(readFile(home.path() / "3DBattle.dat"), readFile(home.path() / "Last Battle Completed.r3d"));
 }
 
-TEST_F(Tournament, ListedFilesAreReadFromTheGameDirectoriesOnly) {
-    // A traded list names files elsewhere: each keeps its file name, found in the program directory.
-    home.write("tbattle.dat", "../../elsewhere/a.ai\r\n/etc/b.ai\r\n c.ai \r\n");
-    runTournament(lead, options(3, 1));
-    const std::string a = (home.path() / "a.ai").string(), b = (home.path() / "b.ai").string();
-    ASSERT_FALSE(brackets.empty());
-    EXPECT_EQ(brackets[0], (Files{a, b, " c.ai "}));  // a name of the directory is kept as written
+TEST_F(Tournament, ListedFilesAreReadWhereTheListNamesThem) {
+    // Bots kept outside the program directory fight from where they are; a
+    // relative name is read from the program directory; a missing one fails
+    // with the game's message and the others still fight.
+    TempDir elsewhere;
+    const std::string far = elsewhere.write("far.ai", currentLayoutBytes("name far\r\nl:\r\ngoto l\r\n")).string();
+    const std::string missing = (elsewhere.path() / "gone.ai").string();
+    home.write("tbattle.dat", far + "\r\n c.ai \r\n" + missing + "\r\nd.ai\r\n");
+    const TournamentOutcome outcome = runTournament(lead, options(2, 1));
+    // Only the first battle is fought; the second cannot load, and the winner
+    // of the first is left alone.
+    EXPECT_EQ(brackets, std::vector<Files>{(Files{far, " c.ai "})});  // each name kept as written
+    EXPECT_EQ(outcome.battles, 2);
+    EXPECT_EQ(outcome.failed, 1);
+    EXPECT_EQ(host.messages.front(), std::string(kLoadFailureMessage) + missing);
 }
 
 TEST_F(Tournament, GroupsOfThree) {

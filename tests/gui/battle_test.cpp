@@ -2,7 +2,10 @@
 // refused, cancelled, ended with Escape, stopped by a bad map; the debug
 // output, the password prompt and the printouts.
 
+#include <QGuiApplication>
 #include <QKeyEvent>
+#include <QLabel>
+#include <QScreen>
 #include <QLineEdit>
 #include <QListWidget>
 #include <QPlainTextEdit>
@@ -142,6 +145,75 @@ private slots:
         QVERIFY(w.summaryScreen()->text().contains(table));
     }
 
+    void theSpeedControlPacesOnlyThe2DPicture_data() {
+        QTest::addColumn<bool>("mode3D");
+        QTest::addColumn<int>("hold");
+        QTest::newRow("2D") << false << 120;
+        QTest::newRow("3D") << true << 0;
+    }
+    void theSpeedControlPacesOnlyThe2DPicture() {
+        QFETCH(bool, mode3D);
+        QFETCH(int, hold);
+        ReadyToFight game({"runner", "sitter"}, mode3D, "2");
+        game.window->battleScreen()->speedControl()->setValue(10);
+        int seen = -1;
+        game.atClick(1, [&] { seen = game.window->battleController()->clickHold(); });
+        game.start();
+        QCOMPARE(seen, hold);
+    }
+
+    void theNextBattleStartsWithoutTheLastOnesCount() {
+        ReadyToFight game({"runner", "sitter"}, false, "5");
+        MainWindow& w = *game.window;
+        game.start();
+        w.battleScreen()->summaryButton()->click();
+        QTest::mouseClick(w.summaryScreen()->backButton(), Qt::LeftButton);
+        QString shownAtStart;
+        QObject::connect(w.battleController(), &BattleController::battleScreenWanted,
+                         [&] { shownAtStart = w.battleScreen()->clickLabel(); });
+        game.start();
+        QCOMPARE(shownAtStart, QString("Click:  0"));
+        QCOMPARE(w.battleScreen()->clickLabel(), QString("Click:  5"));
+    }
+
+    void the3DBattleWindowFitsTheWorkArea() {
+        Game game;
+        BattleWindow3D& window = *game.window->battleWindow3D();
+        const QRect work = QGuiApplication::primaryScreen()->availableGeometry();
+        for (const QString& progress : {QString("Loading A.I. Files..."), QString("Looking at settings..."), QString("20000")}) {
+            window.showWithProgress(progress);
+            QCoreApplication::processEvents();
+            QCOMPARE(window.geometry(), work);
+            const QLabel& label = *window.progressLabel();
+            QVERIFY(label.fontMetrics().horizontalAdvance(progress) <= label.width());
+            // The cancel picture sits whole in the lower right corner.
+            const QRect cancel(window.cancelButton()->mapTo(&window, QPoint(0, 0)), window.cancelButton()->size());
+            QVERIFY(window.rect().contains(cancel));
+            QVERIFY(cancel.left() > window.width() / 2 && cancel.top() > window.height() / 2);
+        }
+        window.hide();
+    }
+
+    void aLongStatementNeverLaysTheBattleScreenOutAgain() {
+        const std::string label = "a_label_far_too_long_to_fit_beside_the_arena_in_the_debug_panel_of_the_battle_screen:";
+        ReadyToFight game([&](GameDirectory& dir) { dir.writeProgram("talker", {"name Talker", "debug on", label, "turn left", "goto " + label.substr(0, label.size() - 1)}); },
+                          {"talker", "sitter"}, false, "4");
+        game.setup->switchBox("debugOn")->click();
+        BattleScreen& screen = *game.window->battleScreen();
+        struct ResizeCount : QObject {
+            int resizes = 0;
+            bool eventFilter(QObject*, QEvent* e) override {
+                if (e->type() == QEvent::Resize) ++resizes;
+                return false;
+            }
+        } count;
+        game.atClick(1, [&] { screen.view()->installEventFilter(&count); });
+        game.start();
+        QCOMPARE(count.resizes, 0);
+        QCOMPARE(screen.debugValue("Routine"), QString::fromStdString(label));
+        QVERIFY(screen.debugValueShown("Routine").endsWith(QChar(0x2026)));
+    }
+
     void theViewerIsStartedOnTheBattleScript() {
         ReadyToFight game(
             [](GameDirectory& dir) {
@@ -230,6 +302,7 @@ private slots:
         QCOMPARE(game.dialogs.messages.size(), 1);
         QVERIFY(game.dialogs.messages.first().startsWith("A.I. File corruption detected or file not found: "));
         QCOMPARE(game.window->currentScreen(), MainWindow::Screen::Setup);
+        QCOMPARE(game.window->windowTitle(), QString("Zentrik"));  // not the loading caption
         QVERIFY(game.window->isVisible());
     }
 

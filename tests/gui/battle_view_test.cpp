@@ -94,6 +94,48 @@ private slots:
         QCOMPARE(middleOf(view.picture(), 3, 2), middleOf(view.cleanPicture(), 3, 2));
     }
 
+    void whatStandsUnderAScanMarkerIsDrawnAgain() {
+        GameDirectory dir;
+        Pictures pictures(dir.path());
+        BattleView view(pictures);
+        view.startArena(QImage());
+        QtHost host(dir.path());
+        zentrik::GameParameters params;
+        zentrik::Battle battle(params, host, dir.path());
+        battle.narrative = "the battle has begun";
+        host.setBattle(&battle);
+        host.setView(&view);
+        auto place = [&](int picture, int column, int row, int16_t code) {
+            battle.arena.at(column, row) = code;
+            host.paint(picture, column * 17, row * 15, 17, 15);
+        };
+        place(3, 6, 5, 2);                            // a unit east of the scanning unit
+        host.paint(16, 6 * 17, 5 * 15, 17, 15);       // ...the marked one
+        place(52, 4, 5, zentrik::cell::kFlag);        // a memorial flag west
+        place(51, 5, 6, zentrik::cell::kMine);        // a laid mine south
+        place(3, 4, 4, 3);                            // a unit north-west that then moves away
+        host.erase(4 * 17, 4 * 15, 17, 15);
+        battle.arena.at(4, 4) = zentrik::cell::kOpen;
+        // The perimeter scan's marker over the 3 x 3 cells around (5, 5), then restored.
+        host.paint(49, 4 * 17, 4 * 15, 51, 45);
+        host.erase(4 * 17, 4 * 15, 51, 45);
+        auto drawn = [&](int column, int row) {
+            const QRect cell(column * 17 * kS, row * 15 * kS, 17 * kS, 15 * kS);
+            return view.picture().copy(cell) != view.cleanPicture().copy(cell);
+        };
+        QVERIFY(drawn(6, 5));
+        QVERIFY(drawn(4, 5));
+        QVERIFY(drawn(5, 6));
+        QVERIFY(!drawn(4, 4));
+        QVERIFY(!drawn(5, 4));
+        // The marked unit keeps its mark.
+        BattleView marked(pictures);
+        marked.startArena(QImage());
+        marked.paintPicture(3, 6 * 17, 5 * 15, 17, 15, false, 0);
+        QVERIFY(view.picture().copy(QRect(6 * 17 * kS, 5 * 15 * kS, 17 * kS, 15 * kS)) !=
+                marked.picture().copy(QRect(6 * 17 * kS, 5 * 15 * kS, 17 * kS, 15 * kS)));
+    }
+
     void aUnitsHalfWayPictureGoesWhenItArrives() {
         GameDirectory dir;
         Pictures pictures(dir.path());

@@ -169,6 +169,21 @@ private slots:
         QCOMPARE(frame_->dialogName(), QString(kUntitled));
     }
 
+    // However small the frame, every new window, program or help, opens whole inside it.
+    void newWindowsOpenInsideTheFrame() {
+        frame_->resize(420, 320);
+        frame_->show();
+        QVERIFY(QTest::qWaitForWindowExposed(frame_.get()));
+        for (int i = 0; i < 4; ++i) frame_->newProgram();
+        const QList<QAction*> actions = frame_->menuBar()->actions();
+        for (QAction* a : actions)
+            if (a->text() == "&Quellish Help") a->trigger();
+        const QRect room = frame_->area()->viewport()->rect();
+        QCOMPARE(frame_->area()->subWindowList().size(), 5);
+        for (QMdiSubWindow* sub : frame_->area()->subWindowList())
+            QVERIFY2(room.contains(sub->geometry()), qPrintable(sub->windowTitle()));
+    }
+
     // Open starts in the program directory of the configuration; a name that
     // is no program file is not proposed; cancelling changes nothing.
     void openDialog() {

@@ -278,6 +278,21 @@ private slots:
         w->showFinding(panel->item(0));  // nothing to select
     }
 
+    // A block left open is a finding; what Verify found goes as soon as the text changes.
+    void editingClearsTheFindings() {
+        auto w = window("if shield is up then\nbeep\n");
+        QVERIFY(w->verify());
+        QListWidget* panel = w->findings();
+        QCOMPARE(panel->count(), 1);
+        QCOMPARE(panel->item(0)->text(), QString("1: IF block never closed (no END IF): if shield is up then"));
+        w->textArea()->moveCursor(QTextCursor::End);
+        QTest::keyClicks(w->textArea(), "end if");
+        QCOMPARE(panel->count(), 0);
+        QVERIFY(!panel->isVisibleTo(w.get()));
+        QVERIFY(w->verify());
+        QCOMPARE(panel->item(0)->text(), QString("No problems found."));
+    }
+
     // Closing the window while Verify serves the user interface ends it.
     void closingStopsVerify() {
         auto w = window("beep\nbeep\nbeep\n");

@@ -85,10 +85,49 @@ private slots:
         limit->setText("5");
         emit limit->textEdited("5");
         game.dialogs.lines.push_back("2");
+        QStringList titles;
+        QObject::connect(game.window.get(), &QWidget::windowTitleChanged, [&](const QString& t) { titles << t; });
         game.setup->scenarioButton("tournament")->click();
         QVERIFY(game.dialogs.messages.contains("Tournament is Complete"));
         QCOMPARE(game.window->currentScreen(), MainWindow::Screen::Summary);
         QVERIFY(game.window->summaryScreen()->text().contains("Battle Results:"));
+        QVERIFY(game.setup->tournamentBox()->isChecked());
+        // The caption counts the tournament's battles, and the end names who won.
+        QVERIFY(titles.filter("Tournament battle 2").size() > 0);
+        QVERIFY(titles.filter(" of 1").isEmpty());
+        // Within five clicks nobody wins: the files left share it, each named once.
+        QCOMPARE(game.dialogs.messages.last(), QString("The tournament ended in a draw between: sitter.ai, runner.ai"));
+    }
+
+    void aTournamentThatCannotBeFoughtSaysWhy_data() {
+        QTest::addColumn<QString>("list");  // tbattle.dat; "-": none
+        QTest::addColumn<QString>("group");
+        QTest::addColumn<QStringList>("messages");
+        const QString notFought = "No tournament was fought: ";
+        QTest::newRow("group size not a number")
+            << "runner.ai\r\nsitter.ai\r\n" << "abc"
+            << QStringList{notFought + "the group size must be a whole number from 2 to 10."};
+        QTest::newRow("group of one") << "runner.ai\r\nsitter.ai\r\n" << "1"
+                                      << QStringList{notFought + "the group size must be a whole number from 2 to 10."};
+        QTest::newRow("no list") << "-" << "2"
+                                 << QStringList{"Tournament is Complete",
+                                                notFought + "tbattle.dat could not be read. List the A.I. files of the "
+                                                            "tournament in it, one per line."};
+        QTest::newRow("one file") << "runner.ai\r\n" << "2"
+                                  << QStringList{"Tournament is Complete",
+                                                 notFought + "tbattle.dat names fewer than two A.I. files."};
+    }
+    void aTournamentThatCannotBeFoughtSaysWhy() {
+        QFETCH(QString, list);
+        QFETCH(QString, group);
+        QFETCH(QStringList, messages);
+        OnSetup game([&](GameDirectory& dir) {
+            if (list != "-") writeFile(dir / "tbattle.dat", list.toStdString());
+        });
+        game.dialogs.lines.push_back(group);
+        game.setup->scenarioButton("tournament")->click();
+        QCOMPARE(game.dialogs.messages, messages);
+        QCOMPARE(game.window->currentScreen(), MainWindow::Screen::Setup);
         QVERIFY(game.setup->tournamentBox()->isChecked());
     }
 };

@@ -126,13 +126,16 @@ private slots:
 
         // The 3D mode: the 3D battle window while the battle is calculated.
         setup.mode3DButton()->click();
+        connect(w.battleWindow3D(), &BattleWindow3D::progressShown, this, [&](const QString& text) {
+            if (text == "Loading A.I. Files...") snap(*w.battleWindow3D(), "10-battle-3d-loading");
+        });
         bool shown = false;
         connect(w.battleController(), &BattleController::clickEnded, this, [&](int click) {
             if (click != 40 || shown) return;
             shown = true;
             QCOMPARE(w.battleWindow3D()->windowTitle(), QString("Zentrik 3D Battle Mode"));
             QCOMPARE(w.battleWindow3D()->progress(), QString("40"));
-            snap(*w.battleWindow3D(), "10-battle-3d-window");
+            snap(*w.battleWindow3D(), "11-battle-3d-window");
         });
         QTest::mouseClick(setup.command("start"), Qt::LeftButton);
         QVERIFY(shown);

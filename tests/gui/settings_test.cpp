@@ -86,6 +86,17 @@ private slots:
         QCOMPARE(game.window->session().settings.numeric("startAmmo")->value(), 12);
     }
 
+    void lettersTypedIntoANumberLeaveTheNumber() {
+        OnSetup game;
+        QLineEdit* edit = game.setup->field("flagFuel")->edit();
+        edit->selectAll();
+        QTest::keyClicks(edit, "abc");
+        QCOMPARE(edit->text(), QString("0"));
+        game.dialogs.lines = {QString("Letters"), QString("letters")};
+        game.setup->scenarioButton("save")->click();
+        QVERIFY(QString::fromStdString(readFile(game.dir / "letters.scn")).contains("\r\nflagfill=0\r\n"));
+    }
+
     void aSliderWritesItsValueIntoTheText() {
         OnSetup game;
         game.setup->field("flagAmmo")->slider()->setValue(250);

@@ -43,6 +43,10 @@ TEST(Verify, ReportsWhatABattleWouldReport) {
          {"4: end if without an open block: endif"}},
         {"a label closes every block", {"if shield is up then", "here:", "end if"},
          {"3: end if without an open block: end if"}},
+        {"a block never closed", {"if shield is up then", "beep", "move forward"},
+         {"1: IF block never closed (no END IF): if shield is up then"}},
+        {"the outer of two blocks never closed", {"If Shield Is Up Then", "if ammo is > 1 then", "beep", "end if"},
+         {"1: IF block never closed (no END IF): If Shield Is Up Then"}},
         {"capitals and blanks", {"  LAUNCH   Missile", "IF SHIELD IS UP THEN LOWER SHIELD"}, {}},
         {"header statements", {"name Hunter", "author Someone", "queen"}, {}},
     };

@@ -1,0 +1,41 @@
+#pragma once
+// What stands on each cell of the 2D battle picture: the last picture of a
+// unit (with the marks of the marked unit and of a Hive Commander over it),
+// a memorial flag or a laid mine painted there. None of them is part of
+// the clean terrain copy, so restoring a wider rectangle from it (the marker
+// of a perimeter scan, a blast) wipes them; the cells the arena still marks
+// as taken get their picture back from here.
+
+#include <array>
+#include <optional>
+
+#include "core/arena.h"
+
+namespace zentrik::gui {
+
+class StandingPictures {
+public:
+    struct Picture {
+        int picId = 0;  // 0: nothing stands here
+        int army = 0;
+        std::array<bool, 2> marks{};  // the marks over the unit, in kMarks order
+    };
+    // The pictures painted over a unit: the marked unit's light, the Hive Commander's crown.
+    static constexpr std::array<int, 2> kMarks = {16, 20};
+
+    // True for the picture numbers of a unit itself, a memorial flag and a laid mine.
+    static bool stands(int picId);
+
+    void clear() { cells_ = {}; }
+    // A standing picture painted on the cell replaces what stood there.
+    void note(int column, int row, int picId, int army);
+    // One of kMarks painted over the cell's unit.
+    void noteMark(int column, int row, int picId);
+    void forget(int column, int row);
+    std::optional<Picture> at(int column, int row) const;
+
+private:
+    std::array<Picture, kGridColumns * kGridRows> cells_{};
+};
+
+}  // namespace zentrik::gui
