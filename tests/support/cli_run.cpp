@@ -16,9 +16,11 @@ std::string quoted(const std::string& arg) {
 }
 }  // namespace
 
-CliRun runCli(const std::vector<std::string>& args) {
+CliRun runCli(const std::vector<std::string>& args) { return runCliAt(ZENTRIK_CLI, args, ""); }
+
+CliRun runCliAt(const std::string& program, const std::vector<std::string>& args, const std::string& environment) {
     TempDir capture;
-    std::string command = quoted(ZENTRIK_CLI);
+    std::string command = "env " + environment + " " + quoted(program);
     for (const std::string& a : args) command += ' ' + quoted(a);
     const auto out = capture.path() / "stdout";
     const auto err = capture.path() / "stderr";

@@ -13,4 +13,8 @@ struct CliRun {
 
 CliRun runCli(const std::vector<std::string>& args);
 
+// Runs another copy of the runner, with `environment` ("NAME=VALUE ...", each
+// already quoted for the shell) set for it alone.
+CliRun runCliAt(const std::string& program, const std::vector<std::string>& args, const std::string& environment);
+
 }  // namespace zentrik::test
