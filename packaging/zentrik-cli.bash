@@ -1,6 +1,17 @@
 # Bash completion for zentrik-cli: its commands, each command's options, and
 # the kind of file each option or command takes.
 
+# Folders, and files ending in .$1 (any file without $1), from the word at the cursor.
+_zentrik_cli_files() {
+    local IFS=$'\n'
+    if [[ -n $1 ]]; then
+        COMPREPLY=($(compgen -d -- "$cur"; compgen -f -X "!*.$1" -- "$cur"))
+    else
+        COMPREPLY=($(compgen -f -- "$cur"))
+    fi
+    compopt -o filenames 2>/dev/null
+}
+
 _zentrik_cli() {
     local cur prev command
     cur=${COMP_WORDS[COMP_CWORD]}
@@ -13,15 +24,15 @@ _zentrik_cli() {
 
     case $prev in
         --home) COMPREPLY=($(compgen -d -- "$cur")); return ;;
-        --map-file) _filedir map; return ;;
-        --script | --trace | --json) _filedir; return ;;
+        --map-file) _zentrik_cli_files map; return ;;
+        --script | --trace | --json) _zentrik_cli_files; return ;;
         --seed | --seeds | --jobs | --group | --army | --password | --shard | --map) return ;;
         --set)
             COMPREPLY=($(compgen -S = -W "startAmmo maxDamage startFuel flagAmmo flagFuel overheatLimit nodeAmmo
                 nodeFuel nodePoints clickLimit battlesRequested markedUnit nodeColumn nodeRow soundOn debugOn showNames
                 disableIff disableNode lastAliveFuelBonus bloodMode endOnQueenDeath positionNode disableOverheat
                 showSettingsInSummary endWhenNoMovement tournamentOptions" -- "$cur"))
-            compopt -o nospace
+            compopt -o nospace 2>/dev/null
             return ;;
     esac
 
@@ -41,9 +52,9 @@ _zentrik_cli() {
         return
     fi
     case $command in
-        battle | decode | verify | league) _filedir ai ;;
-        map-checksum) _filedir map ;;
-        scenario) _filedir scn ;;
-        encode | tournament | league-merge) _filedir ;;
+        battle | decode | verify | league) _zentrik_cli_files ai ;;
+        map-checksum) _zentrik_cli_files map ;;
+        scenario) _zentrik_cli_files scn ;;
+        encode | tournament | league-merge) _zentrik_cli_files ;;
     esac
 } && complete -F _zentrik_cli zentrik-cli
