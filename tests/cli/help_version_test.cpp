@@ -27,8 +27,12 @@ TEST(CliHelpVersion, AnswersOnStdoutAndOnlyThere) {
         EXPECT_EQ(r.status, c.status);
         EXPECT_TRUE(r.out.starts_with(c.outStart)) << r.out;
         EXPECT_TRUE(r.err.starts_with(c.errStart)) << r.err;
-        if (c.outStart.empty()) EXPECT_EQ(r.out, "");
-        if (c.errStart.empty()) EXPECT_EQ(r.err, "");
+        if (c.outStart.empty()) {
+            EXPECT_EQ(r.out, "");
+        }
+        if (c.errStart.empty()) {
+            EXPECT_EQ(r.err, "");
+        }
     }
     const CliRun version = runCli({"--version"});
     EXPECT_EQ(version.out.find('\n'), version.out.size() - 1) << "one line";
