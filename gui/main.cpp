@@ -6,12 +6,16 @@
 #include <QCommandLineParser>
 #include <QIcon>
 #include <QMessageBox>
+#include <memory>
 
+#include "core/help_request.h"
 #include "core/program_directory.h"
 #include "shell/main_window.h"
 
 int main(int argc, char** argv) {
-    QApplication app(argc, argv);
+    const std::unique_ptr<QCoreApplication> app = zentrik::asksForHelpOrVersion(argc, argv)
+                                                      ? std::make_unique<QCoreApplication>(argc, argv)
+                                                      : std::make_unique<QApplication>(argc, argv);
     QApplication::setApplicationName("Zentrik");
     QApplication::setApplicationVersion(ZENTRIK_VERSION);
     QApplication::setQuitOnLastWindowClosed(false);
@@ -22,7 +26,7 @@ int main(int argc, char** argv) {
     parser.addOption(homeOption);
     parser.addHelpOption();
     parser.addVersionOption();
-    parser.process(app);
+    parser.process(*app);
 
     std::optional<std::filesystem::path> named;
     if (parser.isSet(homeOption)) named = parser.value(homeOption).toStdString();
@@ -33,8 +37,8 @@ int main(int argc, char** argv) {
     }
     QApplication::setWindowIcon(QIcon(QString::fromStdString((*home / "pictures" / "icon.png").string())));
     zentrik::gui::MainWindow window(*home);
-    QObject::connect(&window, &zentrik::gui::MainWindow::programEnded, &app, &QCoreApplication::quit,
+    QObject::connect(&window, &zentrik::gui::MainWindow::programEnded, app.get(), &QCoreApplication::quit,
                      Qt::QueuedConnection);
     if (!window.startUp()) return 1;
-    return app.exec();
+    return QApplication::exec();
 }

@@ -5,7 +5,9 @@
 #include <QMessageBox>
 #include <QTimer>
 #include <cstdio>
+#include <memory>
 
+#include "core/help_request.h"
 #include "core/program_directory.h"
 #include "gl_support.h"
 #include "main_window.h"
@@ -29,7 +31,9 @@ int takePicture(zentq3d::MainWindow& window, const zentq3d::ViewerOptions& o) {
 }  // namespace
 
 int main(int argc, char** argv) {
-    QApplication app(argc, argv);
+    const std::unique_ptr<QCoreApplication> app = zentrik::asksForHelpOrVersion(argc, argv)
+                                                      ? std::make_unique<QCoreApplication>(argc, argv)
+                                                      : std::make_unique<QApplication>(argc, argv);
     QApplication::setApplicationName("zentq3d");
     QApplication::setApplicationVersion(ZENTRIK_VERSION);
     zentq3d::ViewerOptions o = zentq3d::parseViewerOptions(QApplication::arguments());
