@@ -1,15 +1,18 @@
 #include "program_directory.h"
 
-#include <system_error>
+#include <iostream>
+
+#include "core/program_directory.h"
 
 namespace zentrik::cli {
 
 std::filesystem::path programDirectory(const std::optional<std::string>& home) {
-    if (home) return std::filesystem::absolute(*home);
-    std::error_code ec;
-    std::filesystem::path exe = std::filesystem::read_symlink("/proc/self/exe", ec);
-    if (ec) return std::filesystem::current_path();
-    return exe.parent_path();
+    std::optional<std::filesystem::path> named;
+    if (home) named = *home;
+    Loaded<std::filesystem::path> directory = openProgramDirectory(named);
+    if (directory) return *directory;
+    std::cerr << "zentrik-cli: " << directory.error().text() << "\n";
+    return placesOfThisProgram(named).executableDirectory;
 }
 
 }  // namespace zentrik::cli

@@ -1,19 +1,44 @@
-// zentrik: the desktop game. The program directory is the directory of the
-// executable, where every data file of the game lies.
+// zentrik: the desktop game. It plays in its program directory: the one named
+// by --home, the directory of the executable in a build tree, or the player's
+// own folder when the game is installed.
 
 #include <QApplication>
+#include <QCommandLineParser>
 #include <QIcon>
+#include <QMessageBox>
+#include <memory>
 
+#include "core/help_request.h"
+#include "core/program_directory.h"
 #include "shell/main_window.h"
 
 int main(int argc, char** argv) {
-    QApplication app(argc, argv);
+    const std::unique_ptr<QCoreApplication> app = zentrik::asksForHelpOrVersion(argc, argv)
+                                                      ? std::make_unique<QCoreApplication>(argc, argv)
+                                                      : std::make_unique<QApplication>(argc, argv);
     QApplication::setApplicationName("Zentrik");
+    QApplication::setApplicationVersion(ZENTRIK_VERSION);
     QApplication::setQuitOnLastWindowClosed(false);
-    QApplication::setWindowIcon(QIcon(QCoreApplication::applicationDirPath() + "/pictures/icon.png"));
-    zentrik::gui::MainWindow window(QCoreApplication::applicationDirPath().toStdString());
-    QObject::connect(&window, &zentrik::gui::MainWindow::programEnded, &app, &QCoreApplication::quit,
+
+    QCommandLineParser parser;
+    parser.setApplicationDescription("A programming game: tank programs fight it out on a 45 x 32 arena.");
+    const QCommandLineOption homeOption("home", "Play in the program directory DIR.", "DIR");
+    parser.addOption(homeOption);
+    parser.addHelpOption();
+    parser.addVersionOption();
+    parser.process(*app);
+
+    std::optional<std::filesystem::path> named;
+    if (parser.isSet(homeOption)) named = parser.value(homeOption).toStdString();
+    const zentrik::Loaded<std::filesystem::path> home = zentrik::openProgramDirectory(named);
+    if (!home) {
+        QMessageBox::critical(nullptr, "Zentrik", QString::fromStdString(home.error().text()));
+        return 1;
+    }
+    QApplication::setWindowIcon(QIcon(QString::fromStdString((*home / "pictures" / "icon.png").string())));
+    zentrik::gui::MainWindow window(*home);
+    QObject::connect(&window, &zentrik::gui::MainWindow::programEnded, app.get(), &QCoreApplication::quit,
                      Qt::QueuedConnection);
     if (!window.startUp()) return 1;
-    return app.exec();
+    return QApplication::exec();
 }

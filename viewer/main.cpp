@@ -1,10 +1,14 @@
 // zentq3d: replays a battle script or recording in 3D. Without a file it
-// plays "3DBattle.dat" from its own directory, as the game starts it.
+// plays "3DBattle.dat" from the program directory the game plays in.
 #include <QApplication>
+#include <QDir>
 #include <QMessageBox>
 #include <QTimer>
 #include <cstdio>
+#include <memory>
 
+#include "core/help_request.h"
+#include "core/program_directory.h"
 #include "gl_support.h"
 #include "main_window.h"
 #include "playback.h"
@@ -27,12 +31,29 @@ int takePicture(zentq3d::MainWindow& window, const zentq3d::ViewerOptions& o) {
 }  // namespace
 
 int main(int argc, char** argv) {
-    QApplication app(argc, argv);
+    const std::unique_ptr<QCoreApplication> app = zentrik::asksForHelpOrVersion(argc, argv)
+                                                      ? std::make_unique<QCoreApplication>(argc, argv)
+                                                      : std::make_unique<QApplication>(argc, argv);
     QApplication::setApplicationName("zentq3d");
-    const zentq3d::ViewerOptions o = zentq3d::parseViewerOptions(QApplication::arguments(), QApplication::applicationDirPath());
+    QApplication::setApplicationVersion(ZENTRIK_VERSION);
+    zentq3d::ViewerOptions o = zentq3d::parseViewerOptions(QApplication::arguments());
+    if (!o.answer.isEmpty()) {
+        std::fputs(qPrintable(o.answer), stdout);
+        return 0;
+    }
     if (!o.error.isEmpty()) {
         std::fprintf(stderr, "%s\n", qPrintable(o.error));
         return 2;
+    }
+    if (o.file.isEmpty()) {
+        std::optional<std::filesystem::path> named;
+        if (!o.home.isEmpty()) named = o.home.toStdString();
+        const zentrik::Loaded<std::filesystem::path> home = zentrik::openProgramDirectory(named);
+        if (!home) {
+            std::fprintf(stderr, "zentq3d: %s\n", home.error().text().c_str());
+            return 1;
+        }
+        o.file = QDir(QString::fromStdString(home->string())).filePath("3DBattle.dat");
     }
     zentq3d::MainWindow window(!o.painter && zentq3d::openGlUsable());
     window.resize(o.size);

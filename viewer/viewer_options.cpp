@@ -1,14 +1,14 @@
 #include "viewer_options.h"
 
 #include <QCommandLineParser>
-#include <QDir>
+#include <QCoreApplication>
 
 namespace zentq3d {
 
-ViewerOptions parseViewerOptions(const QStringList& arguments, const QString& programDirectory) {
+ViewerOptions parseViewerOptions(const QStringList& arguments) {
     QCommandLineParser parser;
     parser.setApplicationDescription("Replays a battle script or recording.");
-    parser.addPositionalArgument("file", "The battle script or recording (\"3DBattle.dat\" beside the program if none).");
+    parser.addPositionalArgument("file", "The battle script or recording (\"3DBattle.dat\" in the program directory if none).");
     const QCommandLineOption screenshot("screenshot", "Save a picture of the window to FILE and quit.", "FILE");
     const QCommandLineOption arenaOnly("arena-only", "The picture shows the arena alone.");
     const QCommandLineOption click("click", "Start at click N.", "N");
@@ -18,8 +18,10 @@ ViewerOptions parseViewerOptions(const QStringList& arguments, const QString& pr
     const QCommandLineOption size("size", "Window size WIDTHxHEIGHT.", "WxH");
     const QCommandLineOption speed("speed", "Clicks a second.", "S");
     const QCommandLineOption play("play", "Start playing at once, from the chosen click.");
-    parser.addOptions({screenshot, arenaOnly, click, top, follow, painter, size, speed, play});
+    const QCommandLineOption home("home", "The program directory DIR holds \"3DBattle.dat\".", "DIR");
+    parser.addOptions({screenshot, arenaOnly, click, top, follow, painter, size, speed, play, home});
     parser.addHelpOption();
+    parser.addVersionOption();
 
     ViewerOptions o;
     if (!parser.parse(arguments)) {
@@ -27,12 +29,17 @@ ViewerOptions parseViewerOptions(const QStringList& arguments, const QString& pr
         return o;
     }
     if (parser.isSet("help")) {
-        o.error = parser.helpText();
+        o.answer = parser.helpText();
+        return o;
+    }
+    if (parser.isSet("version")) {
+        o.answer = QCoreApplication::applicationName() + " " + QCoreApplication::applicationVersion() + "\n";
         return o;
     }
     const QStringList files = parser.positionalArguments();
     if (files.size() > 1) o.error = "Name one script at most.";
-    o.file = files.isEmpty() ? QDir(programDirectory).filePath("3DBattle.dat") : files.front();
+    if (!files.isEmpty()) o.file = files.front();
+    o.home = parser.value(home);
     o.screenshot = parser.value(screenshot);
     o.arenaOnly = parser.isSet(arenaOnly);
     o.topDown = parser.isSet(top);

@@ -1,7 +1,7 @@
 #pragma once
 // What the viewer is asked to do on its command line: which script to play
-// ("3DBattle.dat" in the program's own directory when none is named), and
-// for pictures without a player, where to save one and what it shows.
+// ("3DBattle.dat" in the program directory when none is named), and for
+// pictures without a player, where to save one and what it shows.
 
 #include <QSize>
 #include <QString>
@@ -11,7 +11,8 @@
 namespace zentq3d {
 
 struct ViewerOptions {
-    QString file;
+    QString file;               // empty: "3DBattle.dat" in the program directory
+    QString home;               // --home: the program directory, when named
     QString screenshot;         // save a picture of the window there and quit
     bool arenaOnly = false;     // the picture shows the arena alone
     std::optional<int> click;   // start at this click
@@ -22,9 +23,10 @@ struct ViewerOptions {
     double speed = 6;
     bool play = false;          // start playing even from a chosen click
     QString error;              // what was wrong with the command line
+    QString answer;             // --help or --version: the text to print, and nothing else to do
 };
 
 // `arguments` as QCoreApplication gives them, the program first.
-ViewerOptions parseViewerOptions(const QStringList& arguments, const QString& programDirectory);
+ViewerOptions parseViewerOptions(const QStringList& arguments);
 
 }  // namespace zentq3d

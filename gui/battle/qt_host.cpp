@@ -3,6 +3,7 @@
 #include <QAbstractButton>
 #include <QApplication>
 #include <QCoreApplication>
+#include <QDir>
 #include <QProcess>
 #include <QWidget>
 
@@ -15,7 +16,8 @@
 namespace zentrik::gui {
 
 bool startViewerProgram(const std::filesystem::path& home, const std::string& script) {
-    const QString program = QString::fromStdString((home / kViewerProgram).string());
+    // An installed game plays in the player's folder, but its programs stay in `bin`.
+    const QString program = QDir(QCoreApplication::applicationDirPath()).filePath(kViewerProgram);
     return QProcess::startDetached(program, {QString::fromStdString(script)}, QString::fromStdString(home.string()));
 }
 

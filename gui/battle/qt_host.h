@@ -28,8 +28,9 @@ class EffectPlayers;
 
 inline constexpr const char* kViewerProgram = "zentq3d";
 
-// Starts the viewer of the program directory on `script`, without a shell
-// and without waiting; a missing viewer is silent. False when it did not start.
+// Starts the viewer that sits beside the game's executable on `script`, in
+// the program directory, without a shell and without waiting; a missing
+// viewer is silent. False when it did not start.
 bool startViewerProgram(const std::filesystem::path& home, const std::string& script);
 
 class QtHost : public Host {

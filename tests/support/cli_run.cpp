@@ -14,21 +14,22 @@ std::string quoted(const std::string& arg) {
     for (char c : arg) q += c == '\'' ? std::string("'\\''") : std::string(1, c);
     return q + "'";
 }
-}  // namespace
 
-std::string cliCommand(const std::vector<std::string>& args) {
-    std::string command = quoted(ZENTRIK_CLI);
+
+std::string commandLine(const std::string& program, const std::vector<std::string>& args) {
+    std::string command = quoted(program);
     for (const std::string& a : args) command += ' ' + quoted(a);
     return command;
 }
 
-CliRun runCli(const std::vector<std::string>& args, const std::string& shellBefore, bool measured) {
+CliRun runProgram(const std::string& program, const std::vector<std::string>& args, const std::string& shellBefore,
+                  bool measured) {
     TempDir capture;
     const auto out = capture.path() / "stdout";
     const auto err = capture.path() / "stderr";
     const auto peak = capture.path() / "peak";
     const std::string timer = measured ? "/usr/bin/time -f 'peak %M' -o " + quoted(peak.string()) + " " : "";
-    const std::string command = shellBefore + " exec " + timer + cliCommand(args) + " >" + quoted(out.string()) +
+    const std::string command = shellBefore + " exec " + timer + commandLine(program, args) + " >" + quoted(out.string()) +
                                 " 2>" + quoted(err.string()) + " </dev/null";
     const int raw = std::system(command.c_str());
     // time says first when the run exited with a failure; the figure is on the line of its own.
@@ -36,6 +37,18 @@ CliRun runCli(const std::vector<std::string>& args, const std::string& shellBefo
     const std::size_t at = timed.rfind("peak ");
     const long peakKb = at == std::string::npos ? 0 : std::atol(timed.c_str() + at + 5);
     return {WIFEXITED(raw) ? WEXITSTATUS(raw) : -1, readFile(out), readFile(err), peakKb};
+}
+
+}  // namespace
+
+std::string cliCommand(const std::vector<std::string>& args) { return commandLine(ZENTRIK_CLI, args); }
+
+CliRun runCli(const std::vector<std::string>& args, const std::string& shellBefore, bool measured) {
+    return runProgram(ZENTRIK_CLI, args, shellBefore, measured);
+}
+
+CliRun runCliAt(const std::string& program, const std::vector<std::string>& args, const std::string& shellBefore) {
+    return runProgram(program, args, shellBefore, false);
 }
 
 }  // namespace zentrik::test

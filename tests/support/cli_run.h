@@ -20,4 +20,10 @@ CliRun runCli(const std::vector<std::string>& args, const std::string& shellBefo
 // The command line that runs zentrik-cli with `args`, each quoted for the shell.
 std::string cliCommand(const std::vector<std::string>& args);
 
+// Runs another copy of the runner (an installed one), `shellBefore` as for runCli.
+CliRun runCliAt(const std::string& program, const std::vector<std::string>& args, const std::string& shellBefore);
+
+// Runs another copy of the runner (an installed one), `shellBefore` as for runCli.
+CliRun runCliAt(const std::string& program, const std::vector<std::string>& args, const std::string& shellBefore);
+
 }  // namespace zentrik::test

@@ -5,6 +5,7 @@
 // written.
 
 #include <QDir>
+#include <QImage>
 
 namespace assetgen {
 
@@ -14,5 +15,11 @@ bool drawGroundArt(const QDir& home);   // the maps' preview backgrounds and 3D 
 bool drawSprites(const QDir& home);     // the planet-side sprite set of the 2D battle view
 bool synthesiseSounds(const QDir& home);
 bool composeMusic(const QDir& home);
+
+// The icons of the desktop's menu, written as `hicolor/NxN/apps/NAME.png`
+// under `iconRoot` (an installed game's `share/icons`), not into the program directory.
+bool drawDesktopIcons(const QDir& iconRoot);
+// A program's icon, 256 pixels: `mark` in metal letters on the game's dark plate.
+QImage applicationIcon(const QString& mark);
 
 }  // namespace assetgen

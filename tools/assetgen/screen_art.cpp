@@ -585,38 +585,6 @@ QImage cancelPicture() {
     return img;
 }
 
-// The window icon: the logo's Z on a dark plate.
-QImage windowIcon() {
-    const int size = 256;
-    QImage img = canvas(size, size);
-    QPainter p(&img);
-    prepare(p);
-    const QRectF plate(8, 8, size - 16, size - 16);
-    QLinearGradient fill(0, 0, 0, size);
-    fill.setColorAt(0, QColor(30, 44, 70));
-    fill.setColorAt(1, QColor(6, 10, 20));
-    p.setPen(QPen(kCyan, 6));
-    p.setBrush(fill);
-    p.drawRoundedRect(plate, 44, 44);
-    QPainterPath z;
-    z.addText(0, 0, gameFont(200, QFont::Black), "Z");
-    const QRectF b = z.boundingRect();
-    z.translate((size - b.width()) / 2 - b.left(), (size - b.height()) / 2 - b.top());
-    withGlow(p, img.size(), 10, [&](QPainter& g) {
-        g.setPen(Qt::NoPen);
-        g.setBrush(QColor(60, 190, 255, 230));
-        g.drawPath(z);
-    });
-    QLinearGradient metal(0, b.top(), 0, size);
-    metal.setColorAt(0, QColor(255, 255, 255));
-    metal.setColorAt(0.5, QColor(150, 185, 215));
-    metal.setColorAt(1, QColor(220, 235, 250));
-    p.setPen(QPen(QColor(10, 20, 40), 4));
-    p.setBrush(metal);
-    p.drawPath(z);
-    return img;
-}
-
 }  // namespace
 
 bool drawScreenArt(const QDir& home) {
@@ -632,7 +600,7 @@ bool drawScreenArt(const QDir& home) {
     ok = save(windowButton(1), home, "pictures/window_maximise.png") && ok;
     ok = save(windowButton(2), home, "pictures/window_close.png") && ok;
     ok = save(cancelPicture(), home, "pictures/cancel.png") && ok;
-    ok = save(windowIcon(), home, "pictures/icon.png") && ok;
+    ok = save(applicationIcon("Z"), home, "pictures/icon.png") && ok;
     return ok;
 }
 
