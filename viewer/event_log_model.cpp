@@ -48,13 +48,15 @@ QVariant EventLogModel::data(const QModelIndex& index, int role) const {
         case Qt::DisplayRole: {
             const std::string& name = model_->names()[static_cast<std::size_t>(e.unit)];
             const QString who = QString::fromStdString(name) + (e.text.starts_with('\'') ? "" : " ");
+            // The narrative names a click's doings by the clicks completed
+            // before it ("Click: 0" for the first), and so does the log.
             const QString when = model_->kindOf(e.step) == StepKind::Ending ? QStringLiteral("End  ")
-                                                                              : QStringLiteral("Click %1  ").arg(e.step);
+                                                                              : QStringLiteral("Click %1  ").arg(e.step - 1);
             return when + who + QString::fromStdString(e.text);
         }
         case Qt::ForegroundRole:
-            if (e.routine) return QColor(150, 150, 150);
-            return armyColour(model_->header().armies[static_cast<std::size_t>(e.unit)]).darker(135);
+            if (e.routine) return QColor(128, 146, 160);
+            return armyColour(model_->header().armies[static_cast<std::size_t>(e.unit)]).lighter(125);
         case StepRole: return e.step;
         case UnitRole: return e.unit;
         default: return {};

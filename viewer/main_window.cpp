@@ -3,25 +3,29 @@
 #include <QAction>
 #include <QApplication>
 #include <QComboBox>
-#include <QFile>
 #include <QFileDialog>
 #include <QFileInfo>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QMenuBar>
 #include <QPainter>
+#include <QScreen>
 #include <QSplitter>
 #include <QStatusBar>
 #include <QStyle>
 #include <QTimer>
 #include <QToolButton>
 #include <QVBoxLayout>
+#include <cstdio>
 
+#include "arena_pictures.h"
 #include "arena_view.h"
 #include "event_log.h"
 #include "gl_arena_view.h"
 #include "painter_arena_view.h"
 #include "playback.h"
+#include "script_file.h"
+#include "shell/theme.h"
 #include "timeline.h"
 #include "unit_panel.h"
 
@@ -29,9 +33,6 @@ namespace zentq3d {
 
 namespace {
 
-// Scripts of the longest battles are a few tens of megabytes; anything far
-// beyond is not one.
-constexpr qint64 kLargestScript = 512ll * 1024 * 1024;
 constexpr double kSpeeds[] = {0.5, 1, 2, 4, 6, 10, 20, 50, 100, 250};
 
 QToolButton* button(QStyle::StandardPixmap icon, const QString& tip) {
@@ -58,8 +59,12 @@ MainWindow::MainWindow(bool useOpenGl, QWidget* parent)
       playback_(new Playback(this)),
       timeline_(new Timeline),
       units_(new UnitPanel),
-      log_(new EventLog) {
+      log_(new EventLog),
+      frames_([this](double fps) {
+          if (reportFps_) std::fprintf(stderr, "zentq3d: %.1f frames a second\n", fps);
+      }) {
     setWindowTitle(tr("Zentrik 3D Battle Viewer"));
+    setStyleSheet(zentrik::gui::theme::windowStyleSheet(zentrik::gui::theme::kWindowFontPixels));
     clock_.start();
     if (useOpenGl) view_ = std::make_unique<GlArenaView>();
     else view_ = std::make_unique<PainterArenaView>();
@@ -80,7 +85,7 @@ MainWindow::MainWindow(bool useOpenGl, QWidget* parent)
     main->addWidget(centre);
     main->addWidget(side);
     main->setStretchFactor(0, 1);
-    main->setSizes({940, 500});
+    main->setSizes({900, 380});
     setCentralWidget(main);
     status_ = new QLabel;
     statusBar()->addWidget(status_, 1);
@@ -92,7 +97,9 @@ MainWindow::MainWindow(bool useOpenGl, QWidget* parent)
 
     connect(playback_, &Playback::moved, this, &MainWindow::showMoment);
     connect(playback_, &Playback::stepChanged, this, &MainWindow::onStepChanged);
+    view_->setFrameListener([this] { frames_.frameDrawn(); });
     connect(playback_, &Playback::playingChanged, this, [this](bool playing) {
+        frames_.playingChanged(playing);
         playButton_->setIcon(style()->standardIcon(playing ? QStyle::SP_MediaPause : QStyle::SP_MediaPlay));
     });
     connect(timeline_, &Timeline::seekRequested, playback_, &Playback::seek);
@@ -101,15 +108,6 @@ MainWindow::MainWindow(bool useOpenGl, QWidget* parent)
         selected_ = unit;
         showMoment();
     });
-    // Shields shimmer and the node glows while the replay stands still; the
-    // painter view is too slow to keep that up and stays still with it.
-    if (view_->accelerated()) {
-        auto* ambient = new QTimer(this);
-        connect(ambient, &QTimer::timeout, this, [this] {
-            if (!playback_->playing()) showMoment();
-        });
-        ambient->start(40);
-    }
     say(tr("Open a battle script to replay it."));
 }
 
@@ -135,7 +133,7 @@ void MainWindow::buildControls(QHBoxLayout* row) {
             [this](int index) { playback_->setSpeed(speed_->itemData(index).toDouble()); });
     row->addWidget(speed_);
     clickLabel_ = new QLabel;
-    clickLabel_->setMinimumWidth(120);
+    clickLabel_->setMinimumWidth(90);
     clickLabel_->setAlignment(Qt::AlignCenter);
     row->addWidget(clickLabel_);
     row->addStretch(1);
@@ -183,11 +181,9 @@ void MainWindow::buildMenus() {
         labels_ = !labels_;
         showMoment();
     });
-    view->addAction(tr("Reset the camera"), QKeySequence(Qt::Key_R), this, [this] {
-        const bool top = view_->camera().topDown(), follow = view_->camera().following();
+    view->addAction(tr("Fit the arena"), QKeySequence(Qt::Key_R), this, [this] {
+        setFollowing(false);
         view_->camera().reset();
-        view_->camera().setTopDown(top);
-        view_->camera().setFollowing(follow);
         showMoment();
     });
 }
@@ -213,11 +209,11 @@ bool MainWindow::openFile(const QString& path) {
         if (!model_.playable()) showMoment();
         return false;
     };
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly)) return refuse(tr("Cannot open \"%1\": %2").arg(path, file.errorString()));
-    if (file.size() > kLargestScript) return refuse(tr("\"%1\" is far too large to be a battle script.").arg(name));
-    const QByteArray bytes = file.readAll();
-    ScriptModel loaded = ScriptModel::fromText(std::string_view(bytes.constData(), static_cast<std::size_t>(bytes.size())));
+    ScriptFile file = readScriptFile(path);
+    if (!file.error.isEmpty()) return refuse(file.error);
+    ScriptModel loaded =
+        ScriptModel::fromText(std::string_view(file.bytes.constData(), static_cast<std::size_t>(file.bytes.size())));
+    file.bytes = QByteArray();  // the model holds the records in its own, smaller form
     if (!loaded.playable()) return refuse(tr("\"%1\": %2").arg(name, QString::fromStdString(loaded.problem())));
     model_ = std::move(loaded);
     setWindowFilePath(path);
@@ -235,6 +231,7 @@ bool MainWindow::openFile(const QString& path) {
                           .arg(QString::fromStdString(model_.header().mapFile));
     if (!problem.empty()) summary += " " + QString::fromStdString(problem);
     say(summary);
+    pictures_ = findArenaPictures(model_.header(), {QCoreApplication::applicationDirPath(), QFileInfo(path).path()});
     before_.reset();
     after_.reset();
     playback_->reset(model_.lastStep());
@@ -263,7 +260,11 @@ void MainWindow::showMoment() {
     Moment m;
     m.step = playback_->step();
     m.phase = playback_->phase();
-    m.summary = playback_->summary();
+    // Tanks roll between cells and sights play out at any speed; only a
+    // standing replay shows each click whole.
+    m.summary = !playback_->playing();
+    m.floorPicture = pictures_.floor;
+    m.backdropPicture = pictures_.backdrop;
     m.selected = selected_;
     m.clock = static_cast<double>(clock_.elapsed()) / 1000.0;
     m.labels = labels_;
@@ -277,6 +278,15 @@ void MainWindow::showMoment() {
     Scene scene = buildScene(model_, *before_, *after_, m);
     view_->camera().track(scene.focus, playback_->playing() ? 0.15f : 1.0f);
     view_->showScene(std::move(scene));
+}
+
+void MainWindow::showAsStarted() {
+    // Without a window manager a maximised window keeps its size: take the
+    // work area first, then ask to be maximised.
+    if (const QScreen* screen = QGuiApplication::primaryScreen()) setGeometry(screen->availableGeometry());
+    showMaximized();
+    raise();
+    activateWindow();
 }
 
 void MainWindow::selectUnit(int unit) { units_->selectUnit(unit); }

@@ -17,6 +17,8 @@ struct Moment {
     double clock = 0;     // seconds, for what pulses and drifts
     bool labels = true;
     bool topDown = false;  // names go above the tanks on the flat map, not over them
+    QString floorPicture;     // the map's ground picture, when the program directory has it
+    QString backdropPicture;  // the map's backdrop picture, likewise
 };
 
 // `before` and `after` are the battle after step - 1 and after step.

@@ -18,7 +18,8 @@ ViewerOptions parseViewerOptions(const QStringList& arguments, const QString& pr
     const QCommandLineOption size("size", "Window size WIDTHxHEIGHT.", "WxH");
     const QCommandLineOption speed("speed", "Clicks a second.", "S");
     const QCommandLineOption play("play", "Start playing at once, from the chosen click.");
-    parser.addOptions({screenshot, arenaOnly, click, top, follow, painter, size, speed, play});
+    const QCommandLineOption fps("fps", "Print on stderr the frames drawn each second while playing.");
+    parser.addOptions({screenshot, arenaOnly, click, top, follow, painter, size, speed, play, fps});
     parser.addHelpOption();
 
     ViewerOptions o;
@@ -38,6 +39,7 @@ ViewerOptions parseViewerOptions(const QStringList& arguments, const QString& pr
     o.topDown = parser.isSet(top);
     o.painter = parser.isSet(painter);
     o.play = parser.isSet(play);
+    o.reportFps = parser.isSet(fps);
     bool ok = true;
     if (parser.isSet(click)) {
         o.click = parser.value(click).toInt(&ok);
