@@ -1,6 +1,7 @@
 #include "mesh.h"
 
 #include <QMatrix4x4>
+#include <algorithm>
 #include <cmath>
 #include <numbers>
 
@@ -161,7 +162,8 @@ std::vector<Face> shadowsOf(const std::vector<Face>& faces) {
             Corner& c = s.corners[static_cast<std::size_t>(i)];
             const float height = std::max(0.0f, c.at.y());
             c.at = c.at - kSun * (height / kSun.y());
-            c.at.setY(kShadowLift);
+            // Shadows fall on the arena's floor only, never on the sky beyond its walls.
+            c.at = QVector3D(std::clamp(c.at.x(), 0.0f, 45.0f), kShadowLift, std::clamp(c.at.z(), 0.0f, 32.0f));
             c.rgba = QVector4D(0.02f, 0.03f, 0.05f, 0.42f);
         }
         s.castsShadow = false;

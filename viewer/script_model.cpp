@@ -19,7 +19,6 @@ constexpr int kMostSnapshots = 1024;
 
 ScriptModel ScriptModel::fromText(std::string_view text) {
     ScriptModel m;
-    m.stepEnds_.push_back(0);
     zentrik::BattleScript read = zentrik::readBattleScript(text, [&m](const zentrik::ScriptEvent& e) {
         m.events_.push_back(pack(e));
         if (e.type == 'T' && e.action == 'C') m.stepEnds_.push_back(m.events_.size());
@@ -56,6 +55,7 @@ zentrik::ScriptEvent ScriptModel::event(std::size_t index) const {
 }
 
 void ScriptModel::build() {
+    stepEnds_.insert(stepEnds_.begin(), 0);  // the start: no records before it
     clicks_ = static_cast<int>(stepEnds_.size()) - 1;
     if (stepEnds_.back() < events_.size()) {
         // Records after the last click mark: the final scores of a finished
@@ -86,7 +86,7 @@ void ScriptModel::build() {
             }
             mostDamage = std::max(mostDamage, state.unit(e.puppetId).figures.damage);
             if (auto words = describeEvent(e, before, state, names_))
-                log_.push_back({step, i, e.puppetId, words->routine, std::move(words->text)});
+                log_.push_back({step, static_cast<std::uint32_t>(i), static_cast<std::int8_t>(e.puppetId), words->routine});
         }
         if (step % snapshotEvery_ == 0) snapshots_.push_back(state);
     }
@@ -147,9 +147,22 @@ BattleState ScriptModel::stateAt(int step) const {
     return state;
 }
 
+LogEntry ScriptModel::logEntry(std::size_t index) const {
+    const LogMark& mark = log_[index];
+    // The battle just before the record, as the log was built.
+    BattleState state = stateAt(mark.step - 1);
+    if (kindOf(mark.step) == StepKind::Ending) state.endBattle();
+    for (std::size_t i = eventsOf(mark.step).first; i < mark.event; ++i) state.apply(event(i));
+    const zentrik::ScriptEvent e = event(mark.event);
+    const UnitState before = state.unit(e.puppetId);
+    state.apply(e);
+    std::optional<EventWords> words = describeEvent(e, before, state, names_);
+    return {mark.step, mark.event, mark.unit, mark.routine, words ? std::move(words->text) : std::string()};
+}
+
 int ScriptModel::nextEventStep(int unit, int afterStep) const {
     auto it = std::upper_bound(log_.begin(), log_.end(), afterStep,
-                               [](int step, const LogEntry& entry) { return step < entry.step; });
+                               [](int step, const LogMark& entry) { return step < entry.step; });
     for (; it != log_.end(); ++it)
         if (it->unit == unit && !it->routine) return it->step;
     return -1;

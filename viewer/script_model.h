@@ -30,6 +30,14 @@ struct DeathMark {
     int unit;
 };
 
+// One entry of the event log as it is kept: where it is, and not yet in words.
+struct LogMark {
+    std::int32_t step;
+    std::uint32_t event;  // index of the record
+    std::int8_t unit;
+    bool routine;  // a move, turn or scan
+};
+
 struct LogEntry {
     int step;
     std::size_t event;  // index of the record
@@ -69,7 +77,34 @@ public:
     // (the script does not name it): the least a destroyed unit had taken, or
     // past the most any unit took when none was destroyed.
     long damageLimit() const { return damageLimit_; }
-    const std::vector<LogEntry>& log() const { return log_; }
+    // The event log: what each unit did, in record order. The entries are
+    // put in words when asked for (a long battle has hundreds of thousands).
+    class Log {
+    public:
+        explicit Log(const ScriptModel& m) : m_(m) {}
+        std::size_t size() const { return m_.log_.size(); }
+        bool empty() const { return m_.log_.empty(); }
+        LogEntry operator[](std::size_t i) const { return m_.logEntry(i); }
+        LogEntry back() const { return m_.logEntry(size() - 1); }
+        struct Iterator {
+            const ScriptModel* m;
+            std::size_t i;
+            LogEntry operator*() const { return m->logEntry(i); }
+            Iterator& operator++() {
+                ++i;
+                return *this;
+            }
+            bool operator!=(const Iterator& other) const { return i != other.i; }
+        };
+        Iterator begin() const { return {&m_, 0}; }
+        Iterator end() const { return {&m_, size()}; }
+
+    private:
+        const ScriptModel& m_;
+    };
+    Log log() const { return Log(*this); }
+    const std::vector<LogMark>& logMarks() const { return log_; }
+    LogEntry logEntry(std::size_t index) const;
     // The step of the unit's next entry in the log after `afterStep`, leaving
     // out moves, turns and scans; -1 when there is none.
     int nextEventStep(int unit, int afterStep) const;
@@ -100,7 +135,7 @@ private:
     std::vector<BattleState> snapshots_;  // the state after every snapshotEvery_-th step
     std::vector<DeathMark> deaths_;
     long damageLimit_ = 0;
-    std::vector<LogEntry> log_;
+    std::vector<LogMark> log_;
 };
 
 }  // namespace zentq3d

@@ -4,6 +4,7 @@
 // counting past its end, the unit table shows every column whole, and the
 // camera comes back to the whole arena on "R" and when following stops.
 #include <QHeaderView>
+#include <QListView>
 #include <QTemporaryDir>
 #include <QTest>
 
@@ -39,7 +40,7 @@ QString write(const QTemporaryDir& dir, const QString& name, const std::string& 
 }
 
 QStringList logLines(MainWindow& w) {
-    QAbstractItemModel* entries = w.eventLog()->findChild<QAbstractItemView*>()->model();
+    QAbstractItemModel* entries = w.eventLog()->list()->model();
     QStringList lines;
     for (int r = 0; r < entries->rowCount(); ++r) lines << entries->index(r, 0).data().toString();
     return lines;
