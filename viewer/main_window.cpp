@@ -35,12 +35,23 @@ namespace {
 
 constexpr double kSpeeds[] = {0.5, 1, 2, 4, 6, 10, 20, 50, 100, 250};
 
+// The style's transport picture in the theme's light ink, to stand out on its dark buttons.
+QIcon inked(QStyle::StandardPixmap which) {
+    QPixmap picture = QApplication::style()->standardIcon(which).pixmap(36, 36);
+    QPainter ink(&picture);
+    ink.setCompositionMode(QPainter::CompositionMode_SourceIn);
+    ink.fillRect(picture.rect(), QColor(214, 232, 244));
+    ink.end();
+    return QIcon(picture);
+}
+
 QToolButton* button(QStyle::StandardPixmap icon, const QString& tip) {
     auto* b = new QToolButton;
-    b->setIcon(QApplication::style()->standardIcon(icon));
+    b->setIcon(inked(icon));
     b->setToolTip(tip);
     b->setAutoRaise(true);
-    b->setIconSize(QSize(22, 22));
+    b->setIconSize(QSize(18, 18));
+    b->setObjectName("transport");
     return b;
 }
 
@@ -64,7 +75,11 @@ MainWindow::MainWindow(bool useOpenGl, QWidget* parent)
           if (reportFps_) std::fprintf(stderr, "zentq3d: %.1f frames a second\n", fps);
       }) {
     setWindowTitle(tr("Zentrik 3D Battle Viewer"));
-    setStyleSheet(zentrik::gui::theme::windowStyleSheet(zentrik::gui::theme::kWindowFontPixels));
+    // The game's theme, with the replay's controls and table kept compact so
+    // that the arena has most of a 1280-pixel screen.
+    setStyleSheet(zentrik::gui::theme::windowStyleSheet(zentrik::gui::theme::kWindowFontPixels) +
+                  "QToolButton#transport { padding: 2px 3px; } QTableView { font-size: 12px; }"
+                  " QHeaderView::section { padding: 2px 3px; font-size: 12px; }");
     clock_.start();
     if (useOpenGl) view_ = std::make_unique<GlArenaView>();
     else view_ = std::make_unique<PainterArenaView>();
@@ -100,7 +115,7 @@ MainWindow::MainWindow(bool useOpenGl, QWidget* parent)
     view_->setFrameListener([this] { frames_.frameDrawn(); });
     connect(playback_, &Playback::playingChanged, this, [this](bool playing) {
         frames_.playingChanged(playing);
-        playButton_->setIcon(style()->standardIcon(playing ? QStyle::SP_MediaPause : QStyle::SP_MediaPlay));
+        playButton_->setIcon(inked(playing ? QStyle::SP_MediaPause : QStyle::SP_MediaPlay));
     });
     connect(timeline_, &Timeline::seekRequested, playback_, &Playback::seek);
     connect(log_, &EventLog::seekRequested, playback_, &Playback::seek);
@@ -128,12 +143,12 @@ void MainWindow::buildControls(QHBoxLayout* row) {
 
     speed_ = new QComboBox;
     speed_->setToolTip(tr("Clicks a second"));
-    for (double s : kSpeeds) speed_->addItem(tr("%1 clicks/s").arg(s), s);
+    for (double s : kSpeeds) speed_->addItem(tr("%1/s").arg(s), s);
     connect(speed_, &QComboBox::currentIndexChanged, this,
             [this](int index) { playback_->setSpeed(speed_->itemData(index).toDouble()); });
     row->addWidget(speed_);
     clickLabel_ = new QLabel;
-    clickLabel_->setMinimumWidth(90);
+    clickLabel_->setMinimumWidth(80);
     clickLabel_->setAlignment(Qt::AlignCenter);
     row->addWidget(clickLabel_);
     row->addStretch(1);
