@@ -57,8 +57,8 @@ void push(std::vector<float>& out, const Corner& c) {
     out.insert(out.end(), {c.at.x(), c.at.y(), c.at.z(), c.rgba.x(), c.rgba.y(), c.rgba.z(), c.rgba.w()});
 }
 
-std::vector<float> triangles(const std::vector<Face>& faces) {
-    std::vector<float> out;
+void triangles(const std::vector<Face>& faces, std::vector<float>& out) {
+    out.clear();
     out.reserve(faces.size() * 6 * kFloats);
     for (const Face& f : faces) {
         push(out, f.corners[0]);
@@ -70,7 +70,6 @@ std::vector<float> triangles(const std::vector<Face>& faces) {
             push(out, f.corners[3]);
         }
     }
-    return out;
 }
 
 QVector3D middle(const Face& f) {
@@ -85,7 +84,8 @@ GlArenaView::GlArenaView(QWidget* parent) : QOpenGLWidget(parent) {
     QSurfaceFormat format = QSurfaceFormat::defaultFormat();
     format.setDepthBufferSize(24);
     format.setStencilBufferSize(8);
-    format.setSamples(4);
+    // No multisampling: under a software renderer it costs three frames in four.
+    format.setSamples(0);
     setFormat(format);
     setMinimumSize(320, 240);
 }
@@ -132,11 +132,11 @@ void GlArenaView::initializeGL() {
 }
 
 int GlArenaView::upload(QOpenGLBuffer& buffer, const std::vector<Face>& faces) {
-    const std::vector<float> floats = triangles(faces);
+    triangles(faces, floats_);
     buffer.bind();
-    buffer.allocate(floats.data(), static_cast<int>(floats.size() * sizeof(float)));
+    buffer.allocate(floats_.data(), static_cast<int>(floats_.size() * sizeof(float)));
     buffer.release();
-    return static_cast<int>(floats.size() / kFloats);
+    return static_cast<int>(floats_.size() / kFloats);
 }
 
 void GlArenaView::draw(QOpenGLBuffer& buffer, int corners, const QMatrix4x4& matrix) {
@@ -246,8 +246,14 @@ void GlArenaView::paintGL() {
     }
     draw(ground_, groundCorners_, matrix);
 
-    std::vector<Face> opaque, clear;
-    for (const Face& f : facesOf(scene_.solids)) (f.opaque() ? opaque : clear).push_back(f);
+    // The frame's faces go into vectors kept from frame to frame: no fresh memory every frame.
+    std::vector<Face>& opaque = opaque_;
+    std::vector<Face>& clear = clear_;
+    faces_.clear();
+    opaque.clear();
+    clear.clear();
+    for (const Shape& shape : scene_.solids) addShape(shape, faces_);
+    for (const Face& f : faces_) (f.opaque() ? opaque : clear).push_back(f);
     drawShadows(matrix, upload(shadows_, shadowsOf(opaque)));
     draw(solids_, upload(solids_, opaque), matrix);
     // See-through faces last, the farthest first, without hiding each other.

@@ -13,6 +13,7 @@
 #include <memory>
 
 #include "arena_view.h"
+#include "mesh.h"
 
 namespace zentq3d {
 
@@ -44,7 +45,7 @@ private:
     };
     void load(Picture& picture, const QString& file);
     // Uploads triangles made of `faces` into `buffer`; the number of corners sent.
-    int upload(QOpenGLBuffer& buffer, const std::vector<struct Face>& faces);
+    int upload(QOpenGLBuffer& buffer, const std::vector<Face>& faces);
     void draw(QOpenGLBuffer& buffer, int corners, const QMatrix4x4& matrix);
     // Draws `picture` over the rectangle of `corners` (x y z u v, four of them).
     void drawPicture(Picture& picture, const std::vector<float>& corners, const QMatrix4x4& matrix);
@@ -62,6 +63,8 @@ private:
     QOpenGLBuffer shadows_{QOpenGLBuffer::VertexBuffer};
     QOpenGLBuffer glass_{QOpenGLBuffer::VertexBuffer};
     Picture floor_, backdrop_;
+    std::vector<Face> faces_, opaque_, clear_;
+    std::vector<float> floats_;
     unsigned long long groundKey_ = 0;
     int groundCorners_ = 0;
     int groundShadowCorners_ = 0;

@@ -85,17 +85,12 @@ void addTank(const TankLook& t, std::vector<Shape>& out) {
     QColor pool = t.colour;
     pool.setAlpha(t.cloaked ? 30 : 110);
     out.push_back(glow(part(Shape::Cylinder, t, {0, 0.004f, 0}, {1.15f, 0.004f, 1.15f}, pool)));
-    // Tracks with their wheels showing, a hull sloped at the front, a band of
+    // Tracks with their running gear showing, a hull sloped at the front, a band of
     // the army's colour round a darker body.
     const QColor tracks = see(QColor(40, 40, 38));
     for (float side : {-0.31f, 0.31f}) {
         out.push_back(part(Shape::Box, t, {side, 0.11f, 0}, {0.18f, 0.2f, 0.9f}, tracks));
-        for (float along : {-0.3f, 0.0f, 0.3f}) {
-            Shape wheel = part(Shape::Cylinder, t, {side * 1.08f, 0.11f, along}, {0.16f, 0.03f, 0.16f}, see(QColor(92, 92, 88)));
-            wheel.pitch = 90;
-            wheel.yaw = t.yaw + 90;
-            out.push_back(wheel);
-        }
+        out.push_back(part(Shape::Box, t, {side * 1.04f, 0.11f, 0}, {0.16f, 0.12f, 0.7f}, see(QColor(86, 86, 82))));
     }
     const QColor body = see(t.colour.darker(135));
     out.push_back(part(Shape::Box, t, {0, 0.2f, -0.06f}, {0.5f, 0.18f, 0.7f}, body));
