@@ -76,7 +76,10 @@ void paintOverlay(QPainter& p, const Scene& scene, const QMatrix4x4& viewProject
             if (label.strong == strong)
                 if (const auto at = project(viewProjection, label.at, size)) {
                     shown.push_back(&label);
-                    boxes.push_back(labelBox(label, *at, labelFont(p.font(), label.strong)));
+                    QRectF box = labelBox(label, *at, labelFont(p.font(), label.strong));
+                    // A name by the view's edge stays whole inside it.
+                    box.moveLeft(std::clamp(box.left(), 2.0, std::max(2.0, size.width() - box.width() - 2)));
+                    boxes.push_back(box);
                 }
     separateLabels(boxes);
     for (std::size_t i = shown.size(); i-- > 0;) tag(p, boxes[i], *shown[i], labelFont(p.font(), shown[i]->strong));
