@@ -6,6 +6,7 @@
 
 #include <QImage>
 #include <QPoint>
+#include <functional>
 
 #include "camera.h"
 #include "scene.h"
@@ -27,8 +28,13 @@ public:
     virtual bool accelerated() const = 0;
 
     Camera& camera() { return camera_; }
+    // Hears of every frame drawn.
+    void setFrameListener(std::function<void()> listener) { frameListener_ = std::move(listener); }
 
 protected:
+    void frameDrawn() {
+        if (frameListener_) frameListener_();
+    }
     void mousePressed(QMouseEvent* event);
     // True when the camera moved.
     bool mouseMoved(QMouseEvent* event, int viewHeight);
@@ -38,6 +44,7 @@ protected:
 
 private:
     QPoint last_;
+    std::function<void()> frameListener_;
 };
 
 }  // namespace zentq3d

@@ -15,32 +15,63 @@ constexpr float kHalfHeight = 16.8f;
 
 float radians(float degrees) { return degrees * std::numbers::pi_v<float> / 180.0f; }
 
-// How far the eye stands back, looking down at the usual slope, to have the
-// arena's near edge from wall to wall in a view of this shape.
-float fitDistance(float aspect) {
-    return std::clamp(9.0f + 22.0f / (std::tan(radians(kFieldOfView / 2)) * aspect), 38.0f, 62.0f);
+constexpr float kFollowDistance = 18.0f;
+// The share of the view the arena may fill at most, leaving a thin margin.
+constexpr float kFill = 0.96f;
+const QVector3D kArenaMiddle(22.5f, 0, 16.0f);
+
+QVector3D eyeAt(const QVector3D& target, float distance, float yaw, float pitch) {
+    const float y = radians(yaw), p = radians(pitch);
+    return target + distance * QVector3D(std::sin(y) * std::cos(p), std::sin(p), std::cos(y) * std::cos(p));
 }
 
-constexpr float kFollowDistance = 18.0f;
+// True when the whole arena, walls included, is inside the view.
+bool arenaInside(const QMatrix4x4& viewProjection) {
+    for (float x : {0.0f, 45.0f})
+        for (float z : {0.0f, 32.0f})
+            for (float y : {0.0f, 0.6f}) {
+                const QVector4D clip = viewProjection.map(QVector4D(x, y, z, 1));
+                if (clip.w() <= 0 || std::fabs(clip.x() / clip.w()) > kFill || std::fabs(clip.y() / clip.w()) > kFill)
+                    return false;
+            }
+    return true;
+}
+
+// How far the eye stands back from the arena's middle, at this slope and
+// bearing, to have the whole arena in a view of this shape and no more.
+float fitDistance(float aspect, float yaw, float pitch) {
+    QMatrix4x4 projection;
+    projection.perspective(kFieldOfView, aspect, 0.3f, 400.0f);
+    float near = 5, far = 300;
+    for (int i = 0; i < 32; ++i) {
+        const float d = (near + far) / 2;
+        QMatrix4x4 view;
+        view.lookAt(eyeAt(kArenaMiddle, d, yaw, pitch), kArenaMiddle, QVector3D(0, 1, 0));
+        (arenaInside(projection * view) ? far : near) = d;
+    }
+    return far;
+}
 
 }  // namespace
 
 void Camera::reset() {
-    target_ = QVector3D(22.5f, 0, 16.5f);
-    mapTarget_ = QVector3D(22.5f, 0, 16.0f);
+    target_ = kArenaMiddle;
+    mapTarget_ = kArenaMiddle;
     mapZoom_ = 1;
     yaw_ = 0;
     pitch_ = 60;
     zoom_ = 1;
 }
 
-float Camera::distance() const { return fitDistance(aspect_) / zoom_; }
+float Camera::distance() const { return fitDistance(aspect_, yaw_, pitch_) / zoom_; }
 
 void Camera::setFollowing(bool on) {
     if (on && !following_) {
-        zoom_ = std::max(zoom_, fitDistance(aspect_) / kFollowDistance);
+        zoom_ = std::max(zoom_, fitDistance(aspect_, yaw_, pitch_) / kFollowDistance);
         mapZoom_ = std::max(mapZoom_, 2.2f);
     }
+    // Letting the unit go is going back to the whole arena.
+    if (!on && following_) reset();
     following_ = on;
 }
 
@@ -50,10 +81,7 @@ void Camera::track(const QVector3D& focus, float ease) {
     t += (QVector3D(focus.x(), 0, focus.z()) - t) * std::clamp(ease, 0.0f, 1.0f);
 }
 
-QVector3D Camera::eye() const {
-    const float y = radians(yaw_), p = radians(pitch_);
-    return target_ + distance() * QVector3D(std::sin(y) * std::cos(p), std::sin(p), std::cos(y) * std::cos(p));
-}
+QVector3D Camera::eye() const { return eyeAt(target_, distance(), yaw_, pitch_); }
 
 void Camera::orbit(QPointF delta) {
     if (topDown_) return;

@@ -13,10 +13,11 @@ class Camera {
 public:
     Camera() { reset(); }
 
+    // The overview: the whole arena filling the view, whatever its shape.
     void reset();
     void setTopDown(bool on) { topDown_ = on; }
     bool topDown() const { return topDown_; }
-    // A followed unit is seen from near.
+    // A followed unit is seen from near; letting it go returns to the overview.
     void setFollowing(bool on);
     bool following() const { return following_; }
 

@@ -35,10 +35,36 @@ Shape glowing(Shape::Kind kind, QVector3D centre, QVector3D size, QColor colour,
 }
 
 void fireball(std::vector<Shape>& out, QVector3D at, float from, float to, float life, QColor outer) {
-    const float r = grown(from, to, life);
+    const float r = grown(from, to, std::min(1.0f, life * 1.6f));
     out.push_back(glowing(Shape::Sphere, at, {r, r * 0.8f, r}, faded(outer, life)));
     const float core = r * 0.55f;
-    out.push_back(glowing(Shape::Sphere, at, {core, core, core}, faded(QColor(255, 240, 190), life, 1.2f)));
+    out.push_back(glowing(Shape::Sphere, at, {core, core, core}, faded(QColor(255, 240, 190), std::min(1.0f, life * 1.5f), 1.2f)));
+}
+
+// A blast: the flash on the ground, the fireball, sparks and clods thrown
+// out and falling, and its smoke rising once the fire is out.
+void blast(std::vector<Shape>& out, QVector3D at, float size, float life, QColor fire) {
+    const float flash = grown(0.5f, 1.6f * size, std::min(1.0f, life * 3));
+    out.push_back(glowing(Shape::Cylinder, {at.x(), 0.02f, at.z()}, {flash, 0.01f, flash},
+                          faded(QColor(255, 220, 150, 200), std::min(1.0f, life * 2.5f))));
+    fireball(out, at, 0.3f * size, 1.0f * size, life, fire);
+    for (int k = 0; k < 8; ++k) {
+        const double a = 2.0 * std::numbers::pi * (k + 0.37 * (k % 3)) / 8;
+        const float reach = size * (0.5f + 0.25f * static_cast<float>(k % 3)) * life * 1.6f;
+        const float height = 1.3f * size * life * (1.0f - life) * 2.0f;
+        const QVector3D spark(static_cast<float>(std::cos(a)) * reach, height, static_cast<float>(std::sin(a)) * reach);
+        out.push_back(glowing(Shape::Sphere, at + spark, {0.08f, 0.08f, 0.08f}, faded(QColor(255, 200, 90), life)));
+    }
+    if (life > 0.35f) {
+        const float rise = (life - 0.35f) / 0.65f;
+        const float r = size * (0.5f + 0.6f * rise);
+        Shape smoke;
+        smoke.kind = Shape::Sphere;
+        smoke.centre = at + QVector3D(0, 0.3f + 1.1f * rise, 0);
+        smoke.size = {r, r * 0.8f, r};
+        smoke.colour = QColor(70, 68, 66, static_cast<int>(150 * (1 - rise)));
+        out.push_back(smoke);
+    }
 }
 
 // Things thrown up from a point: sparks, leaves.
@@ -92,10 +118,15 @@ void unitEffect(const zentrik::ScriptEvent& e, const UnitState& u, float life, c
     switch (e.action) {
         case 'S': scan(e, u, life, out); break;
         case 'C': {
-            const QVector3D muzzle = turned(body, yaw, 0, 0.03f, 0.55f);
-            const int reach = shotReach(s, e.px, static_cast<int>(e.py), u.heading);
-            beam(out, muzzle, turned(body, yaw, 0, 0.03f, static_cast<float>(reach)), 0.07f, faded(QColor(255, 236, 140), life));
-            fireball(out, muzzle, 0.15f, 0.35f, life, QColor(255, 200, 90));
+            // A tracer: a bright bolt racing from the muzzle to what stops it.
+            const QVector3D muzzle = turned(body, yaw, 0, 0.03f, 0.62f);
+            const float reach = static_cast<float>(shotReach(s, e.px, static_cast<int>(e.py), u.heading));
+            const float along = std::min(1.0f, life * 3.0f) * (reach - 0.5f);
+            beam(out, turned(muzzle, yaw, 0, 0, std::max(0.0f, along - 0.9f)), turned(muzzle, yaw, 0, 0, along), 0.08f,
+                 faded(QColor(255, 240, 150), life, 1.3f));
+            beam(out, muzzle, turned(muzzle, yaw, 0, 0, along), 0.025f, faded(QColor(255, 200, 110, 120), life));
+            fireball(out, muzzle, 0.15f, 0.35f, std::min(1.0f, life * 2), QColor(255, 200, 90));
+            if (life > 0.3f) burst(out, turned(muzzle, yaw, 0, 0, reach - 0.5f), (life - 0.3f) / 0.7f, QColor(255, 220, 120), 5, 0.4f);
             break;
         }
         case 'M':
@@ -105,9 +136,9 @@ void unitEffect(const zentrik::ScriptEvent& e, const UnitState& u, float life, c
                                   faded(QColor(150, 206, 255, 120), life)));
             fireball(out, body, 0.4f, 1.0f, life, QColor(170, 220, 255));
             break;
-        case 'Z': fireball(out, body, 0.8f, 3.2f, life, QColor(255, 170, 70)); break;
+        case 'Z': blast(out, body, 3.0f, life, QColor(255, 170, 70)); break;
         case 'U':
-            fireball(out, body, 0.5f, 1.5f, life, QColor(255, 120, 40));
+            blast(out, body, 1.6f, life, QColor(255, 120, 40));
             out.push_back(glowing(Shape::Sphere, body + QVector3D(0, 0.6f + life, 0), QVector3D(0.6f, 0.6f, 0.6f) * (0.5f + life),
                                   faded(QColor(50, 48, 46, 160), life)));
             break;
@@ -154,7 +185,12 @@ void addMissile(const QVector3D& at, float yaw, std::vector<Shape>& out) {
     nose.colour = QColor(222, 44, 34);
     out.push_back(nose);
     out.push_back(glowing(Shape::Sphere, turned(body, yaw, 0, 0, -0.26f), {0.16f, 0.16f, 0.16f}, QColor(255, 176, 60)));
-    out.push_back(glowing(Shape::Sphere, turned(body, yaw, 0, 0, -0.5f), {0.2f, 0.2f, 0.2f}, QColor(200, 200, 200, 90)));
+    // Its trail: puffs thinning out behind it.
+    for (int k = 1; k <= 5; ++k) {
+        const float size = 0.16f + 0.06f * static_cast<float>(k);
+        out.push_back(glowing(Shape::Sphere, turned(body, yaw, 0, 0.02f * static_cast<float>(k), -0.3f - 0.28f * static_cast<float>(k)),
+                              {size, size, size}, QColor(210, 210, 205, 110 - 18 * k)));
+    }
 }
 
 void addGrenade(const QVector3D& at, std::vector<Shape>& out) {
@@ -175,14 +211,14 @@ void addEffect(const zentrik::ScriptEvent& e, float life, const BattleState& s, 
     if (e.type == 'C') {
         unitEffect(e, s.unit(e.puppetId), life, s, out);
     } else if (key == "ES") {
-        fireball(out, at, 0.3f, 0.75f, life, QColor(255, 150, 50));
+        blast(out, at, 0.8f, life, QColor(255, 150, 50));
     } else if (key == "EE") {
-        fireball(out, at, 0.3f, 0.9f, life, QColor(255, 110, 40));
+        blast(out, at, 0.9f, life, QColor(255, 110, 40));
     } else if (key == "MD" || key == "GD") {
-        fireball(out, at, 0.6f, 2.0f, life, QColor(255, 128, 40));
+        blast(out, at, 2.0f, life, QColor(255, 128, 40));
         out.push_back(glowing(Shape::Cylinder, {at.x(), 0.02f, at.z()}, {3.2f, 0.01f, 3.2f}, faded(QColor(255, 150, 60, 120), life)));
     } else if (key == "BF") {
-        fireball(out, at, 0.4f, 1.3f, life, QColor(255, 96, 36));
+        blast(out, at, 1.3f, life, QColor(255, 96, 36));
     } else if (key == "FD") {
         burst(out, at, life, QColor(255, 220, 80), 6, 0.6f);
     } else if (key == "ET") {

@@ -23,13 +23,16 @@ EventLog::EventLog(QWidget* parent)
     list_->setUniformItemSizes(true);
     list_->setEditTriggers(QAbstractItemView::NoEditTriggers);
     list_->setSelectionMode(QAbstractItemView::SingleSelection);
+    // Narrow enough to leave the arena most of a 1280-pixel screen.
+    units_->setSizeAdjustPolicy(QComboBox::AdjustToMinimumContentsLengthWithIcon);
+    units_->setMinimumContentsLength(10);
     auto* top = new QHBoxLayout;
     top->addWidget(new QLabel(tr("Events of")));
     top->addWidget(units_, 1);
-    top->addWidget(routine_);
     auto* layout = new QVBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);
     layout->addLayout(top);
+    layout->addWidget(routine_);
     layout->addWidget(list_, 1);
 
     connect(units_, &QComboBox::currentIndexChanged, this, [this](int index) {
@@ -53,7 +56,7 @@ void EventLog::setModel(const ScriptModel* model) {
         for (int id = 0; id < kUnits; ++id) {
             if (!start.unit(id).inBattle) continue;
             units_->addItem(QString::fromStdString(model->names()[static_cast<std::size_t>(id)]), id);
-            units_->setItemData(units_->count() - 1, armyColour(model->header().armies[static_cast<std::size_t>(id)]),
+            units_->setItemData(units_->count() - 1, armyEmblem(model->header().armies[static_cast<std::size_t>(id)]),
                                 Qt::DecorationRole);
         }
     }

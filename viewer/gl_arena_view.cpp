@@ -29,14 +29,36 @@ void main() {
 }
 )";
 
+const char* kPictureVertexShader = R"(
+attribute highp vec3 position;
+attribute highp vec2 place;
+uniform highp mat4 matrix;
+varying highp vec2 at;
+void main() {
+    at = place;
+    gl_Position = matrix * vec4(position, 1.0);
+}
+)";
+
+const char* kPictureFragmentShader = R"(
+uniform sampler2D picture;
+uniform lowp float light;
+varying highp vec2 at;
+void main() {
+    gl_FragColor = vec4(texture2D(picture, at).rgb * light, 1.0);
+}
+)";
+
+constexpr int kPictureFloats = 5;  // x y z u v
+
 constexpr int kFloats = 7;  // x y z r g b a
 
 void push(std::vector<float>& out, const Corner& c) {
     out.insert(out.end(), {c.at.x(), c.at.y(), c.at.z(), c.rgba.x(), c.rgba.y(), c.rgba.z(), c.rgba.w()});
 }
 
-std::vector<float> triangles(const std::vector<Face>& faces) {
-    std::vector<float> out;
+void triangles(const std::vector<Face>& faces, std::vector<float>& out) {
+    out.clear();
     out.reserve(faces.size() * 6 * kFloats);
     for (const Face& f : faces) {
         push(out, f.corners[0]);
@@ -48,7 +70,6 @@ std::vector<float> triangles(const std::vector<Face>& faces) {
             push(out, f.corners[3]);
         }
     }
-    return out;
 }
 
 QVector3D middle(const Face& f) {
@@ -62,7 +83,9 @@ QVector3D middle(const Face& f) {
 GlArenaView::GlArenaView(QWidget* parent) : QOpenGLWidget(parent) {
     QSurfaceFormat format = QSurfaceFormat::defaultFormat();
     format.setDepthBufferSize(24);
-    format.setSamples(4);
+    format.setStencilBufferSize(8);
+    // No multisampling: under a software renderer it costs three frames in four.
+    format.setSamples(0);
     setFormat(format);
     setMinimumSize(320, 240);
 }
@@ -70,10 +93,9 @@ GlArenaView::GlArenaView(QWidget* parent) : QOpenGLWidget(parent) {
 GlArenaView::~GlArenaView() {
     if (!ready_) return;
     makeCurrent();
-    sky_.destroy();
-    ground_.destroy();
-    solids_.destroy();
-    glass_.destroy();
+    for (QOpenGLBuffer* b : {&sky_, &quad_, &ground_, &groundShadows_, &solids_, &shadows_, &glass_}) b->destroy();
+    floor_.texture.reset();
+    backdrop_.texture.reset();
     doneCurrent();
 }
 
@@ -88,10 +110,15 @@ void GlArenaView::initializeGL() {
     program_.addShaderFromSourceCode(QOpenGLShader::Fragment, kFragmentShader);
     program_.bindAttributeLocation("position", 0);
     program_.bindAttributeLocation("colour", 1);
-    ready_ = program_.link();
-    for (QOpenGLBuffer* b : {&sky_, &ground_, &solids_, &glass_}) {
+    pictureProgram_.addShaderFromSourceCode(QOpenGLShader::Vertex, kPictureVertexShader);
+    pictureProgram_.addShaderFromSourceCode(QOpenGLShader::Fragment, kPictureFragmentShader);
+    pictureProgram_.bindAttributeLocation("position", 0);
+    pictureProgram_.bindAttributeLocation("place", 1);
+    ready_ = program_.link() && pictureProgram_.link();
+    for (QOpenGLBuffer* b : {&sky_, &quad_, &ground_, &groundShadows_, &solids_, &shadows_, &glass_}) {
         b->create();
-        b->setUsagePattern(b == &ground_ || b == &sky_ ? QOpenGLBuffer::StaticDraw : QOpenGLBuffer::DynamicDraw);
+        const bool kept = b == &ground_ || b == &sky_ || b == &groundShadows_;
+        b->setUsagePattern(kept ? QOpenGLBuffer::StaticDraw : QOpenGLBuffer::DynamicDraw);
     }
     // The sky: a band of colour behind everything, darker overhead.
     const QVector4D top(0.09f, 0.11f, 0.17f, 1), bottom(0.27f, 0.30f, 0.36f, 1);
@@ -105,11 +132,11 @@ void GlArenaView::initializeGL() {
 }
 
 int GlArenaView::upload(QOpenGLBuffer& buffer, const std::vector<Face>& faces) {
-    const std::vector<float> floats = triangles(faces);
+    triangles(faces, floats_);
     buffer.bind();
-    buffer.allocate(floats.data(), static_cast<int>(floats.size() * sizeof(float)));
+    buffer.allocate(floats_.data(), static_cast<int>(floats_.size() * sizeof(float)));
     buffer.release();
-    return static_cast<int>(floats.size() / kFloats);
+    return static_cast<int>(floats_.size() / kFloats);
 }
 
 void GlArenaView::draw(QOpenGLBuffer& buffer, int corners, const QMatrix4x4& matrix) {
@@ -126,30 +153,108 @@ void GlArenaView::draw(QOpenGLBuffer& buffer, int corners, const QMatrix4x4& mat
     buffer.release();
 }
 
+void GlArenaView::load(Picture& picture, const QString& file) {
+    if (picture.file == file) return;
+    picture.file = file;
+    picture.texture.reset();
+    const QImage image = file.isEmpty() ? QImage() : QImage(file);
+    if (image.isNull()) return;
+    picture.size = image.size();
+    picture.texture = std::make_unique<QOpenGLTexture>(image.convertToFormat(QImage::Format_RGBA8888));
+    picture.texture->setMinMagFilters(QOpenGLTexture::LinearMipMapLinear, QOpenGLTexture::Linear);
+    picture.texture->setWrapMode(QOpenGLTexture::ClampToEdge);
+}
+
+void GlArenaView::drawPicture(Picture& picture, const std::vector<float>& corners, const QMatrix4x4& matrix) {
+    pictureProgram_.bind();
+    picture.texture->bind(0);
+    pictureProgram_.setUniformValue("picture", 0);
+    pictureProgram_.setUniformValue("light", 1.0f);
+    pictureProgram_.setUniformValue("matrix", matrix);
+    quad_.bind();
+    quad_.allocate(corners.data(), static_cast<int>(corners.size() * sizeof(float)));
+    pictureProgram_.enableAttributeArray(0);
+    pictureProgram_.enableAttributeArray(1);
+    pictureProgram_.setAttributeBuffer(0, GL_FLOAT, 0, 3, kPictureFloats * sizeof(float));
+    pictureProgram_.setAttributeBuffer(1, GL_FLOAT, 3 * sizeof(float), 2, kPictureFloats * sizeof(float));
+    glDrawArrays(GL_TRIANGLE_STRIP, 0, 4);
+    pictureProgram_.disableAttributeArray(0);
+    pictureProgram_.disableAttributeArray(1);
+    quad_.release();
+    picture.texture->release();
+    program_.bind();
+}
+
+// The map's backdrop fills the view behind the arena, cut to the view's
+// shape rather than stretched; without one, a band of evening sky.
+void GlArenaView::drawBackdrop() {
+    if (!backdrop_.texture) {
+        draw(sky_, 6, QMatrix4x4());
+        return;
+    }
+    const float view = static_cast<float>(width()) / static_cast<float>(std::max(1, height()));
+    const float picture = static_cast<float>(backdrop_.size.width()) / static_cast<float>(backdrop_.size.height());
+    float u = 1, v = 1;  // the share of the picture shown
+    (view > picture ? v : u) = view > picture ? picture / view : view / picture;
+    const float u0 = (1 - u) / 2, v0 = (1 - v) / 2;
+    drawPicture(backdrop_, {-1, -1, 0.999f, u0, v0 + v, 1, -1, 0.999f, u0 + u, v0 + v,
+                            -1, 1, 0.999f, u0, v0,       1, 1, 0.999f, u0 + u, v0},
+                QMatrix4x4());
+}
+
+// Shadows darken the floor once wherever they fall, however many overlap.
+void GlArenaView::drawShadows(const QMatrix4x4& matrix, int solidShadows) {
+    glEnable(GL_BLEND);
+    glBlendFunc(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA);
+    glDepthMask(GL_FALSE);
+    glEnable(GL_STENCIL_TEST);
+    glStencilFunc(GL_EQUAL, 0, 0xff);
+    glStencilOp(GL_KEEP, GL_KEEP, GL_INCR);
+    draw(groundShadows_, groundShadowCorners_, matrix);
+    draw(shadows_, solidShadows, matrix);
+    glDisable(GL_STENCIL_TEST);
+    glDepthMask(GL_TRUE);
+    glDisable(GL_BLEND);
+}
+
 void GlArenaView::paintGL() {
     const qreal ratio = devicePixelRatioF();
     glViewport(0, 0, static_cast<int>(width() * ratio), static_cast<int>(height() * ratio));
     glClearColor(0.12f, 0.14f, 0.2f, 1);
-    glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
+    glClearStencil(0);
+    glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT | GL_STENCIL_BUFFER_BIT);
     if (!ready_) return;
     const float aspect = static_cast<float>(width()) / static_cast<float>(std::max(1, height()));
     camera_.setAspect(aspect);
     const QMatrix4x4 matrix = camera_.viewProjection(aspect);
+    load(floor_, scene_.floorPicture);
+    load(backdrop_, scene_.backdropPicture);
 
     program_.bind();
     glDisable(GL_DEPTH_TEST);
     glDisable(GL_CULL_FACE);
-    draw(sky_, 6, QMatrix4x4());
+    drawBackdrop();
     glEnable(GL_DEPTH_TEST);
     glDepthFunc(GL_LEQUAL);
+    if (floor_.texture)
+        drawPicture(floor_, {0, 0, 0, 0, 0, 45, 0, 0, 1, 0, 0, 0, 32, 0, 1, 45, 0, 32, 1, 1}, matrix);
     if (scene_.groundKey != groundKey_ || groundCorners_ == 0) {
-        groundCorners_ = upload(ground_, facesOf(scene_.ground));
+        const std::vector<Face> ground = facesOf(scene_.ground);
+        groundCorners_ = upload(ground_, ground);
+        groundShadowCorners_ = upload(groundShadows_, shadowsOf(ground));
         groundKey_ = scene_.groundKey;
     }
     draw(ground_, groundCorners_, matrix);
 
-    std::vector<Face> opaque, clear;
-    for (const Face& f : facesOf(scene_.solids)) (f.opaque() ? opaque : clear).push_back(f);
+    // The frame's faces go into vectors kept from frame to frame: no fresh memory every frame.
+    std::vector<Face>& opaque = opaque_;
+    std::vector<Face>& clear = clear_;
+    faces_.clear();
+    opaque.clear();
+    clear.clear();
+    for (const Shape& shape : scene_.solids) addShape(shape, faces_);
+    for (const Face& f : faces_) (f.opaque() ? opaque : clear).push_back(f);
+    drawShadows(matrix, upload(shadows_, shadowsOf(opaque)));
     draw(solids_, upload(solids_, opaque), matrix);
     // See-through faces last, the farthest first, without hiding each other.
     const QVector3D eye = camera_.topDown() ? QVector3D(22.5f, 100, 16) : camera_.eye();
@@ -167,6 +272,7 @@ void GlArenaView::paintGL() {
 
     QPainter painter(this);
     paintOverlay(painter, scene_, matrix, size());
+    frameDrawn();
 }
 
 void GlArenaView::mousePressEvent(QMouseEvent* event) { mousePressed(event); }

@@ -1,14 +1,19 @@
 #pragma once
-// The arena drawn by the graphics card: the faces of the scene's solids,
-// already shaded, sent as coloured triangles; the ground is sent once and
-// kept until it changes; see-through things are drawn last, far ones first.
+// The arena drawn by the graphics card: the map's backdrop picture behind
+// everything, its ground picture as the floor, the faces of the scene's
+// solids, already shaded, sent as coloured triangles, their shadows laid on
+// the floor along the sun's rays, and see-through things last, far ones
+// first. The ground and its shadows are sent once and kept until they change.
 
 #include <QOpenGLBuffer>
 #include <QOpenGLFunctions>
 #include <QOpenGLShaderProgram>
+#include <QOpenGLTexture>
 #include <QOpenGLWidget>
+#include <memory>
 
 #include "arena_view.h"
+#include "mesh.h"
 
 namespace zentq3d {
 
@@ -32,18 +37,37 @@ protected:
     void wheelEvent(QWheelEvent* event) override;
 
 private:
+    // A picture of the program directory as a texture, kept while its file stays the same.
+    struct Picture {
+        QString file;
+        std::unique_ptr<QOpenGLTexture> texture;
+        QSize size;
+    };
+    void load(Picture& picture, const QString& file);
     // Uploads triangles made of `faces` into `buffer`; the number of corners sent.
-    int upload(QOpenGLBuffer& buffer, const std::vector<struct Face>& faces);
+    int upload(QOpenGLBuffer& buffer, const std::vector<Face>& faces);
     void draw(QOpenGLBuffer& buffer, int corners, const QMatrix4x4& matrix);
+    // Draws `picture` over the rectangle of `corners` (x y z u v, four of them).
+    void drawPicture(Picture& picture, const std::vector<float>& corners, const QMatrix4x4& matrix);
+    void drawBackdrop();
+    void drawShadows(const QMatrix4x4& matrix, int solidShadows);
 
     Scene scene_;
     QOpenGLShaderProgram program_;
+    QOpenGLShaderProgram pictureProgram_;
     QOpenGLBuffer sky_{QOpenGLBuffer::VertexBuffer};
+    QOpenGLBuffer quad_{QOpenGLBuffer::VertexBuffer};
     QOpenGLBuffer ground_{QOpenGLBuffer::VertexBuffer};
+    QOpenGLBuffer groundShadows_{QOpenGLBuffer::VertexBuffer};
     QOpenGLBuffer solids_{QOpenGLBuffer::VertexBuffer};
+    QOpenGLBuffer shadows_{QOpenGLBuffer::VertexBuffer};
     QOpenGLBuffer glass_{QOpenGLBuffer::VertexBuffer};
+    Picture floor_, backdrop_;
+    std::vector<Face> faces_, opaque_, clear_;
+    std::vector<float> floats_;
     unsigned long long groundKey_ = 0;
     int groundCorners_ = 0;
+    int groundShadowCorners_ = 0;
     bool ready_ = false;
 };
 

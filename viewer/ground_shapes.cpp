@@ -1,5 +1,7 @@
 #include "ground_shapes.h"
 
+#include <algorithm>
+
 #include "palette.h"
 
 namespace zentq3d {
@@ -49,20 +51,6 @@ void tree(int c, int r, std::vector<Shape>& out) {
                             leaves.lighter(115)));
 }
 
-void flag(const Cell& cell, int c, int r, std::vector<Shape>& out) {
-    const bool memorial = cell.owner >= 0;
-    out.push_back(cellShape(Shape::Box, c, r, 0, {0.36f, 0.08f, 0.36f}, memorial ? QColor(40, 40, 44) : QColor(150, 150, 150)));
-    out.push_back(cellShape(Shape::Cylinder, c, r, 0, {0.06f, 1.15f, 0.06f}, QColor(225, 225, 230)));
-    // A memorial flag mourns in black and white.
-    Shape cloth = cellShape(Shape::Box, c, r, 0.74f, {0.48f, 0.3f, 0.04f}, memorial ? QColor(28, 28, 32) : QColor(232, 44, 38));
-    cloth.centre += QVector3D(0.25f, 0, 0);
-    out.push_back(cloth);
-    Shape band = cloth;
-    band.size = {0.48f, 0.07f, 0.05f};
-    band.colour = memorial ? QColor(235, 235, 235) : QColor(255, 214, 60);
-    out.push_back(band);
-}
-
 void mine(const Cell& cell, int c, int r, std::vector<Shape>& out) {
     out.push_back(cellShape(Shape::Cylinder, c, r, 0, {0.42f, 0.06f, 0.42f}, QColor(60, 60, 64)));
     Shape light = cellShape(Shape::Sphere, c, r, 0.04f, {0.11f, 0.11f, 0.11f}, QColor(255, 64, 48));
@@ -74,6 +62,19 @@ void mine(const Cell& cell, int c, int r, std::vector<Shape>& out) {
 
 }  // namespace
 
+void addFlag(int c, int r, bool memorial, float raised, std::vector<Shape>& out) {
+    out.push_back(cellShape(Shape::Box, c, r, 0, {0.36f, 0.08f, 0.36f}, memorial ? QColor(40, 40, 44) : QColor(150, 150, 150)));
+    out.push_back(cellShape(Shape::Cylinder, c, r, 0, {0.06f, 1.15f, 0.06f}, QColor(225, 225, 230)));
+    const float lift = 0.1f + 0.64f * std::clamp(raised, 0.0f, 1.0f);
+    Shape cloth = cellShape(Shape::Box, c, r, lift, {0.48f, 0.3f, 0.04f}, memorial ? QColor(28, 28, 32) : QColor(232, 44, 38));
+    cloth.centre += QVector3D(0.25f, 0, 0);
+    out.push_back(cloth);
+    Shape band = cloth;
+    band.size = {0.48f, 0.07f, 0.05f};
+    band.colour = memorial ? QColor(235, 235, 235) : QColor(255, 214, 60);
+    out.push_back(band);
+}
+
 Shape cellShape(Shape::Kind kind, int column, int row, float lift, QVector3D size, QColor colour) {
     Shape s;
     s.kind = kind;
@@ -83,7 +84,7 @@ Shape cellShape(Shape::Kind kind, int column, int row, float lift, QVector3D siz
     return s;
 }
 
-void addGround(const BattleState& state, const std::string& backdrop, std::vector<Shape>& out) {
+void addGround(const BattleState& state, const std::string& backdrop, bool pictureFloor, std::vector<Shape>& out) {
     const GroundColours g = groundColours(backdrop);
     // A skirt round the arena's edge, so that it stands as a block of ground.
     const float w = kColumns, h = kRows;
@@ -101,16 +102,22 @@ void addGround(const BattleState& state, const std::string& backdrop, std::vecto
         for (int c = 0; c < kColumns; ++c) {
             const Cell& cell = state.cell(c, r);
             if (cell.ground == Ground::Wall) {
+                // The arena's wall: blocks with a capping ledge.
                 const QColor wall = vary(g.wall, 0.92f + 0.14f * jitter(c, r, 4));
-                out.push_back(cellShape(Shape::Box, c, r, 0, {1.0f, 0.55f, 1.0f}, wall));
+                out.push_back(cellShape(Shape::Box, c, r, 0, {1.0f, 0.7f, 1.0f}, wall));
+                out.push_back(cellShape(Shape::Box, c, r, 0.7f, {1.0f, 0.08f, 1.0f}, wall.lighter(118)));
                 continue;
             }
-            const QColor floor = vary((c + r) % 2 ? g.light : g.dark, 0.97f + 0.06f * jitter(c, r, 5));
-            out.push_back(cellShape(Shape::Tile, c, r, 0, {1, 0, 1}, floor));
+            if (!pictureFloor) {
+                const QColor floor = vary((c + r) % 2 ? g.light : g.dark, 0.97f + 0.06f * jitter(c, r, 5));
+                out.push_back(cellShape(Shape::Tile, c, r, 0, {1, 0, 1}, floor));
+            }
             switch (cell.ground) {
                 case Ground::Barrier: barrier(cell, c, r, out); break;
                 case Ground::Tree: tree(c, r, out); break;
-                case Ground::Flag: flag(cell, c, r, out); break;
+                case Ground::Flag:
+                    if (cell.owner < 0) addFlag(c, r, false, 1, out);
+                    break;
                 case Ground::Mine: mine(cell, c, r, out); break;
                 default: break;
             }

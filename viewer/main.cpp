@@ -18,7 +18,8 @@ namespace {
 
 // Opens the battle at the chosen click, draws it and saves the picture.
 int takePicture(zentq3d::MainWindow& window, const zentq3d::ViewerOptions& o) {
-    window.show();
+    if (o.size) window.show();
+    else window.showAsStarted();
     QApplication::processEvents();
     const QImage picture = window.picture(o.arenaOnly);
     if (picture.isNull() || !picture.save(o.screenshot)) {
@@ -56,8 +57,9 @@ int main(int argc, char** argv) {
         o.file = QDir(QString::fromStdString(home->string())).filePath("3DBattle.dat");
     }
     zentq3d::MainWindow window(!o.painter && zentq3d::openGlUsable());
-    window.resize(o.size);
+    if (o.size) window.resize(*o.size);
     window.setSpeed(o.speed);
+    window.reportFrameRate(o.reportFps);
     const bool loaded = window.openFile(o.file);
     if (o.follow > 0) {
         window.selectUnit(o.follow - 1);
@@ -66,7 +68,8 @@ int main(int argc, char** argv) {
     window.setTopDown(o.topDown);
     if (o.click) window.playback()->seek(*o.click);
     if (!o.screenshot.isEmpty()) return takePicture(window, o);
-    window.show();
+    if (o.size) window.show();
+    else window.showAsStarted();
     if (loaded && (!o.click || o.play)) QTimer::singleShot(300, window.playback(), &zentq3d::Playback::play);
     return QApplication::exec();
 }

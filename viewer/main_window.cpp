@@ -3,25 +3,29 @@
 #include <QAction>
 #include <QApplication>
 #include <QComboBox>
-#include <QFile>
 #include <QFileDialog>
 #include <QFileInfo>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QMenuBar>
 #include <QPainter>
+#include <QScreen>
 #include <QSplitter>
 #include <QStatusBar>
 #include <QStyle>
 #include <QTimer>
 #include <QToolButton>
 #include <QVBoxLayout>
+#include <cstdio>
 
+#include "arena_pictures.h"
 #include "arena_view.h"
 #include "event_log.h"
 #include "gl_arena_view.h"
 #include "painter_arena_view.h"
 #include "playback.h"
+#include "script_file.h"
+#include "shell/theme.h"
 #include "timeline.h"
 #include "unit_panel.h"
 #include "web_page_export.h"
@@ -30,17 +34,25 @@ namespace zentq3d {
 
 namespace {
 
-// Scripts of the longest battles are a few tens of megabytes; anything far
-// beyond is not one.
-constexpr qint64 kLargestScript = 512ll * 1024 * 1024;
 constexpr double kSpeeds[] = {0.5, 1, 2, 4, 6, 10, 20, 50, 100, 250};
+
+// The style's transport picture in the theme's light ink, to stand out on its dark buttons.
+QIcon inked(QStyle::StandardPixmap which) {
+    QPixmap picture = QApplication::style()->standardIcon(which).pixmap(36, 36);
+    QPainter ink(&picture);
+    ink.setCompositionMode(QPainter::CompositionMode_SourceIn);
+    ink.fillRect(picture.rect(), QColor(214, 232, 244));
+    ink.end();
+    return QIcon(picture);
+}
 
 QToolButton* button(QStyle::StandardPixmap icon, const QString& tip) {
     auto* b = new QToolButton;
-    b->setIcon(QApplication::style()->standardIcon(icon));
+    b->setIcon(inked(icon));
     b->setToolTip(tip);
     b->setAutoRaise(true);
-    b->setIconSize(QSize(22, 22));
+    b->setIconSize(QSize(18, 18));
+    b->setObjectName("transport");
     return b;
 }
 
@@ -59,8 +71,16 @@ MainWindow::MainWindow(bool useOpenGl, QWidget* parent)
       playback_(new Playback(this)),
       timeline_(new Timeline),
       units_(new UnitPanel),
-      log_(new EventLog) {
+      log_(new EventLog),
+      frames_([this](double fps) {
+          if (reportFps_) std::fprintf(stderr, "zentq3d: %.1f frames a second\n", fps);
+      }) {
     setWindowTitle(tr("Zentrik 3D Battle Viewer"));
+    // The game's theme, with the replay's controls and table kept compact so
+    // that the arena has most of a 1280-pixel screen.
+    setStyleSheet(zentrik::gui::theme::windowStyleSheet(zentrik::gui::theme::kWindowFontPixels) +
+                  "QToolButton#transport { padding: 2px 3px; } QTableView { font-size: 12px; }"
+                  " QHeaderView::section { padding: 2px 3px; font-size: 12px; }");
     clock_.start();
     if (useOpenGl) view_ = std::make_unique<GlArenaView>();
     else view_ = std::make_unique<PainterArenaView>();
@@ -81,7 +101,7 @@ MainWindow::MainWindow(bool useOpenGl, QWidget* parent)
     main->addWidget(centre);
     main->addWidget(side);
     main->setStretchFactor(0, 1);
-    main->setSizes({940, 500});
+    main->setSizes({900, 380});
     setCentralWidget(main);
     status_ = new QLabel;
     statusBar()->addWidget(status_, 1);
@@ -93,8 +113,10 @@ MainWindow::MainWindow(bool useOpenGl, QWidget* parent)
 
     connect(playback_, &Playback::moved, this, &MainWindow::showMoment);
     connect(playback_, &Playback::stepChanged, this, &MainWindow::onStepChanged);
+    view_->setFrameListener([this] { frames_.frameDrawn(); });
     connect(playback_, &Playback::playingChanged, this, [this](bool playing) {
-        playButton_->setIcon(style()->standardIcon(playing ? QStyle::SP_MediaPause : QStyle::SP_MediaPlay));
+        frames_.playingChanged(playing);
+        playButton_->setIcon(inked(playing ? QStyle::SP_MediaPause : QStyle::SP_MediaPlay));
     });
     connect(timeline_, &Timeline::seekRequested, playback_, &Playback::seek);
     connect(log_, &EventLog::seekRequested, playback_, &Playback::seek);
@@ -102,15 +124,6 @@ MainWindow::MainWindow(bool useOpenGl, QWidget* parent)
         selected_ = unit;
         showMoment();
     });
-    // Shields shimmer and the node glows while the replay stands still; the
-    // painter view is too slow to keep that up and stays still with it.
-    if (view_->accelerated()) {
-        auto* ambient = new QTimer(this);
-        connect(ambient, &QTimer::timeout, this, [this] {
-            if (!playback_->playing()) showMoment();
-        });
-        ambient->start(40);
-    }
     say(tr("Open a battle script to replay it."));
 }
 
@@ -131,12 +144,12 @@ void MainWindow::buildControls(QHBoxLayout* row) {
 
     speed_ = new QComboBox;
     speed_->setToolTip(tr("Clicks a second"));
-    for (double s : kSpeeds) speed_->addItem(tr("%1 clicks/s").arg(s), s);
+    for (double s : kSpeeds) speed_->addItem(tr("%1/s").arg(s), s);
     connect(speed_, &QComboBox::currentIndexChanged, this,
             [this](int index) { playback_->setSpeed(speed_->itemData(index).toDouble()); });
     row->addWidget(speed_);
     clickLabel_ = new QLabel;
-    clickLabel_->setMinimumWidth(120);
+    clickLabel_->setMinimumWidth(80);
     clickLabel_->setAlignment(Qt::AlignCenter);
     row->addWidget(clickLabel_);
     row->addStretch(1);
@@ -188,11 +201,9 @@ void MainWindow::buildMenus() {
         labels_ = !labels_;
         showMoment();
     });
-    view->addAction(tr("Reset the camera"), QKeySequence(Qt::Key_R), this, [this] {
-        const bool top = view_->camera().topDown(), follow = view_->camera().following();
+    view->addAction(tr("Fit the arena"), QKeySequence(Qt::Key_R), this, [this] {
+        setFollowing(false);
         view_->camera().reset();
-        view_->camera().setTopDown(top);
-        view_->camera().setFollowing(follow);
         showMoment();
     });
 }
@@ -218,11 +229,11 @@ bool MainWindow::openFile(const QString& path) {
         if (!model_.playable()) showMoment();
         return false;
     };
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly)) return refuse(tr("Cannot open \"%1\": %2").arg(path, file.errorString()));
-    if (file.size() > kLargestScript) return refuse(tr("\"%1\" is far too large to be a battle script.").arg(name));
-    const QByteArray bytes = file.readAll();
-    ScriptModel loaded = ScriptModel::fromText(std::string_view(bytes.constData(), static_cast<std::size_t>(bytes.size())));
+    ScriptFile file = readScriptFile(path);
+    if (!file.error.isEmpty()) return refuse(file.error);
+    ScriptModel loaded =
+        ScriptModel::fromText(std::string_view(file.bytes.constData(), static_cast<std::size_t>(file.bytes.size())));
+    file.bytes = QByteArray();  // the model holds the records in its own, smaller form
     if (!loaded.playable()) return refuse(tr("\"%1\": %2").arg(name, QString::fromStdString(loaded.problem())));
     model_ = std::move(loaded);
     setWindowFilePath(path);
@@ -240,6 +251,7 @@ bool MainWindow::openFile(const QString& path) {
                           .arg(QString::fromStdString(model_.header().mapFile));
     if (!problem.empty()) summary += " " + QString::fromStdString(problem);
     say(summary);
+    pictures_ = findArenaPictures(model_.header(), {QCoreApplication::applicationDirPath(), QFileInfo(path).path()});
     before_.reset();
     after_.reset();
     playback_->reset(model_.lastStep());
@@ -268,7 +280,11 @@ void MainWindow::showMoment() {
     Moment m;
     m.step = playback_->step();
     m.phase = playback_->phase();
-    m.summary = playback_->summary();
+    // Tanks roll between cells and sights play out at any speed; only a
+    // standing replay shows each click whole.
+    m.summary = !playback_->playing();
+    m.floorPicture = pictures_.floor;
+    m.backdropPicture = pictures_.backdrop;
     m.selected = selected_;
     m.clock = static_cast<double>(clock_.elapsed()) / 1000.0;
     m.labels = labels_;
@@ -282,6 +298,15 @@ void MainWindow::showMoment() {
     Scene scene = buildScene(model_, *before_, *after_, m);
     view_->camera().track(scene.focus, playback_->playing() ? 0.15f : 1.0f);
     view_->showScene(std::move(scene));
+}
+
+void MainWindow::showAsStarted() {
+    // Without a window manager a maximised window keeps its size: take the
+    // work area first, then ask to be maximised.
+    if (const QScreen* screen = QGuiApplication::primaryScreen()) setGeometry(screen->availableGeometry());
+    showMaximized();
+    raise();
+    activateWindow();
 }
 
 void MainWindow::selectUnit(int unit) { units_->selectUnit(unit); }

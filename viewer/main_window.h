@@ -9,6 +9,8 @@
 #include <memory>
 #include <optional>
 
+#include "arena_pictures.h"
+#include "frame_counter.h"
 #include "scene_builder.h"
 #include "script_model.h"
 
@@ -50,6 +52,10 @@ public:
     void setTopDown(bool on);
     void setFollowing(bool on);
     void setSpeed(double clicksPerSecond);
+    // Prints on stderr the frames drawn each second while playing.
+    void reportFrameRate(bool on) { reportFps_ = on; }
+    // As the game starts the viewer: maximised, in front and with the focus.
+    void showAsStarted();
     // The window as the player sees it, the arena included; or the arena alone.
     QImage picture(bool arenaOnly);
 
@@ -65,6 +71,7 @@ private:
     void say(const QString& text);
 
     ScriptModel model_;
+    ArenaPictures pictures_;
     std::optional<BattleState> before_, after_;
     std::unique_ptr<ArenaView> view_;
     Playback* playback_;
@@ -79,7 +86,9 @@ private:
     QLabel* status_ = nullptr;
     int selected_ = -1;
     bool labels_ = true;
+    bool reportFps_ = false;
     QElapsedTimer clock_;
+    FrameCounter frames_;
 };
 
 }  // namespace zentq3d

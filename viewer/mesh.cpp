@@ -1,6 +1,7 @@
 #include "mesh.h"
 
 #include <QMatrix4x4>
+#include <algorithm>
 #include <cmath>
 #include <numbers>
 
@@ -53,6 +54,7 @@ void quad(std::vector<Face>& out, const Corner& a, const Corner& b, const Corner
     Face f;
     f.corners = {a, b, c, d};
     f.count = 4;
+    f.castsShadow = a.rgba.w() >= 0.999f;
     out.push_back(f);
 }
 
@@ -60,6 +62,7 @@ void triangle(std::vector<Face>& out, const Corner& a, const Corner& b, const Co
     Face f;
     f.corners = {a, b, c, c};
     f.count = 3;
+    f.castsShadow = a.rgba.w() >= 0.999f;
     out.push_back(f);
 }
 
@@ -136,6 +139,7 @@ void sphere(const Placement& p, std::vector<Face>& out) {
 
 void addShape(const Shape& shape, std::vector<Face>& faces) {
     const Placement p(shape);
+    const std::size_t first = faces.size();
     switch (shape.kind) {
         case Shape::Box: box(p, faces); break;
         case Shape::Cylinder: cylinder(p, faces); break;
@@ -143,6 +147,29 @@ void addShape(const Shape& shape, std::vector<Face>& faces) {
         case Shape::Sphere: sphere(p, faces); break;
         case Shape::Tile: tile(p, faces); break;
     }
+    // Glowing things and flat marks on the floor cast no shadow.
+    if (!shape.lit || shape.kind == Shape::Tile || shape.size.y() < 0.02f)
+        for (std::size_t i = first; i < faces.size(); ++i) faces[i].castsShadow = false;
+}
+
+std::vector<Face> shadowsOf(const std::vector<Face>& faces) {
+    constexpr float kShadowLift = 0.006f;  // just above the floor, under everything standing on it
+    std::vector<Face> out;
+    for (const Face& f : faces) {
+        if (!f.castsShadow) continue;
+        Face s = f;
+        for (int i = 0; i < f.count; ++i) {
+            Corner& c = s.corners[static_cast<std::size_t>(i)];
+            const float height = std::max(0.0f, c.at.y());
+            c.at = c.at - kSun * (height / kSun.y());
+            // Shadows fall on the arena's floor only, never on the sky beyond its walls.
+            c.at = QVector3D(std::clamp(c.at.x(), 0.0f, 45.0f), kShadowLift, std::clamp(c.at.z(), 0.0f, 32.0f));
+            c.rgba = QVector4D(0.02f, 0.03f, 0.05f, 0.42f);
+        }
+        s.castsShadow = false;
+        out.push_back(s);
+    }
+    return out;
 }
 
 std::vector<Face> facesOf(const std::vector<Shape>& shapes) {

@@ -20,11 +20,14 @@ struct Corner {
 struct Face {
     std::array<Corner, 4> corners;
     int count = 3;
+    bool castsShadow = false;  // solid and lit by the sun: lights, fire and glass cast none
     bool opaque() const { return corners[0].rgba.w() >= 0.999f; }
 };
 
 // Appends the faces of `shape` to `faces`.
 void addShape(const Shape& shape, std::vector<Face>& faces);
 std::vector<Face> facesOf(const std::vector<Shape>& shapes);
+// The shadows of the faces that cast one, flattened onto the floor along the sun's rays.
+std::vector<Face> shadowsOf(const std::vector<Face>& faces);
 
 }  // namespace zentq3d

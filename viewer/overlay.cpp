@@ -3,6 +3,10 @@
 #include <QFontMetrics>
 #include <QPainter>
 #include <QPainterPath>
+#include <algorithm>
+#include <array>
+
+#include "palette.h"
 
 namespace zentq3d {
 
@@ -13,21 +17,50 @@ std::optional<QPointF> project(const QMatrix4x4& viewProjection, const QVector3D
     return QPointF((x + 1) / 2 * static_cast<float>(size.width()), (1 - y) / 2 * static_cast<float>(size.height()));
 }
 
+void separateLabels(std::vector<QRectF>& boxes) {
+    constexpr double kGap = 2;
+    for (std::size_t i = 1; i < boxes.size(); ++i) {
+        // Each move clears one box, and a box never moves down: this ends.
+        for (std::size_t tries = 0; tries < boxes.size() * boxes.size(); ++tries) {
+            const QRectF grown = boxes[i].adjusted(-kGap, -kGap, kGap, kGap);
+            const auto hit = std::find_if(boxes.begin(), boxes.begin() + static_cast<long>(i),
+                                          [&grown](const QRectF& placed) { return placed.intersects(grown); });
+            if (hit == boxes.begin() + static_cast<long>(i)) break;
+            boxes[i].moveBottom(hit->top() - kGap - 0.5);
+        }
+    }
+}
+
 namespace {
 
-void tag(QPainter& p, QPointF at, const QString& text, const QColor& colour, bool strong) {
-    QFont font = p.font();
-    font.setPixelSize(strong ? 13 : 11);
-    font.setBold(strong);
-    p.setFont(font);
+constexpr int kEmblem = kEmblemPixels;
+
+QFont labelFont(const QFont& base, bool strong) {
+    QFont font = base;
+    font.setPixelSize(strong ? 14 : 12);
+    font.setBold(true);
+    return font;
+}
+
+QRectF labelBox(const Label& label, QPointF anchor, const QFont& font) {
     const QFontMetrics fm(font);
-    const QRectF box = QRectF(0, 0, fm.horizontalAdvance(text) + 10, fm.height() + 2).translated(at.x(), at.y());
-    const QRectF placed = box.translated(-box.width() / 2, -box.height());
-    p.setPen(strong ? QPen(QColor(255, 226, 60), 1.5) : Qt::NoPen);
-    p.setBrush(QColor(16, 20, 28, 170));
-    p.drawRoundedRect(placed, 4, 4);
-    p.setPen(colour);
-    p.drawText(placed, Qt::AlignCenter, text);
+    const double w = fm.horizontalAdvance(label.text) + 12 + (label.army > 0 ? kEmblem + 4 : 0);
+    const double h = std::max(fm.height() + 4, kEmblem + 4);
+    return QRectF(anchor.x() - w / 2, anchor.y() - h, w, h);
+}
+
+void tag(QPainter& p, const QRectF& box, const Label& label, const QFont& font) {
+    p.setFont(font);
+    p.setPen(label.strong ? QPen(QColor(255, 226, 60), 1.5) : QPen(QColor(90, 210, 255, 90), 1));
+    p.setBrush(QColor(6, 14, 24, 200));
+    p.drawRoundedRect(box, 4, 4);
+    QRectF text = box.adjusted(6, 0, -6, 0);
+    if (label.army > 0) {
+        p.drawPixmap(QPointF(text.left(), box.center().y() - kEmblem / 2.0), armyEmblem(label.army));
+        text.setLeft(text.left() + kEmblem + 4);
+    }
+    p.setPen(label.colour);
+    p.drawText(text, Qt::AlignVCenter | Qt::AlignLeft, label.text);
 }
 
 }  // namespace
@@ -35,8 +68,21 @@ void tag(QPainter& p, QPointF at, const QString& text, const QColor& colour, boo
 void paintOverlay(QPainter& p, const Scene& scene, const QMatrix4x4& viewProjection, QSize size) {
     p.setRenderHint(QPainter::Antialiasing, true);
     p.setRenderHint(QPainter::TextAntialiasing, true);
-    for (const Label& label : scene.labels)
-        if (const auto at = project(viewProjection, label.at, size)) tag(p, *at, label.text, label.colour, label.strong);
+    // The picked unit's name first, so the others make way for it.
+    std::vector<const Label*> shown;
+    std::vector<QRectF> boxes;
+    for (bool strong : {true, false})
+        for (const Label& label : scene.labels)
+            if (label.strong == strong)
+                if (const auto at = project(viewProjection, label.at, size)) {
+                    shown.push_back(&label);
+                    QRectF box = labelBox(label, *at, labelFont(p.font(), label.strong));
+                    // A name by the view's edge stays whole inside it.
+                    box.moveLeft(std::clamp(box.left(), 2.0, std::max(2.0, size.width() - box.width() - 2)));
+                    boxes.push_back(box);
+                }
+    separateLabels(boxes);
+    for (std::size_t i = shown.size(); i-- > 0;) tag(p, boxes[i], *shown[i], labelFont(p.font(), shown[i]->strong));
     if (scene.caption.isEmpty()) return;
     QFont font = p.font();
     font.setPixelSize(16);

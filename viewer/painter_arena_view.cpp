@@ -72,6 +72,14 @@ PainterArenaView::PainterArenaView(QWidget* parent) : QWidget(parent) {
 }
 
 void PainterArenaView::showScene(Scene scene) {
+    if (scene.floorPicture != floorFile_) {
+        floorFile_ = scene.floorPicture;
+        floor_ = floorFile_.isEmpty() ? QImage() : QImage(floorFile_);
+    }
+    if (scene.backdropPicture != backdropFile_) {
+        backdropFile_ = scene.backdropPicture;
+        backdrop_ = backdropFile_.isEmpty() ? QImage() : QImage(backdropFile_);
+    }
     if (scene.groundKey != groundKey_ || ground_.empty()) {
         ground_ = facesOf(scene.ground);
         groundKey_ = scene.groundKey;
@@ -82,13 +90,35 @@ void PainterArenaView::showScene(Scene scene) {
 
 void PainterArenaView::paintEvent(QPaintEvent*) {
     QPainter p(this);
-    QLinearGradient sky(0, 0, 0, height());
-    sky.setColorAt(0, QColor(23, 28, 43));
-    sky.setColorAt(1, QColor(69, 76, 92));
-    p.fillRect(rect(), sky);
     const float aspect = static_cast<float>(width()) / static_cast<float>(std::max(1, height()));
     camera_.setAspect(aspect);
     const QMatrix4x4 view = camera_.view(), projection = camera_.projection(aspect);
+    if (backdrop_.isNull()) {
+        QLinearGradient sky(0, 0, 0, height());
+        sky.setColorAt(0, QColor(23, 28, 43));
+        sky.setColorAt(1, QColor(69, 76, 92));
+        p.fillRect(rect(), sky);
+    } else {
+        // The backdrop cut to the view's shape, not stretched.
+        const QSizeF shown = QSizeF(backdrop_.size()).scaled(size(), Qt::KeepAspectRatioByExpanding);
+        p.drawImage(QRectF(QPointF((width() - shown.width()) / 2, (height() - shown.height()) / 2), shown), backdrop_);
+    }
+    if (!floor_.isNull()) {
+        // The ground picture laid on the arena: its corners where the arena's corners fall.
+        QPolygonF arena;
+        for (const QVector3D& corner : {QVector3D(0, 0, 0), QVector3D(45, 0, 0), QVector3D(45, 0, 32), QVector3D(0, 0, 32)})
+            if (const auto at = zentq3d::project(projection * view, corner, size())) arena << *at;
+        const QRectF r(floor_.rect());
+        QTransform laid;
+        if (arena.size() == 4 &&
+            QTransform::quadToQuad(QPolygonF({r.topLeft(), r.topRight(), r.bottomRight(), r.bottomLeft()}), arena, laid)) {
+            p.save();
+            p.setRenderHint(QPainter::SmoothPixmapTransform);
+            p.setTransform(laid);
+            p.drawImage(0, 0, floor_);
+            p.restore();
+        }
+    }
     std::vector<Flat> flats;
     flats.reserve(ground_.size() + scene_.solids.size() * 12);
     project(ground_, view, projection, size(), flats);
@@ -103,6 +133,7 @@ void PainterArenaView::paintEvent(QPaintEvent*) {
         p.drawPolygon(f.at.data(), f.count);
     }
     paintOverlay(p, scene_, projection * view, size());
+    frameDrawn();
 }
 
 void PainterArenaView::mousePressEvent(QMouseEvent* event) { mousePressed(event); }

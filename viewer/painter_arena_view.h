@@ -31,6 +31,8 @@ protected:
 private:
     Scene scene_;
     std::vector<Face> ground_;
+    QString floorFile_, backdropFile_;
+    QImage floor_, backdrop_;
     unsigned long long groundKey_ = 0;
 };
 

@@ -27,6 +27,7 @@ struct Label {
     QString text;
     QColor colour;
     bool strong = false;
+    int army = 0;  // 1-5: the emblem shown beside the name, so colour is never the only mark
 };
 
 struct Scene {
@@ -38,6 +39,8 @@ struct Scene {
     std::vector<Label> labels;
     QVector3D focus{22.5f, 0, 16};   // where a following camera looks
     QString caption;                 // the click shown, in a corner of the view
+    QString floorPicture;            // the map's ground picture laid on the arena; none: coloured cells
+    QString backdropPicture;         // the map's backdrop behind the arena; none: an evening sky
 };
 
 }  // namespace zentq3d

@@ -13,8 +13,11 @@ namespace zentq3d {
 
 namespace {
 
-// A click's sights linger this long (a share of the click) after their moment.
-constexpr float kLife = 0.45f;
+// A click's sights linger this long (in clicks) after their moment, so a
+// blast is seen whole at the usual speed and quicker when playing faster.
+constexpr float kLife = 1.3f;
+// Clicks a memorial flag takes to climb its pole.
+constexpr float kFlagRise = 1.5f;
 // The frozen moment of a sight when the whole click is shown at once.
 constexpr float kSummaryLife = 0.35f;
 
@@ -49,9 +52,13 @@ public:
 
     Scene build() {
         Scene scene;
-        addGround(after_, m_.header().backdrop, scene.ground);
-        scene.groundKey = groundKey(after_) ^ std::hash<std::string>{}(m_.header().backdrop);
+        const bool pictureFloor = !moment_.floorPicture.isEmpty();
+        addGround(after_, m_.header().backdrop, pictureFloor, scene.ground);
+        scene.groundKey = groundKey(after_) ^ std::hash<std::string>{}(m_.header().backdrop) ^ (pictureFloor ? 1u : 0u);
+        scene.floorPicture = moment_.floorPicture;
+        scene.backdropPicture = moment_.backdropPicture;
         node(scene.solids);
+        memorials(scene.solids);
         for (int id = 0; id < kUnits; ++id) {
             if (!after_.unit(id).inBattle) continue;
             unit(id, scene);
@@ -108,6 +115,20 @@ private:
         }
     }
 
+    // The memorial flag of each destroyed tank, climbing its pole as the tank dies.
+    void memorials(std::vector<Shape>& out) const {
+        for (int id = 0; id < kUnits; ++id) {
+            const UnitState& u = after_.unit(id);
+            if (u.alive || u.diedAt < 0 || !BattleState::inside(u.column, u.row)) continue;
+            const Cell& cell = after_.cell(u.column, u.row);
+            if (cell.ground != Ground::Flag || cell.owner != id) continue;
+            float since = static_cast<float>(moment_.step - u.diedAt) + (moment_.summary ? 1.0f : t_);
+            if (u.diedAt == moment_.step && !moment_.summary) since -= std::max(0.0f, timeOf(id, 'C', 'U'));
+            if (since < 0) continue;
+            addFlag(u.column, u.row, true, smooth(since / kFlagRise), out);
+        }
+    }
+
     void unit(int id, Scene& scene) const {
         const UnitState& was = before_.unit(id);
         const UnitState& is = after_.unit(id);
@@ -117,8 +138,12 @@ private:
         const float k = (to - from).length() > 1.5f ? 1.0f : smooth(t);
         TankLook look;
         look.at = from + (to - from) * k;
-        look.yaw = blendYaw(yawOf(was.heading), yawOf(is.heading), smooth(t * 1.6f));
-        look.colour = armyColour(m_.header().armies[static_cast<std::size_t>(id)]);
+        // The turret swings to the new heading first; the hull follows.
+        look.yaw = blendYaw(yawOf(was.heading), yawOf(is.heading), smooth(t * 1.3f));
+        look.turretYaw = blendYaw(yawOf(was.heading), yawOf(is.heading), smooth(t * 2.4f));
+        const int army = m_.header().armies[static_cast<std::size_t>(id)];
+        look.colour = armyColour(army);
+        look.smoking = is.figuresKnown && is.figures.damage > 0 && 2 * is.figures.damage >= m_.damageLimit();
         const UnitState& shown = t < 0.5f ? was : is;
         look.shield = shown.shield;
         look.cloaked = shown.cloaked;
@@ -140,7 +165,7 @@ private:
             scene.labels.push_back({look.at + (moment_.topDown ? QVector3D(0, 0, -0.55f)
                                                                : QVector3D(0, look.selected ? 1.75f : 1.05f, 0)),
                                     QString::fromStdString(m_.names()[static_cast<std::size_t>(id)]),
-                                    look.colour.lighter(130), look.selected});
+                                    look.colour.lighter(130), look.selected, army});
     }
 
     Flight flightOf(int id, char type) const {
@@ -201,14 +226,19 @@ private:
 
     void effects(std::vector<Shape>& out) const {
         effectsOf(moment_.step, 0, after_, out);
-        // The sights of the click before fade out as this one starts.
-        if (!moment_.summary) effectsOf(moment_.step - 1, 1, before_, out);
+        // The sights of the clicks before fade out as this one goes on.
+        if (moment_.summary) return;
+        effectsOf(moment_.step - 1, 1, before_, out);
+        effectsOf(moment_.step - 2, 2, before_, out);
     }
 
     QString caption() const {
         switch (m_.kindOf(moment_.step)) {
             case StepKind::Start: return QStringLiteral("Before the first click");
             case StepKind::Ending: return QStringLiteral("Battle over after %1 clicks").arg(m_.clickCount());
+            // The records of a click whose end the script lost: it breaks off there.
+            case StepKind::Partial:
+                return QStringLiteral("Click %1 of %1: the script breaks off here").arg(m_.clickCount());
             default: break;
         }
         return QStringLiteral("Click %1 of %2").arg(moment_.step).arg(m_.clickCount());

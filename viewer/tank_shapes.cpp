@@ -17,6 +17,18 @@ Shape part(Shape::Kind kind, const TankLook& t, QVector3D offset, QVector3D size
     return s;
 }
 
+// A part of the turret: turned with it about the turret's ring.
+Shape turretPart(Shape::Kind kind, const TankLook& t, QVector3D offset, QVector3D size, QColor colour) {
+    const QVector3D ring = turned(t.at, t.yaw, 0, 0, -0.04f);
+    Shape s;
+    s.kind = kind;
+    s.centre = turned(ring, t.turretYaw, offset.x(), offset.y(), offset.z());
+    s.size = size;
+    s.yaw = t.turretYaw;
+    s.colour = colour;
+    return s;
+}
+
 Shape glow(Shape s) {
     s.lit = false;
     return s;
@@ -32,11 +44,12 @@ void wreck(const TankLook& t, std::vector<Shape>& out) {
     out.push_back(turret);
 }
 
-void smoke(const TankLook& t, std::vector<Shape>& out) {
+void smoke(const TankLook& t, std::vector<Shape>& out, QColor colour) {
     for (int k = 0; k < 3; ++k) {
         const double rise = std::fmod(t.clock * 0.6 + k / 3.0, 1.0);
         const float size = 0.16f + 0.3f * static_cast<float>(rise);
-        QColor grey(90, 90, 94, static_cast<int>(170 * (1 - rise)));
+        QColor grey = colour;
+        grey.setAlpha(static_cast<int>(170 * (1 - rise)));
         out.push_back(part(Shape::Sphere, t, {0.05f * static_cast<float>(k - 1), 0.55f + 0.9f * static_cast<float>(rise), 0},
                            {size, size, size}, grey));
     }
@@ -70,21 +83,39 @@ void addTank(const TankLook& t, std::vector<Shape>& out) {
     };
     // A pool of the army's colour under the tank marks its cell from afar.
     QColor pool = t.colour;
-    pool.setAlpha(t.cloaked ? 30 : 120);
-    out.push_back(glow(part(Shape::Cylinder, t, {0, 0.004f, 0}, {1.2f, 0.004f, 1.2f}, pool)));
-    const QColor tracks = see(QColor(46, 46, 44));
-    out.push_back(part(Shape::Box, t, {0.3f, 0.1f, 0}, {0.17f, 0.2f, 0.86f}, tracks));
-    out.push_back(part(Shape::Box, t, {-0.3f, 0.1f, 0}, {0.17f, 0.2f, 0.86f}, tracks));
-    out.push_back(part(Shape::Box, t, {0, 0.2f, -0.02f}, {0.46f, 0.2f, 0.76f}, see(t.colour)));
-    const QColor turret = t.shutDown ? QColor(214, 84, 44) : t.colour.lighter(112);
-    out.push_back(part(Shape::Cylinder, t, {0, 0.37f, -0.04f}, {0.38f, 0.15f, 0.38f}, see(turret)));
-    out.push_back(part(Shape::Cylinder, t, {0, 0.46f, -0.08f}, {0.14f, 0.04f, 0.14f}, see(t.colour.darker(130))));
-    out.push_back(part(Shape::Box, t, {0, 0.38f, 0.3f}, {0.07f, 0.07f, 0.46f}, see(QColor(72, 72, 74))));
-    if (t.queen) {
-        out.push_back(part(Shape::Cylinder, t, {0, 0.52f, -0.04f}, {0.3f, 0.05f, 0.3f}, QColor(255, 204, 48)));
-        out.push_back(part(Shape::Cone, t, {0, 0.64f, -0.04f}, {0.2f, 0.2f, 0.2f}, QColor(255, 214, 70)));
+    pool.setAlpha(t.cloaked ? 30 : 110);
+    out.push_back(glow(part(Shape::Cylinder, t, {0, 0.004f, 0}, {1.15f, 0.004f, 1.15f}, pool)));
+    // Tracks with their running gear showing, a hull sloped at the front, a band of
+    // the army's colour round a darker body.
+    const QColor tracks = see(QColor(40, 40, 38));
+    for (float side : {-0.31f, 0.31f}) {
+        out.push_back(part(Shape::Box, t, {side, 0.11f, 0}, {0.18f, 0.2f, 0.9f}, tracks));
+        out.push_back(part(Shape::Box, t, {side * 1.04f, 0.11f, 0}, {0.16f, 0.12f, 0.7f}, see(QColor(86, 86, 82))));
     }
-    if (t.shutDown) smoke(t, out);
+    const QColor body = see(t.colour.darker(135));
+    out.push_back(part(Shape::Box, t, {0, 0.2f, -0.06f}, {0.5f, 0.18f, 0.7f}, body));
+    Shape glacis = part(Shape::Box, t, {0, 0.2f, 0.33f}, {0.5f, 0.12f, 0.18f}, body);
+    glacis.pitch = -28;
+    out.push_back(glacis);
+    out.push_back(part(Shape::Box, t, {0, 0.3f, -0.06f}, {0.52f, 0.035f, 0.72f}, see(t.colour)));
+    const QColor turret = t.shutDown ? QColor(214, 84, 44) : t.colour.lighter(108);
+    out.push_back(turretPart(Shape::Cylinder, t, {0, 0.38f, 0}, {0.4f, 0.15f, 0.4f}, see(turret)));
+    out.push_back(turretPart(Shape::Box, t, {0, 0.38f, -0.17f}, {0.26f, 0.11f, 0.16f}, see(t.colour.darker(115))));
+    out.push_back(turretPart(Shape::Cylinder, t, {0.08f, 0.48f, -0.05f}, {0.12f, 0.05f, 0.12f}, see(t.colour.darker(150))));
+    Shape gun = turretPart(Shape::Cylinder, t, {0, 0.39f, 0.36f}, {0.07f, 0.48f, 0.07f}, see(QColor(64, 66, 70)));
+    gun.pitch = 90;
+    out.push_back(gun);
+    out.push_back(turretPart(Shape::Cylinder, t, {0, 0.39f, 0.6f}, {0.1f, 0.06f, 0.1f}, see(QColor(44, 44, 48))));
+    out.back().pitch = 90;
+    // A whip aerial with a pennant of the army's colour.
+    out.push_back(turretPart(Shape::Cylinder, t, {-0.13f, 0.7f, -0.12f}, {0.015f, 0.5f, 0.015f}, see(QColor(30, 30, 30))));
+    out.push_back(turretPart(Shape::Box, t, {-0.13f, 0.88f, -0.2f}, {0.02f, 0.1f, 0.16f}, see(t.colour.lighter(120))));
+    if (t.queen) {
+        out.push_back(turretPart(Shape::Cylinder, t, {0, 0.52f, 0}, {0.3f, 0.05f, 0.3f}, QColor(255, 204, 48)));
+        out.push_back(turretPart(Shape::Cone, t, {0, 0.64f, 0}, {0.2f, 0.2f, 0.2f}, QColor(255, 214, 70)));
+    }
+    if (t.shutDown) smoke(t, out, QColor(235, 235, 235));
+    else if (t.smoking) smoke(t, out, QColor(60, 58, 56));
     if (t.shield) {
         const float pulse = 1.0f + 0.03f * static_cast<float>(std::sin(t.clock * 4));
         out.push_back(part(Shape::Sphere, t, {0, 0.32f, 0}, QVector3D(1.12f, 0.86f, 1.12f) * pulse, QColor(96, 206, 255, 72)));

@@ -1,8 +1,9 @@
 #pragma once
 // The solids of one tank as it looks at a moment: hull and tracks in its
 // army's colour, turret and gun towards its heading, and what it has about
-// it: a shield, a cloak, the Hive Commander's crown, the smoke of a shutdown,
-// the marker of the unit the player picked. A destroyed tank is a wreck.
+// it: a shield, a cloak, the Hive Commander's crown, smoke once it is badly
+// hurt or shut down, the marker of the unit the player picked. A destroyed
+// tank is a wreck.
 
 #include <vector>
 
@@ -12,13 +13,15 @@ namespace zentq3d {
 
 struct TankLook {
     QVector3D at;     // centre of the cell on the floor
-    float yaw = 0;    // degrees clockwise from north
+    float yaw = 0;    // of the hull, degrees clockwise from north
+    float turretYaw = 0;  // the turret and gun lead the hull round a turn
     QColor colour;  // of the army
     bool wreck = false;
     bool shield = false;
     bool cloaked = false;
     bool queen = false;
     bool shutDown = false;
+    bool smoking = false;  // past half the damage that destroys it
     bool selected = false;
     double clock = 0;
 };

@@ -64,11 +64,11 @@ void Timeline::paintEvent(QPaintEvent*) {
     p.setRenderHint(QPainter::Antialiasing);
     const QRectF b = bar();
     p.setPen(Qt::NoPen);
-    p.setBrush(QColor(48, 54, 66));
+    p.setBrush(QColor(28, 52, 70));
     p.drawRoundedRect(b, 4, 4);
     if (!model_ || !model_->playable()) return;
     const int last = lastStepOf(model_);
-    p.setBrush(QColor(84, 132, 196));
+    p.setBrush(QColor(47, 143, 191));
     p.drawRoundedRect(QRectF(b.left(), b.top(), xOf(step_) - b.left(), b.height()), 4, 4);
 
     // Click marks, every so many clicks; longer and numbered every ten marks.

@@ -59,15 +59,19 @@ void UnitPanel::setModel(const ScriptModel* model) {
     setRowCount(static_cast<int>(units_.size()));
     for (int row = 0; row < rowCount(); ++row) {
         const int id = units_[static_cast<std::size_t>(row)];
-        const QColor colour = armyColour(model->header().armies[static_cast<std::size_t>(id)]);
         QTableWidgetItem* name = cell(QString::fromStdString(model->names()[static_cast<std::size_t>(id)]),
                                       Qt::AlignLeft | Qt::AlignVCenter);
-        name->setData(Qt::DecorationRole, colour);
+        name->setData(Qt::DecorationRole, armyEmblem(model->header().armies[static_cast<std::size_t>(id)]));
         name->setToolTip(tr("Army %1").arg(model->header().armies[static_cast<std::size_t>(id)]));
         setItem(row, Name, name);
         for (int c = Score; c < ColumnCount; ++c) setItem(row, c, cell(QString(), c == Doing ? Qt::AlignLeft | Qt::AlignVCenter : Qt::AlignRight | Qt::AlignVCenter));
     }
     showState(start);
+    // Every figure whole, and room beside them for the longest single state.
+    resizeColumnsToContents();
+    int figures = 0;
+    for (int c = Name; c < Doing; ++c) figures += columnWidth(c);
+    setMinimumWidth(figures + fontMetrics().horizontalAdvance(tr("self destructed")) + 24 + 2 * frameWidth());
     // Every unit in sight without scrolling.
     setMinimumHeight(horizontalHeader()->sizeHint().height() + rowCount() * verticalHeader()->defaultSectionSize() +
                      2 * frameWidth() + 2);
@@ -80,11 +84,13 @@ void UnitPanel::showState(const BattleState& state) {
         const long values[] = {f.score, f.damage, f.fuel, f.ammo, f.burn, f.heat};
         for (int c = Score; c <= Heat; ++c)
             item(row, c)->setText(u.figuresKnown ? QString::number(values[c - Score]) : QStringLiteral("–"));
-        item(row, Doing)->setText(doing(u, state.click()));
+        const QString what = doing(u, state.click());
+        item(row, Doing)->setText(what);
+        item(row, Doing)->setToolTip(what);
         QFont font = item(row, Name)->font();
         font.setStrikeOut(!u.alive);
         item(row, Name)->setFont(font);
-        item(row, Name)->setForeground(u.alive ? palette().text() : QBrush(QColor(140, 140, 140)));
+        item(row, Name)->setForeground(u.alive ? QColor(232, 244, 252) : QColor(110, 122, 134));
     }
 }
 

@@ -19,7 +19,8 @@ ViewerOptions parseViewerOptions(const QStringList& arguments) {
     const QCommandLineOption speed("speed", "Clicks a second.", "S");
     const QCommandLineOption play("play", "Start playing at once, from the chosen click.");
     const QCommandLineOption home("home", "The program directory DIR holds \"3DBattle.dat\".", "DIR");
-    parser.addOptions({screenshot, arenaOnly, click, top, follow, painter, size, speed, play, home});
+    const QCommandLineOption fps("fps", "Print on stderr the frames drawn each second while playing.");
+    parser.addOptions({screenshot, arenaOnly, click, top, follow, painter, size, speed, play, home, fps});
     parser.addHelpOption();
     parser.addVersionOption();
 
@@ -45,6 +46,7 @@ ViewerOptions parseViewerOptions(const QStringList& arguments) {
     o.topDown = parser.isSet(top);
     o.painter = parser.isSet(painter);
     o.play = parser.isSet(play);
+    o.reportFps = parser.isSet(fps);
     bool ok = true;
     if (parser.isSet(click)) {
         o.click = parser.value(click).toInt(&ok);

@@ -19,9 +19,10 @@ struct ViewerOptions {
     bool topDown = false;
     int follow = 0;             // unit number 1-10 to follow, 0 none
     bool painter = false;       // draw without OpenGL
-    QSize size{1440, 900};
+    std::optional<QSize> size;  // the window's size; none starts it maximised
     double speed = 6;
     bool play = false;          // start playing even from a chosen click
+    bool reportFps = false;     // print the frames drawn each second while playing
     QString error;              // what was wrong with the command line
     QString answer;             // --help or --version: the text to print, and nothing else to do
 };

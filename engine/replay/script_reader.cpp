@@ -75,6 +75,13 @@ bool parseEvent(std::string_view line, ScriptEvent& e) {
 }
 
 BattleScript readBattleScript(std::string_view text) {
+    std::vector<ScriptEvent> events;
+    BattleScript s = readBattleScript(text, [&events](const ScriptEvent& e) { events.push_back(e); });
+    s.events = std::move(events);
+    return s;
+}
+
+BattleScript readBattleScript(std::string_view text, const std::function<void(const ScriptEvent&)>& onEvent) {
     BattleScript s;
     LineCursor c(text);
     std::string_view line;
@@ -143,7 +150,7 @@ BattleScript readBattleScript(std::string_view text) {
         // Every record ends with its line end: one without it was cut off
         // and may have lost digits.
         if (!c.ended()) return fail("record cut off");
-        s.events.push_back(e);
+        onEvent(e);
     }
     return s;
 }

@@ -3,6 +3,7 @@
 // or damaged script gives everything up to its last good record and says
 // where reading stopped.
 
+#include <functional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -31,5 +32,8 @@ struct BattleScript {
 // Parses one event record ("C 0 F 4  3"); false when the line is not one.
 bool parseEvent(std::string_view line, ScriptEvent& event);
 BattleScript readBattleScript(std::string_view text);
+// The same, handing each event record to `onEvent` as it is read instead of
+// keeping them: a reader of long scripts stores them in its own form.
+BattleScript readBattleScript(std::string_view text, const std::function<void(const ScriptEvent&)>& onEvent);
 
 }  // namespace zentrik

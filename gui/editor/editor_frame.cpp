@@ -22,6 +22,7 @@
 #include "help/file_paths.h"
 #include "help/help_window.h"
 #include "language/program_loader.h"
+#include "shell/theme.h"
 
 namespace zentrik::gui {
 
@@ -62,6 +63,7 @@ EditorFrame::EditorFrame(std::filesystem::path home, QWidget* parent) : QMainWin
     context_.printFont = QFontDatabase::systemFont(QFontDatabase::FixedFont);
     context_.printFont.setPointSize(kPrintPointSize);
     setWindowTitle("Tank A.I. File Builder");
+    setStyleSheet(theme::windowStyleSheet(theme::kWindowFontPixels));
     if (parent != nullptr) setGeometry(parent->geometry());
     area_->setObjectName("area");
     setCentralWidget(area_);

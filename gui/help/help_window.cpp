@@ -11,6 +11,7 @@
 
 #include "help/help_contents.h"
 #include "help/help_document.h"
+#include "shell/theme.h"
 
 namespace zentrik::gui {
 
@@ -21,6 +22,7 @@ constexpr const char* kContentsPrompt = "Table of contents";
 HelpWindow::HelpWindow(std::filesystem::path home, QWidget* parent)
     : QMainWindow(parent), home_(std::move(home)), contents_(new QComboBox), view_(new QTextBrowser), search_(*view_) {
     setWindowTitle("Quellish");
+    setStyleSheet(theme::windowStyleSheet(theme::kWindowFontPixels));
 
     contents_->setObjectName("contents");
     contents_->setEditable(true);

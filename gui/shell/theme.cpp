@@ -1,5 +1,7 @@
 #include "shell/theme.h"
 
+#include <algorithm>
+
 namespace zentrik::gui::theme {
 
 QString styleSheet(int px) {
@@ -76,6 +78,42 @@ QMenu::item:selected { background: #1d6f99; }
         .arg(px * 3 / 2)
         .arg(std::max(9, px * 4 / 5))
         .arg(std::max(9, px * 3 / 5));
+}
+
+QString windowStyleSheet(int px) {
+    return styleSheet(px) + QStringLiteral(R"(
+QMainWindow, QDialog, QMdiArea { background: #0b1624; }
+QMdiSubWindow { background: #0b1624; }
+QMenuBar { background: #07111c; border-bottom: 1px solid #2c5470; }
+QMenuBar::item { background: transparent; padding: 4px 10px; }
+QMenuBar::item:selected { background: #1d6f99; color: #ffffff; }
+QMenu { background: #0b1a2a; border: 1px solid #5ad2ff; padding: 3px; }
+QMenu::item { padding: 4px 26px 4px 18px; }
+QMenu::item:selected { background: #1d6f99; color: #ffffff; }
+QMenu::item:disabled { color: #5a6a78; }
+QMenu::separator { height: 1px; background: #2c5470; margin: 4px 8px; }
+QStatusBar { background: #07111c; border-top: 1px solid #2c5470; }
+QStatusBar QLabel { color: #8ca8be; }
+QToolBar { background: #07111c; border: none; spacing: 4px; }
+QTableView, QListView, QTreeView { background: #06101b; alternate-background-color: #0b1929;
+  border: 1px solid #2c5470; border-radius: 4px; gridline-color: #16293a;
+  selection-background-color: #1d6f99; selection-color: #ffffff; }
+QHeaderView { background: #0b1624; }
+QHeaderView::section { background: #132232; color: #5ad2ff; border: none; border-right: 1px solid #2c5470;
+  border-bottom: 1px solid #2c5470; padding: 3px 5px; font-weight: 700; }
+QTableCornerButton::section { background: #132232; border: none; }
+QToolButton { background: qlineargradient(x1:0, y1:0, x2:0, y2:1, stop:0 #2a4258, stop:1 #132232);
+  border: 1px solid #3d7fa6; border-radius: 5px; padding: 3px 8px; font-weight: 700; }
+QToolButton:hover { border-color: #5ad2ff; }
+QToolButton:pressed, QToolButton:checked { background: #1d6f99; border-color: #5ad2ff; color: #ffffff; }
+QSplitter::handle { background: #132232; }
+QSplitter::handle:hover { background: #2c5470; }
+QTabWidget::pane { border: 1px solid #2c5470; }
+QTabBar::tab { background: #132232; padding: 4px 10px; border: 1px solid #2c5470; }
+QTabBar::tab:selected { background: #1d6f99; color: #ffffff; }
+QPlainTextEdit, QTextEdit, QTextBrowser { background: #f4efe2; color: #1a1a1a; selection-background-color: #1d6f99;
+  selection-color: #ffffff; }
+)");
 }
 
 }  // namespace zentrik::gui::theme

@@ -208,7 +208,7 @@ void MainWindowTest::eventLogSeeksAndNarrows() {
     EventLog* log = window_->eventLog();
     QListView* list = log->list();
     QAbstractItemModel* entries = list->model();
-    const int row = rowOfText(entries, "Click 15  01 tank1 fires its weapon facing east");
+    const int row = rowOfText(entries, "Click 14  01 tank1 fires its weapon facing east");  // the fifteenth click, as the narrative counts
     QVERIFY(row >= 0);
     QVERIFY(rowOfText(entries, "scans forward") < 0);  // routine entries are left out at first
     list->scrollTo(entries->index(row, 0));
