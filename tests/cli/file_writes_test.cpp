@@ -159,7 +159,7 @@ TEST_F(FileWrites, ABattleStoppedHalfwayLeavesThePreviousScriptWhole) {
     for (const int signal : {SIGKILL, SIGTERM, SIGINT}) {
         SCOPED_TRACE(strsignal(signal));
         const pid_t pid = startLongBattle(at("kept.dat"));
-        std::this_thread::sleep_for(std::chrono::milliseconds(400));
+        std::this_thread::sleep_for(std::chrono::milliseconds(1500));  // well into its script
         ::kill(pid, signal);
         const int status = waitFor(pid);
         ASSERT_TRUE(WIFSIGNALED(status)) << "the battle ended before it was stopped";
@@ -169,22 +169,20 @@ TEST_F(FileWrites, ABattleStoppedHalfwayLeavesThePreviousScriptWhole) {
 }
 
 TEST_F(FileWrites, TwoBattlesWritingOneScriptLeaveOneOfThemWhole) {
-    const std::vector<std::string> longer{"--set", "clickLimit=3000", "--script"};
-    auto with = [&](std::string path) {
-        std::vector<std::string> options = longer;
-        options.push_back(std::move(path));
-        return options;
+    // A long battle and a short one started together: written in place, the
+    // short one's script would end up followed by the tail of the long one's.
+    auto with = [&](const char* clicks, std::string path) {
+        return std::vector<std::string>{"--set", std::string("clickLimit=") + clicks, "--script", std::move(path)};
     };
-    ASSERT_EQ(battle("1", with(at("one.dat"))).status, 0);
-    ASSERT_EQ(battle("2", with(at("two.dat"))).status, 0);
-    const std::string one = readFile(at("one.dat")), two = readFile(at("two.dat"));
-    ASSERT_NE(one, two);
-    const pid_t first = startCli(battleArgs("1", with(at("both.dat"))));
-    const pid_t second = startCli(battleArgs("2", with(at("both.dat"))));
+    ASSERT_EQ(battle("1", with("3000", at("long.dat"))).status, 0);
+    ASSERT_EQ(battle("2", with("1000", at("short.dat"))).status, 0);
+    const std::string longer = readFile(at("long.dat")), shorter = readFile(at("short.dat"));
+    const pid_t first = startCli(battleArgs("1", with("3000", at("both.dat"))));
+    const pid_t second = startCli(battleArgs("2", with("1000", at("both.dat"))));
     EXPECT_EQ(waitFor(first), 0);
     EXPECT_EQ(waitFor(second), 0);
     const std::string both = readFile(at("both.dat"));
-    EXPECT_TRUE(both == one || both == two) << "a script mixed from two battles, " << both.size() << " bytes";
+    EXPECT_TRUE(both == longer || both == shorter) << "a script mixed from two battles, " << both.size() << " bytes";
 }
 
 }  // namespace
