@@ -17,7 +17,7 @@ _zentrik_cli() {
     cur=${COMP_WORDS[COMP_CWORD]}
     prev=${COMP_WORDS[COMP_CWORD-1]}
     if [[ $COMP_CWORD -eq 1 ]]; then
-        COMPREPLY=($(compgen -W "battle bench encode decode map-checksum verify scenario tournament league league-merge --help --version" -- "$cur"))
+        COMPREPLY=($(compgen -W "battle bench encode decode map-checksum verify scenario tournament league league-merge ladder compare replay-html --help --version" -- "$cur"))
         return
     fi
     command=${COMP_WORDS[1]}
@@ -46,15 +46,18 @@ _zentrik_cli() {
         scenario) options="--home --seed --jobs" ;;
         tournament) options="--home --group --seed --jobs --map --set" ;;
         league) options="--home --map --seeds --group --jobs --shard --set" ;;
+        ladder) options="--home --map --group --set --games --until-stable --jobs --json --script" ;;
+        compare) options="--home --testbed --map --set --jobs --alpha --beta --margin --max-games" ;;
+        replay-html) options="--title" ;;
     esac
     if [[ $cur == -* ]]; then
         COMPREPLY=($(compgen -W "$options" -- "$cur"))
         return
     fi
     case $command in
-        battle | decode | verify | league) _zentrik_cli_files ai ;;
+        battle | decode | verify | league | compare) _zentrik_cli_files ai ;;
         map-checksum) _zentrik_cli_files map ;;
         scenario) _zentrik_cli_files scn ;;
-        encode | tournament | league-merge) _zentrik_cli_files ;;
+        encode | tournament | league-merge | ladder | replay-html) _zentrik_cli_files ;;
     esac
 } && complete -F _zentrik_cli zentrik-cli
