@@ -1,7 +1,5 @@
 #include "core/file_name.h"
 
-#include <system_error>
-
 namespace zentrik {
 
 std::string plainFileName(std::string_view name) {
@@ -13,16 +11,5 @@ std::string plainFileName(std::string_view name) {
 }
 
 bool isPlainFileName(std::string_view name) { return !name.empty() && plainFileName(name) == name; }
-
-bool liesWithin(const std::filesystem::path& file, const std::filesystem::path& directory) {
-    if (file.native().find(std::filesystem::path::value_type()) != std::filesystem::path::string_type::npos)
-        return false;
-    std::error_code ec;
-    const std::filesystem::path base = std::filesystem::absolute(directory, ec);
-    if (ec) return false;
-    const std::filesystem::path whole = (base / file).lexically_normal();  // an absolute `file` stays itself
-    const std::filesystem::path inside = whole.lexically_relative(base.lexically_normal());
-    return !inside.empty() && *inside.begin() != ".." && inside != ".";
-}
 
 }  // namespace zentrik

@@ -5,7 +5,6 @@
 // "C:\x", or with a NUL that would cut it short), it never leads into
 // another directory.
 
-#include <filesystem>
 #include <string>
 #include <string_view>
 
@@ -18,10 +17,5 @@ std::string plainFileName(std::string_view name);
 
 // True when `name` is a file name of its own, one `plainFileName` leaves whole.
 bool isPlainFileName(std::string_view name);
-
-// True when `file` lies in `directory` or below it (the directory itself
-// does not count), judged by the names alone: "x/../.." leads out. A
-// relative `file` is read from `directory`.
-bool liesWithin(const std::filesystem::path& file, const std::filesystem::path& directory);
 
 }  // namespace zentrik

@@ -36,27 +36,5 @@ TEST(FileName, HostileNamesKeepOnlyTheirLastPart) {
     }
 }
 
-TEST(FileName, LiesWithinJudgesThePathItLeadsTo) {
-    const std::filesystem::path home = "/games/zentrik";
-    struct Case {
-        std::string file;
-        bool inside;
-    };
-    const Case cases[] = {
-        {"duel.ai", true},
-        {"bots/duel.ai", true},
-        {"bots/../duel.ai", true},
-        {"/games/zentrik/bots/duel.ai", true},
-        {"..", false},
-        {".", false},
-        {"../zentrik2/duel.ai", false},
-        {"bots/../../duel.ai", false},
-        {"/etc/passwd", false},
-        {"/games/zentrik2/duel.ai", false},
-        {"duel.ai\0/../../x"s, false},
-    };
-    for (const Case& c : cases) EXPECT_EQ(liesWithin(c.file, home), c.inside) << c.file;
-}
-
 }  // namespace
 }  // namespace zentrik
