@@ -4,6 +4,7 @@
 #include <QApplication>
 #include <QCoreApplication>
 #include <QDir>
+#include <QFileInfo>
 #include <QProcess>
 #include <QWidget>
 
@@ -16,8 +17,12 @@
 namespace zentrik::gui {
 
 bool startViewerProgram(const std::filesystem::path& home, const std::string& script) {
-    // An installed game plays in the player's folder, but its programs stay in `bin`.
-    const QString program = QDir(QCoreApplication::applicationDirPath()).filePath(kViewerProgram);
+    // An installed game plays in the player's folder, but its programs stay
+    // beside the game's executable, with the shipped files in ../share/zentrik.
+    const QDir beside(QCoreApplication::applicationDirPath());
+    const bool installed = QFileInfo::exists(beside.filePath("../share/zentrik/blob.dat"));
+    const QString program = installed ? beside.filePath(kViewerProgram)
+                                      : QString::fromStdString((home / kViewerProgram).string());
     return QProcess::startDetached(program, {QString::fromStdString(script)}, QString::fromStdString(home.string()));
 }
 

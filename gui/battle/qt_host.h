@@ -28,9 +28,10 @@ class EffectPlayers;
 
 inline constexpr const char* kViewerProgram = "zentq3d";
 
-// Starts the viewer that sits beside the game's executable on `script`, in
-// the program directory, without a shell and without waiting; a missing
-// viewer is silent. False when it did not start.
+// Starts the viewer on `script`, in the program directory, without a shell
+// and without waiting: the viewer of an installed game beside its executable,
+// otherwise the one in the program directory. A missing viewer is silent.
+// False when it did not start.
 bool startViewerProgram(const std::filesystem::path& home, const std::string& script);
 
 class QtHost : public Host {
