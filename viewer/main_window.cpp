@@ -176,7 +176,7 @@ void MainWindow::buildMenus() {
         if (!path.isEmpty()) say(picture(false).save(path) ? tr("Saved %1").arg(path) : tr("Could not save %1").arg(path));
     });
     file->addAction(tr("Export as &web page..."), this, [this] {
-        const QString done = exportWebPage(this, model_.script(), windowFilePath());
+        const QString done = exportWebPage(this, windowFilePath());
         if (!done.isEmpty()) say(done);
     });
     file->addSeparator();

@@ -5,26 +5,26 @@
 #include <QFileInfo>
 #include <QObject>
 
-#include "data/text_file.h"
 #include "replay/replay_page.h"
 
 namespace zentq3d {
 
-QString writeWebPage(const zentrik::BattleScript& script, const QString& scriptPath, const QString& page) {
-    if (!script.headerRead) return QObject::tr("There is no battle to export.");
-    const std::string title = QFileInfo(scriptPath).completeBaseName().toStdString();
-    if (!zentrik::writeFileAtomically(page.toStdString(), zentrik::makeReplayPage(script, title)))
-        return QObject::tr("Could not write %1").arg(page);
-    return QObject::tr("Exported %1").arg(page);
+QString writeWebPage(const QString& scriptPath, const QString& page) {
+    if (scriptPath.isEmpty()) return QObject::tr("There is no battle to export.");
+    const zentrik::ReplayPageExport done = zentrik::exportReplayPage(scriptPath.toStdString(), page.toStdString(), "");
+    if (!done.written) return QObject::tr("Could not write %1: %2").arg(page, QString::fromStdString(done.message));
+    // A damaged script still gives the page of the battle up to its last good record.
+    const QString exported = QObject::tr("Exported %1").arg(page);
+    return done.message.empty() ? exported : exported + " (" + QString::fromStdString(done.message) + ")";
 }
 
-QString exportWebPage(QWidget* parent, const zentrik::BattleScript& script, const QString& scriptPath) {
-    if (!script.headerRead) return QObject::tr("There is no battle to export.");
+QString exportWebPage(QWidget* parent, const QString& scriptPath) {
+    if (scriptPath.isEmpty()) return QObject::tr("There is no battle to export.");
     const QFileInfo source(scriptPath);
     const QString proposed = source.dir().filePath(source.completeBaseName() + ".html");
     const QString page =
         QFileDialog::getSaveFileName(parent, QObject::tr("Export as web page"), proposed, QObject::tr("Web pages (*.html)"));
-    return page.isEmpty() ? QString() : writeWebPage(script, scriptPath, page);
+    return page.isEmpty() ? QString() : writeWebPage(scriptPath, page);
 }
 
 }  // namespace zentq3d

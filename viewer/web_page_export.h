@@ -4,18 +4,16 @@
 
 #include <QString>
 
-#include "replay/script_reader.h"
-
 class QWidget;
 
 namespace zentq3d {
 
-// Writes the page of `script` to `page`, titled after the script's file
-// name; what happened, in words for the status bar.
-QString writeWebPage(const zentrik::BattleScript& script, const QString& scriptPath, const QString& page);
+// Writes the page of the battle script at `scriptPath` to `page`, titled
+// after the script's file name; what happened, in words for the status bar.
+QString writeWebPage(const QString& scriptPath, const QString& page);
 
 // Asks where the page goes (beside the script, by its name) and writes it;
 // nothing when the player cancels.
-QString exportWebPage(QWidget* parent, const zentrik::BattleScript& script, const QString& scriptPath);
+QString exportWebPage(QWidget* parent, const QString& scriptPath);
 
 }  // namespace zentq3d

@@ -1,6 +1,6 @@
 // "Export as web page" of the viewer: the battle on show is written as its
-// page under the script's name; nothing is written when there is no battle
-// or no place to write, and the status bar says which.
+// page under the script's name; nothing is written when the file is no
+// battle script or there is no place to write, and the status bar says which.
 #include <QTemporaryDir>
 #include <QTest>
 
@@ -8,7 +8,6 @@
 #include <sstream>
 
 #include "script_fixture.h"
-#include "script_model.h"
 #include "web_page_export.h"
 
 namespace {
@@ -31,7 +30,7 @@ private slots:
         QTest::addColumn<QString>("page");
         QTest::addColumn<QString>("said");
         QTest::newRow("a battle") << true << "out/duel.html" << "Exported";
-        QTest::newRow("no battle") << false << "out/duel.html" << "There is no battle to export.";
+        QTest::newRow("not a battle script") << false << "out/duel.html" << "Could not write";
         QTest::newRow("no such folder") << true << "missing/duel.html" << "Could not write";
     }
     void writesThePageOfTheBattleOnShow() {
@@ -43,9 +42,10 @@ private slots:
         zentq3d::test::ScriptFixture f;
         f.unit(0, 4, 3, 3).unit(1, 40, 27, 1).record('C', 0, 'F', 4, 3).click().finalScores(5);
         const std::string text = battle ? f.text() : std::string("3D Battle Script File\r\n");
-        const zentq3d::ScriptModel model = zentq3d::ScriptModel::fromText(text);
+        const QString script = dir.filePath("Grand Duel.r3d");
+        std::ofstream(script.toStdString(), std::ios::binary) << text;
         const QString target = dir.filePath(page);
-        const QString status = zentq3d::writeWebPage(model.script(), dir.filePath("Grand Duel.r3d"), target);
+        const QString status = zentq3d::writeWebPage(script, target);
         QVERIFY2(status.startsWith(said), qPrintable(status));
         const bool written = said == "Exported";
         QCOMPARE(QFile::exists(target), written);
