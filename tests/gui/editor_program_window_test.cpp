@@ -12,6 +12,11 @@
 #include <QTextEdit>
 #include <QtTest>
 
+#include <sys/resource.h>
+
+#include <csignal>
+#include <functional>
+
 #include "core/host.h"
 #include "editor/colouring.h"
 #include "editor/editor_context.h"
@@ -43,6 +48,21 @@ QColor colourAt(QTextEdit* edit, int position) {
     QTextCursor cursor(edit->document());
     cursor.setPosition(position + 1);
     return cursor.charFormat().foreground().color();
+}
+
+// Runs `save` while no file may grow past `bytes` (the write then fails with
+// "file too large" instead of the signal a shell would get).
+bool withFilesCutAt(rlim_t bytes, const std::function<bool()>& save) {
+    rlimit before{};
+    getrlimit(RLIMIT_FSIZE, &before);
+    const auto oldHandler = std::signal(SIGXFSZ, SIG_IGN);
+    rlimit cut = before;
+    cut.rlim_cur = bytes;
+    setrlimit(RLIMIT_FSIZE, &cut);
+    const bool saved = save();
+    setrlimit(RLIMIT_FSIZE, &before);
+    std::signal(SIGXFSZ, oldHandler);
+    return saved;
 }
 
 }  // namespace
@@ -120,18 +140,20 @@ private slots:
         QVERIFY(!QFile::exists(path("old.ai")));
     }
 
-    // A save that fails half way leaves the old file as it was.
+    // A save that fails half way leaves the old file as it was: here the
+    // system refuses to let any file grow past a few bytes, as a full disk would.
     void failedSaveKeepsTheOldFile() {
-        const QString name = path(QString(240, 'n') + ".ai");
+        const QString name = path("old.ai");
         writeFile(name, "old contents");
         auto w = window("beep");
         w->textArea()->setPlainText("new contents");
         script_.files << name;
-        QVERIFY(!w->save());
+        const bool saved = withFilesCutAt(4, [&] { return w->save(); });
+        QVERIFY(!saved);
         QCOMPARE(readAll(name), QByteArray("old contents"));
         QVERIFY(script_.log.last().startsWith(QString("message: ") + kSaveError));
         QVERIFY(w->isModified());
-        QCOMPARE(QDir(home_.path()).entryList({"*.tmp"}, QDir::Files), QStringList{});
+        QCOMPARE(QDir(home_.path()).entryList({"*.tmp"}, QDir::Files | QDir::Hidden), QStringList{});
     }
 
     void closing_data() {
