@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <cstdio>
 
+#include "core/json_text.h"
+
 namespace zentrik {
 
 namespace {
@@ -11,21 +13,6 @@ std::string percent(double fraction) {
     char text[16];
     std::snprintf(text, sizeof text, "%.1f%%", 100.0 * fraction);
     return text;
-}
-
-std::string jsonText(const std::string& text) {
-    std::string out = "\"";
-    for (const char ch : text) {
-        if (ch == '"' || ch == '\\') out += '\\';
-        if (static_cast<unsigned char>(ch) < 0x20) {
-            char esc[8];
-            std::snprintf(esc, sizeof esc, "\\u%04x", static_cast<unsigned>(ch));
-            out += esc;
-        } else {
-            out += ch;
-        }
-    }
-    return out + '"';
 }
 
 std::string number(double value) {
@@ -162,7 +149,7 @@ std::string standingsJson(const std::vector<StandingsEntry>& entries, const Stan
     for (std::size_t i = 0; i < s.rows.size(); ++i) {
         const StandingsRow& r = s.rows[i];
         if (i > 0) j += ',';
-        j += "{\"rank\":" + std::to_string(i + 1) + ",\"name\":" + jsonText(entries[static_cast<std::size_t>(r.program)].name) +
+        j += "{\"rank\":" + std::to_string(i + 1) + ",\"name\":" + jsonString(entries[static_cast<std::size_t>(r.program)].name) +
              ",\"rating\":" + number(r.rating.mu) + ",\"sigma\":" + number(r.rating.sigma) +
              ",\"uncertainty\":" + number(r.uncertainty) + ",\"games\":" + std::to_string(r.record.battles) +
              ",\"wins\":" + std::to_string(r.record.wins) + ",\"draws\":" + std::to_string(r.record.draws) +

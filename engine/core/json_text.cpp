@@ -1,0 +1,30 @@
+#include "core/json_text.h"
+
+#include <cstdio>
+
+namespace zentrik {
+
+std::string jsonString(std::string_view text) {
+    std::string r = "\"";
+    for (unsigned char c : text) {
+        switch (c) {
+            case '"': r += "\\\""; break;
+            case '\\': r += "\\\\"; break;
+            case '\n': r += "\\n"; break;
+            case '\r': r += "\\r"; break;
+            case '\t': r += "\\t"; break;
+            default:
+                if (c < 0x20 || c >= 0x7f) {
+                    // Program texts are 8-bit; keep the byte's code so the JSON stays valid.
+                    char buf[8];
+                    std::snprintf(buf, sizeof buf, "\\u%04x", c);
+                    r += buf;
+                } else {
+                    r += static_cast<char>(c);
+                }
+        }
+    }
+    return r + "\"";
+}
+
+}  // namespace zentrik

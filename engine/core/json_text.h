@@ -1,0 +1,14 @@
+#pragma once
+// Texts written into the game's JSON files (battle results, ladder tables).
+// Program names and authors are 8-bit texts: each byte outside plain ASCII is
+// kept as its own code, so the file stays valid JSON whatever a program says.
+
+#include <string>
+#include <string_view>
+
+namespace zentrik {
+
+// `text` as a quoted JSON string.
+std::string jsonString(std::string_view text);
+
+}  // namespace zentrik
