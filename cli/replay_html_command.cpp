@@ -5,22 +5,19 @@
 #include <optional>
 #include <string>
 
+#include "command_line.h"
 #include "commands.h"
 #include "replay/replay_page.h"
 
 namespace zentrik::cli {
 
 int runReplayHtml(const Args& args) {
-    std::optional<std::string> script, page, title;
-    for (std::size_t i = 0; i < args.size(); ++i) {
-        const std::string& arg = args[i];
-        if (arg == "--title" && i + 1 < args.size() && !title) title = args[++i];
-        else if (!arg.empty() && arg[0] != '-' && !script) script = arg;
-        else if (!arg.empty() && arg[0] != '-' && !page) page = arg;
-        else return usage();
-    }
-    if (!script || !page) return usage();
-    const ReplayPageExport result = exportReplayPage(*script, *page, title.value_or(""));
+    const std::optional<CommandLine> line = splitCommandLine(args, {"--title"});
+    if (!line || !operandCount(*line, {2, 2, "replay-html needs a battle script and the page to write",
+                                       "replay-html makes one page of one battle script"}))
+        return usage();
+    const ReplayPageExport result =
+        exportReplayPage(line->operands[0], line->operands[1], line->last("--title").value_or(""));
     if (!result.message.empty()) std::cerr << result.message << '\n';
     return result.written ? 0 : 1;
 }

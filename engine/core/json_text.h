@@ -10,5 +10,8 @@ namespace zentrik {
 
 // `text` as a quoted JSON string.
 std::string jsonString(std::string_view text);
+// The same, fit to stand inside a web page's script element: no "<" can end
+// the element, and "&" and ">" are codes too.
+std::string jsonStringInPage(std::string_view text);
 
 }  // namespace zentrik

@@ -4,15 +4,11 @@
 #include <cmath>
 #include <cstdio>
 
+#include "core/text_util.h"
+
 namespace zentrik {
 
 namespace {
-
-std::string percent(double fraction) {
-    char text[16];
-    std::snprintf(text, sizeof text, "%.1f%%", 100.0 * fraction);
-    return text;
-}
 
 std::string plural(long long n, const std::string& word) {
     return std::to_string(n) + " " + word + (n == 1 ? "" : "s");
@@ -65,13 +61,13 @@ std::string leagueTable(const LeagueSpec& spec, const std::vector<GameRecord>& r
     for (const LeagueRow& row : rankLeague(spec, records)) {
         const Interval ci = wilsonInterval(row.wins + 0.5 * row.draws, row.battles);
         std::string interval = "[";
-        interval += percent(ci.low);
+        interval += percentText(ci.low);
         interval += ", ";
-        interval += percent(ci.high);
+        interval += percentText(ci.high);
         interval += ']';
         std::snprintf(line, sizeof line, "%4d  %-24s %7d %6d %6d %6d %11.1f %8s  %s\n", ++rank,
                       spec.programs[static_cast<std::size_t>(row.program)].c_str(), row.battles, row.wins, row.draws,
-                      row.losses, row.averageScore(), percent(row.winRate()).c_str(), interval.c_str());
+                      row.losses, row.averageScore(), percentText(row.winRate()).c_str(), interval.c_str());
         t += line;
     }
     return t;

@@ -1,6 +1,7 @@
 #include "core/text_util.h"
 
 #include <algorithm>
+#include <cstdio>
 
 namespace zentrik {
 
@@ -52,5 +53,11 @@ bool contains(std::string_view s, std::string_view part) { return s.find(part) !
 bool containsNoCase(std::string_view s, std::string_view part) { return contains(toLower(s), toLower(part)); }
 
 std::string mid(std::string_view s, std::size_t start, std::size_t length) { return std::string(midView(s, start, length)); }
+
+std::string percentText(double fraction) {
+    char text[16];
+    std::snprintf(text, sizeof text, "%.1f%%", 100.0 * fraction);
+    return text;
+}
 
 }  // namespace zentrik

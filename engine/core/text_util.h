@@ -61,6 +61,8 @@ inline bool sameText(std::string_view a, std::string_view b) {
     std::memcpy(&y, q + n - 8, 8);
     return x == y;
 }
+// A share as the tables print it: 0.125 is "12.5%".
+std::string percentText(double fraction);
 bool containsNoCase(std::string_view s, std::string_view part);
 // 1-based substring like the game's Mid$: characters from `start` (1-based), at most `length`.
 std::string mid(std::string_view s, std::size_t start, std::size_t length = std::string::npos);

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "core/json_text.h"
 #include "core/numeric.h"
 #include "data/text_file.h"
 #include "replay/page_template.h"
@@ -12,27 +13,6 @@
 namespace zentrik {
 
 namespace {
-
-// A JSON string safe inside a script element: no "<" can end the element,
-// and the game's 8-bit texts are read as Latin-1, one character a byte.
-std::string jsonString(std::string_view text) {
-    static constexpr std::string_view kHex = "0123456789abcdef";
-    std::string out = "\"";
-    for (char ch : text) {
-        const auto c = static_cast<unsigned char>(ch);
-        if (c == '"' || c == '\\') {
-            out += '\\';
-            out += ch;
-        } else if (c < 0x20 || c >= 0x7f || c == '<' || c == '>' || c == '&') {
-            out += "\\u00";
-            out += kHex[c >> 4];
-            out += kHex[c & 15];
-        } else {
-            out += ch;
-        }
-    }
-    return out + "\"";
-}
 
 std::string htmlText(std::string_view text) {
     std::string out;
@@ -78,7 +58,7 @@ std::string battleData(const BattleScript& script) {
     std::string units = "[";
     for (std::size_t k = 0; k < h.names.size(); ++k) {
         if (k > 0) units += ',';
-        units += "{\"name\":" + jsonString(h.names[k]) + ",\"army\":" + std::to_string(h.armies[k]) +
+        units += "{\"name\":" + jsonStringInPage(h.names[k]) + ",\"army\":" + std::to_string(h.armies[k]) +
                  ",\"heading\":" + std::to_string(h.headings[k]) + ",\"column\":" +
                  std::to_string(startCell(h.columns[k])) + ",\"row\":" + std::to_string(startCell(h.rows[k])) + "}";
     }
@@ -86,15 +66,15 @@ std::string battleData(const BattleScript& script) {
     std::string codes = "{";
     for (const record::NamedCode& c : record::kNamedCodes) {
         if (codes.size() > 1) codes += ',';
-        codes += jsonString(c.name) + ":" + jsonString(std::string{c.code.type, c.code.action});
+        codes += jsonStringInPage(c.name) + ":" + jsonStringInPage(std::string{c.code.type, c.code.action});
     }
     codes += "}";
-    return "{\"map\":" + jsonString(h.mapFile) + ",\"rows\":" + jsonArray(h.mapRows, jsonString) +
+    return "{\"map\":" + jsonStringInPage(h.mapFile) + ",\"rows\":" + jsonArray(h.mapRows, jsonStringInPage) +
            ",\"node\":[" + std::to_string(h.nodeX) + "," + std::to_string(h.nodeY) + "," +
-           (h.nodeEnabled ? "1" : "0") + "],\"backdrop\":" + jsonString(h.backdrop) +
+           (h.nodeEnabled ? "1" : "0") + "],\"backdrop\":" + jsonStringInPage(h.backdrop) +
            ",\"unitCount\":" + std::to_string(h.unitCount) + ",\"units\":" + units +
-           ",\"complete\":" + (script.complete ? "true" : "false") + ",\"problem\":" + jsonString(problemOf(script)) +
-           ",\"codes\":" + codes + ",\"kinds\":" + jsonArray(packed.kinds, jsonString) +
+           ",\"complete\":" + (script.complete ? "true" : "false") + ",\"problem\":" + jsonStringInPage(problemOf(script)) +
+           ",\"codes\":" + codes + ",\"kinds\":" + jsonArray(packed.kinds, jsonStringInPage) +
            ",\"slots\":" + std::to_string(kPackedUnitSlots) + ",\"count\":" + std::to_string(packed.records) +
            ",\"records\":\"" + toBase64(packed.bytes) + "\"}";
 }

@@ -4,16 +4,11 @@
 #include <cstdio>
 
 #include "core/json_text.h"
+#include "core/text_util.h"
 
 namespace zentrik {
 
 namespace {
-
-std::string percent(double fraction) {
-    char text[16];
-    std::snprintf(text, sizeof text, "%.1f%%", 100.0 * fraction);
-    return text;
-}
 
 std::string number(double value) {
     char text[32];
@@ -106,10 +101,10 @@ std::string standingsText(const std::vector<StandingsEntry>& entries, const Stan
     std::vector<std::string> unsettled;
     for (const StandingsRow& r : s.rows) {
         const std::string& name = entries[static_cast<std::size_t>(r.program)].name;
-        const std::string interval = "[" + percent(r.winRate.low) + ", " + percent(r.winRate.high) + "]";
+        const std::string interval = "[" + percentText(r.winRate.low) + ", " + percentText(r.winRate.high) + "]";
         std::snprintf(line, sizeof line, "%4d  %-*s %7.2f %6.2f %6d %5d %5d %6d %8s  %-16s %4d  %s\n", ++rank,
                       width, name.substr(0, 400).c_str(), r.rating.mu, r.uncertainty, r.record.battles, r.record.wins, r.record.draws,
-                      r.record.losses, percent(r.record.winRate()).c_str(), interval.c_str(), r.opponentsMet,
+                      r.record.losses, percentText(r.record.winRate()).c_str(), interval.c_str(), r.opponentsMet,
                       r.stable ? "yes" : "no");
         t += line;
         if (!r.stable) unsettled.push_back(name);
