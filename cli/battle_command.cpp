@@ -57,7 +57,7 @@ int runBattle(const Args& args) {
     CliHost host(line->last("--password"));
     Battle battle(files->blob.params, host, home, outputs.seed);
     setUpBattle(battle, *setup, *files);
-    battle.literalPath = line->has("--literal");  // every statement prepared and matched afresh
+    battle.chooseCycle(line->has("--literal") ? CycleKind::Literal : CycleKind::Prepared);  // every statement prepared and matched afresh
     if (mapTitle) {
         battle.map.mapTitle = *mapTitle;
         selectMap(battle.map, files->mapList);

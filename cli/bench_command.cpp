@@ -121,7 +121,7 @@ std::optional<Figures> benchBattle(const Workload& w, bool literal, const std::f
     CliHost host;
     Battle battle(w.files.blob.params, host, w.files.home, kSeed);
     setUpBattle(battle, w.setup, w.files);
-    battle.literalPath = literal;
+    battle.chooseCycle(literal ? CycleKind::Literal : CycleKind::Prepared);
     battle.map = w.benchMap;
     for (std::size_t i = 0; i < w.programs.size(); ++i) battle.roster.rosterFile[i] = w.programs[i];
     battle.roster.unitCount = static_cast<int>(w.programs.size());
@@ -153,7 +153,7 @@ std::optional<Figures> league(const Workload& w, bool literal, int jobs, int sha
     CliHost host;
     Battle model(w.files.blob.params, host, w.files.home);
     setUpBattle(model, w.setup, w.files);
-    model.literalPath = literal;
+    model.chooseCycle(literal ? CycleKind::Literal : CycleKind::Prepared);
     std::vector<AiProgram> programs;
     Battle loader(w.files.blob.params, host, w.files.home);
     if (!loadLeaguePrograms(loader, w.programs, programs)) return std::nullopt;

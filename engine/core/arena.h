@@ -5,6 +5,7 @@
 
 #include <array>
 #include <cstdint>
+#include <utility>
 
 #include "core/numeric.h"
 
@@ -23,6 +24,26 @@ constexpr int kArenaColumns = 45;
 constexpr int kArenaRows = 32;
 constexpr int kGridColumns = 46;  // storage: columns 0..45
 constexpr int kGridRows = 34;     // storage: rows 0..33
+
+struct Arena;
+
+// The cell a unit stands in, kept while it stands still: the position and the
+// cell size it was worked out for, packed into one key. A unit runs many
+// statements between two moves.
+class CellMemo {
+public:
+    std::pair<int16_t, int16_t> cellOf(int16_t x, int16_t y, const Arena& arena);
+
+private:
+    static uint64_t keyOf(int16_t x, int16_t y, int16_t width, int16_t height) {
+        auto part = [](int16_t v) { return static_cast<uint64_t>(static_cast<uint16_t>(v)); };
+        return part(x) << 48 | part(y) << 32 | part(width) << 16 | part(height);
+    }
+
+    bool known_ = false;
+    uint64_t key_ = 0;
+    int16_t column_ = 0, row_ = 0;
+};
 
 struct Arena {
     std::array<std::array<int16_t, kGridColumns>, kGridRows> grid{};
@@ -77,6 +98,17 @@ inline Offset headingStep(int heading) {
         case 4: return {-1, 0};
         default: return {0, 0};
     }
+}
+
+inline std::pair<int16_t, int16_t> CellMemo::cellOf(int16_t x, int16_t y, const Arena& arena) {
+    const uint64_t key = keyOf(x, y, arena.cellWidth, arena.cellHeight);
+    if (!known_ || key_ != key) {
+        known_ = true;
+        key_ = key;
+        column_ = arena.columnOf(x);
+        row_ = arena.rowOf(y);
+    }
+    return {column_, row_};
 }
 
 }  // namespace zentrik

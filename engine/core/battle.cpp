@@ -79,6 +79,20 @@ void Battle::writeWindowTitle(std::string& out) const {
     appendWholeNumber(out, settings.battlesRequested);
 }
 
+void Battle::showWindowTitle() {
+    TitleMemo& m = titleMemo_;
+    if (!sameText(m.click, clickLabel) || m.battle != battleNumber || m.of != settings.battlesRequested) {
+        m.click = clickLabel;
+        m.battle = battleNumber;
+        m.of = settings.battlesRequested;
+        writeWindowTitle(m.title);
+        m.compared.reset();
+    }
+    if (m.compared == titleChanges) return;
+    if (!sameText(titleText, m.title)) setTitle(m.title);
+    m.compared = titleChanges;
+}
+
 void Battle::setTitle(std::string text) {
     if (text == titleText) return;
     titleText = std::move(text);

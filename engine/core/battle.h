@@ -7,6 +7,7 @@
 #include <array>
 #include <cstdint>
 #include <filesystem>
+#include <memory>
 #include <optional>
 #include <span>
 #include <string>
@@ -24,7 +25,7 @@
 #include "data/roster.h"
 #include "language/ai_program.h"
 #include "language/debug_output.h"
-#include "language/prepared_program.h"
+#include "language/statement_cycle.h"
 #include "replay/script_writer.h"
 
 namespace zentrik {
@@ -86,9 +87,6 @@ public:
     bool tournamentRunning = false;
     bool tournamentBoxTicked = true;  // "Use Tournament Battle Settings" on the screen
     bool redo = true;                 // programs must be loaded again
-    // Runs every statement the long way, each line prepared and matched afresh
-    // as the game describes it: the reference the fast cycle must equal.
-    bool literalPath = false;
     uint64_t statementCount = 0;  // statements executed, for the benchmark
     std::string clickLabel = kFirstClickLabel;
     std::string titleText;      // written through setTitle only
@@ -111,7 +109,11 @@ public:
 
     // ---- the turn of currentUnit ----
     TurnState turn;
-    PreparedPrograms prepared;  // what the fast cycle keeps of the programs
+    StatementCycle& cycle() { return *cycle_; }
+    // Picks how statements are fetched and dispatched, before the battle runs;
+    // the prepared cycle unless the literal one is asked for.
+    void chooseCycle(CycleKind kind) { cycle_ = makeStatementCycle(kind); }
+    CycleKind cycleKind() const { return cycle_->kind(); }
 
     Unit& cur() { return units[static_cast<std::size_t>(currentUnit)]; }
     Unit& unit(int n) { return units[static_cast<std::size_t>(n)]; }
@@ -141,6 +143,22 @@ public:
     // The window title during a battle, into `out` (whose room is kept): the
     // click, the battle and the number of battles.
     void writeWindowTitle(std::string& out) const;
+    // Shows the window title of the running battle: made again only when the
+    // click, the battle or the number of battles has changed, and compared
+    // with the window's only when one of them or the window's title has.
+    void showWindowTitle();
+
+private:
+    std::unique_ptr<StatementCycle> cycle_ = makeStatementCycle(CycleKind::Prepared);
+
+    // The window title as last made, what it was made from, and the change of
+    // the window's title it was last compared with.
+    struct TitleMemo {
+        std::string click;
+        int16_t battle = -1, of = -1;
+        std::string title;
+        std::optional<uint32_t> compared;
+    } titleMemo_;
 };
 
 }  // namespace zentrik

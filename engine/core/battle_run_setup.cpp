@@ -12,7 +12,7 @@ std::unique_ptr<Battle> battleLike(const Battle& model, Host& host, std::optiona
     b->roster = model.roster;
     b->map = model.map;
     b->tournamentBoxTicked = model.tournamentBoxTicked;
-    b->literalPath = model.literalPath;
+    b->chooseCycle(model.cycleKind());
     b->scriptPath = model.scriptPath;
     b->scriptTarget = model.scriptTarget;
     if (!model.redo) {

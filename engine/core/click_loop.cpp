@@ -6,6 +6,7 @@
 #include "core/results.h"
 #include "core/text_util.h"
 #include "language/execution_cycle.h"
+#include "language/if_blocks.h"
 #include "language/number_text.h"
 #include "language/variables.h"
 #include "mechanics/projectiles.h"
@@ -41,8 +42,7 @@ void startOfBattle(Battle& b) {
         u.missileX = u.missileY = u.grenadeX = u.grenadeY = 0;
         u.queen = 0;
         u.cloaked = 0;
-        for (std::string& slot : u.program.ifStack) slot.clear();
-        u.program.ifDepth = 0;
+        closeIfBlocks(u.program);
         u.program.gosubDepth = 0;
     }
     ++b.battleNumber;
@@ -79,7 +79,7 @@ void startOfBattle(Battle& b) {
         u.outOfBattle = 1;
     }
     resetVariables(b);
-    b.prepared = PreparedPrograms{};  // the programs may have been loaded afresh
+    b.cycle().startOfBattle();
     b.clickCount = 0;
     switch (b.scriptTarget) {
         case ScriptTarget::File: b.script.open(b.scriptPath.value_or(b.home / "3DBattle.dat"), makeScriptHeader(b)); break;

@@ -7,6 +7,8 @@
 #include <cstdint>
 #include <string>
 
+#include "core/arena.h"
+
 namespace zentrik {
 
 constexpr int kMaxUnits = 10;
@@ -55,6 +57,7 @@ struct Unit {
     int16_t grenadeRange = 0, grenadeTravelled = 0;
     int16_t shieldShown = 0;
     ProgramState program;
+    CellMemo cellMemo;  // the cell it stands in, while it stands still
 };
 
 }  // namespace zentrik

@@ -52,7 +52,33 @@ bool compareValues(std::string_view op, double a, double c) {
     return false;
 }
 
+// What "cmath" makes of the statement: the "assign" statement that stores the
+// value, or the report that it cannot evaluate the expression. Throws
+// StatementFailure when its arithmetic fails.
+TextOutcome cmathOutcome(std::string_view s, Random& random) {
+    const ExpressionResult r = evaluateExpression(trimmedView(midView(s, 12)), random);
+    if (!r.ok) return {TextOutcome::Kind::Unable, {}};
+    const std::string value = numberToText(r.value, NumberForm::Standard);
+    return {TextOutcome::Kind::Rewrite, "assign " + std::string(midView(s, 7, 2)) + " " + std::string(trimmedView(value))};
+}
+
 }  // namespace
+
+bool carryOutTextOutcome(Battle& b, const TextOutcome& outcome) {
+    TurnState& t = b.turn;
+    switch (outcome.kind) {
+        case TextOutcome::Kind::Rewrite:
+            t.currentStatement = outcome.statement;
+            t.statementStatus = kNotRecognised;
+            t.anotherPass = true;
+            return true;
+        case TextOutcome::Kind::Unable:
+            if (b.tracing()) b.recordit(">>> Unable to evaluate that expression: " + t.currentStatement);
+            return false;
+        case TextOutcome::Kind::Unknown: break;
+    }
+    return false;
+}
 
 void mathStatement(Battle& b) {
     TurnState& t = b.turn;
@@ -69,16 +95,7 @@ void mathStatement(Battle& b) {
     storeThroughAssign(b, word(2), trimBlanks(numberToText(result)));
 }
 
-void cmathStatement(Battle& b) {
-    const std::string& s = b.turn.currentStatement;
-    const ExpressionResult r = evaluateExpression(trimmedView(midView(s, 12)), b.random);
-    if (!r.ok) {
-        b.recordit(">>> Unable to evaluate that expression: " + s);
-        return;
-    }
-    const std::string value = numberToText(r.value, NumberForm::Standard);
-    storeThroughAssign(b, midView(s, 7, 2), trimmedView(value));
-}
+void cmathStatement(Battle& b) { carryOutTextOutcome(b, cmathOutcome(b.turn.currentStatement, b.random)); }
 
 bool ifValueHolds(Battle& b, std::string_view statement) {
     TurnState& t = b.turn;
@@ -101,10 +118,7 @@ TextOutcome cmathByText(std::string_view s) {
     if (containsNoCase(expression, "rnd")) return {};
     try {
         Random unused(0);
-        const ExpressionResult r = evaluateExpression(expression, unused);
-        if (!r.ok) return {TextOutcome::Kind::Unable, {}};
-        const std::string value = numberToText(r.value, NumberForm::Standard);
-        return {TextOutcome::Kind::Rewrite, "assign " + std::string(midView(s, 7, 2)) + " " + std::string(trimmedView(value))};
+        return cmathOutcome(s, unused);
     } catch (const StatementFailure&) {
         return {};
     }

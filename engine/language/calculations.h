@@ -7,6 +7,8 @@
 #include <string>
 #include <string_view>
 
+#include "language/text_outcome.h"
+
 namespace zentrik {
 class Battle;
 
@@ -26,15 +28,8 @@ std::string_view ifValueTail(std::string_view statement);
 // than five words read what earlier statements left in the token list) or the
 // statement fails (more than 100 words).
 std::optional<bool> ifValueByText(std::string_view statement);
-// What "cmath" makes of the statement: the "assign" statement that stores the
-// value, or the report that it cannot evaluate the expression. Unknown when
-// that is not the text's alone: it draws a random number ("rnd"), or its
-// arithmetic fails the statement.
-struct TextOutcome {
-    enum class Kind { Unknown, Rewrite, Unable };
-    Kind kind = Kind::Unknown;
-    std::string statement;  // the rewritten statement
-};
+// What "cmath" makes of the statement, when that is the text's alone: unknown
+// when it draws a random number ("rnd") or its arithmetic fails the statement.
 TextOutcome cmathByText(std::string_view statement);
 
 }  // namespace zentrik

@@ -10,6 +10,7 @@
 #include "core/battle.h"
 #include "core/text_util.h"
 #include "language/calculations.h"
+#include "language/command.h"
 #include "language/conditions.h"
 #include "language/control_statements.h"
 #include "language/data_link.h"
@@ -27,34 +28,8 @@ namespace zentrik {
 
 namespace {
 
-enum class Match {
-    Whole,     // the statement is the command
-    Prefix,    // the statement begins with the command; the rest are arguments
-    Anywhere,  // the command's text occurs somewhere in the statement
-};
-
-enum class Kind {
-    Action,     // recognised whenever it matches
-    Checked,    // acts on every match, recognised only in the forms `recognises` accepts
-    Condition,  // recognised; when it holds, the statement after "then" is dispatched anew
-};
-
-// One row of the vocabulary: the text, how it is matched, and what a match
-// does. The same rows serve the battle (dispatchPass) and the verifier
-// (dispatchOutcomes), so the two cannot disagree about a statement.
-struct Command {
-    std::string_view text;
-    Match match;
-    Kind kind;
-    void (*act)(Battle&) = nullptr;
-    bool (*recognises)(std::string_view) = nullptr;
-    ConditionTest holds = nullptr;
-    ConditionTail tail = nullptr;
-    // The same from the text alone, for the plans of the fast cycle (only
-    // "if value" and "cmath" have them).
-    std::optional<bool> (*holdsByText)(std::string_view) = nullptr;
-    TextOutcome (*actByText)(std::string_view) = nullptr;
-};
+using Match = Command::Match;
+using Kind = Command::Kind;
 
 constexpr Command command(std::string_view text, Match match, void (*act)(Battle&)) {
     return {text, match, Kind::Action, act};
@@ -176,15 +151,6 @@ constexpr Command kCommands[] = {
     conditional("if no ammo then", condition::noAmmo, tailFrom<17>),  // 37
 };
 
-bool matches(const Command& c, std::string_view s) {
-    switch (c.match) {
-        case Match::Whole: return s == c.text;
-        case Match::Prefix: return startsWith(s, c.text);
-        case Match::Anywhere: return contains(s, c.text);
-    }
-    return false;
-}
-
 // A statement can match a whole or prefix command only when it begins as the
 // command does: with the same first character and, for the conditions ("if "),
 // the same fourth one. A statement's bucket holds, in the order of the tests,
@@ -219,18 +185,12 @@ void keepPart(std::string& s, std::size_t from, std::size_t length) {
     s.erase(0, std::min(from, s.size()));
 }
 
-// A condition held: what follows its "then" becomes the statement of a new pass.
+// A condition held: what follows its "then" becomes the statement of a new
+// pass. The tail is a part of the statement; an empty one may point anywhere.
 void runTail(Battle& b, std::string_view tail) {
-    TurnState& t = b.turn;
-    std::string& s = t.currentStatement;
+    const std::string& s = b.turn.currentStatement;
     const bool inside = !tail.empty() && tail.data() >= s.data() && tail.data() + tail.size() <= s.data() + s.size();
-    if (inside)
-        keepPart(s, static_cast<std::size_t>(tail.data() - s.data()), tail.size());
-    else
-        s.assign(tail);
-    t.statementStatus = kNotRecognised;
-    if (b.tracing()) b.recordit(">>> condition met executing command: " + s);
-    t.anotherPass = true;
+    conditionMet(b, inside ? static_cast<std::size_t>(tail.data() - s.data()) : s.size(), tail.size());
 }
 
 // Tests one command on the statement and carries it out when it matches; true
@@ -277,6 +237,8 @@ void noteEndChecks(StatementPlan& p) {
     p.endsRecognised = statusAtEnd(kAdvancedIfWithoutValue, p.text, true) == kRecognised;
 }
 
+}  // namespace
+
 void buildPlan(StatementPlan& p) {
     const std::string_view s = p.text;
     const Candidates& candidates = kBuckets[bucketOf(s)];
@@ -288,7 +250,7 @@ void buildPlan(StatementPlan& p) {
             break;
         }
         StatementPlan::Step& step = p.steps[p.stepCount++];
-        step.command = candidates.command[i];
+        step.command = &c;
         step.recognised = c.kind != Kind::Checked || c.recognises(s);
         if (c.kind == Kind::Condition) {
             const std::string_view tail = c.tail(s);
@@ -299,88 +261,14 @@ void buildPlan(StatementPlan& p) {
                 if (step.holds >= 0) notePlanWords(p);
             }
         }
-        if (c.actByText) {
-            TextOutcome outcome = c.actByText(s);
-            step.rewrites = outcome.kind == TextOutcome::Kind::Rewrite;
-            step.unable = outcome.kind == TextOutcome::Kind::Unable;
-            step.rewrite = std::move(outcome.statement);
-        }
+        if (c.actByText) step.outcome = c.actByText(s);
     }
     noteEndChecks(p);
     p.namesWeapon = isWeaponCommand(trimmedView(s));
 }
 
-// The plan of the statement about to be dispatched: the one the fetch or the
-// last pass pointed to, or the one the table holds, or a new one. The place
-// that pointed to it learns where it is.
-const StatementPlan& currentPlan(Battle& b) {
-    PreparedPrograms& pp = b.prepared;
-    const std::string& s = b.turn.currentStatement;
-    const PlanHint hint = pp.next;
-    pp.next.forget();
-    PlanRef* owner = hint.owner;
-    uint64_t hash = 0;
-    const bool exact = hint.exact && pp.plans.holds(hint.ref) && hint.ref.plan->text.size() == s.size();
-    const StatementPlan* plan = exact ? hint.ref.plan : pp.plans.find(s, hint.ref, hash);
-    if (plan == nullptr) {
-        const uint32_t generation = pp.plans.generation();
-        StatementPlan& fresh = pp.plans.add(s, hash);
-        buildPlan(fresh);
-        plan = &fresh;
-        if (pp.plans.generation() != generation) owner = nullptr;  // it may have gone with the old plans
-    }
-    if (owner != nullptr) *owner = pp.plans.refer(*plan);
-    pp.last = pp.plans.refer(*plan);
-    return *plan;
-}
+namespace {
 
-// The statement goes on as the step's tail or rewrite, whose plan `next` may know.
-void passOn(Battle& b, const StatementPlan::Step& step) {
-    b.prepared.next.point(step.next, true);
-    b.turn.anotherPass = true;
-}
-
-// One pass by the plan: only the commands the statement matches are tried;
-// what reads only the text was worked out when the plan was made.
-void dispatchByPlan(Battle& b, const StatementPlan& plan) {
-    TurnState& t = b.turn;
-    for (std::size_t i = 0; i < plan.stepCount; ++i) {
-        const StatementPlan::Step& step = plan.steps[i];
-        const Command& c = kCommands[step.command];
-        if (step.recognised) t.statementStatus = kRecognised;
-        if (c.kind == Kind::Condition) {
-            bool held;
-            if (step.holds >= 0) {
-                // The words go to the token list as "if value" cuts them; when
-                // it holds, the next pass empties them again at once.
-                held = step.holds == 1;
-                for (std::size_t w = 0; !held && w < plan.comparedWords.size(); ++w)
-                    t.tokens[kFirstComparedWord + w].assign(plan.text, plan.comparedWords[w].first, plan.comparedWords[w].second);
-                t.tokenCount = plan.wordCount;
-            } else {
-                held = c.holds(b, t.currentStatement);
-            }
-            if (!held) continue;
-            keepPart(t.currentStatement, step.tailFrom, step.tailLength);
-            t.statementStatus = kNotRecognised;
-            if (b.tracing()) b.recordit(">>> condition met executing command: " + t.currentStatement);
-            passOn(b, step);
-            return;
-        }
-        if (step.rewrites) {
-            t.currentStatement = step.rewrite;
-            t.statementStatus = kNotRecognised;
-            passOn(b, step);
-            return;
-        }
-        if (step.unable) {
-            if (b.tracing()) b.recordit(">>> Unable to evaluate that expression: " + t.currentStatement);
-            continue;
-        }
-        c.act(b);
-        if (t.anotherPass) return;
-    }
-}
 
 void collectOutcomes(const std::string& s, int16_t status, std::vector<DispatchOutcome>& out) {
     for (const Command& c : kCommands) {
@@ -394,26 +282,20 @@ void collectOutcomes(const std::string& s, int16_t status, std::vector<DispatchO
 
 }  // namespace
 
-void dispatchPass(Battle& b) {
-    if (b.currentUnit == b.settings.markedUnit) updateDebugPanel(b);  // the panel follows the marked unit
+void dispatchEveryCommand(Battle& b) {
     try {
-        if (b.literalPath) {
-            for (const Command& c : kCommands)
-                if (tryCommand(b, c)) return;
-            return;
-        }
-        // No command rewrites the statement without ending the pass, so its
-        // plan holds for the whole pass.
-        const StatementPlan& plan = currentPlan(b);
-        if (plan.complete) {
-            dispatchByPlan(b, plan);
-            return;
-        }
         for (const Command& c : kCommands)
             if (tryCommand(b, c)) return;
     } catch (const StatementEnded&) {
-        return;
     }
+}
+
+void conditionMet(Battle& b, std::size_t from, std::size_t length) {
+    TurnState& t = b.turn;
+    keepPart(t.currentStatement, from, length);
+    t.statementStatus = kNotRecognised;
+    if (b.tracing()) b.recordit(">>> condition met executing command: " + t.currentStatement);
+    t.anotherPass = true;
 }
 
 std::vector<DispatchOutcome> dispatchOutcomes(const std::string& statement, int16_t status) {

@@ -2,6 +2,7 @@
 // The vocabulary of Quellish: one dispatch pass tests the current statement
 // against every command and condition in the game's fixed order.
 
+#include <cstddef>
 #include <cstdint>
 #include <string>
 #include <vector>
@@ -9,10 +10,18 @@
 namespace zentrik {
 class Battle;
 
-// Runs one dispatch pass over battle.turn.currentStatement. A condition that
-// holds replaces the statement with what follows its "then" and sets
-// battle.turn.anotherPass; the pass then ends.
-void dispatchPass(Battle& battle);
+struct StatementPlan;
+
+// Runs one dispatch pass over battle.turn.currentStatement, testing every
+// command in order. A condition that holds replaces the statement with what
+// follows its "then" and sets battle.turn.anotherPass; the pass then ends.
+void dispatchEveryCommand(Battle& battle);
+// A condition held: the part of the statement from `from` (`length`
+// characters, what follows its "then") becomes the statement of a new pass.
+void conditionMet(Battle& battle, std::size_t from, std::size_t length);
+// Fills in the plan of the statement plan.text: the commands it matches and
+// what its text alone decides.
+void buildPlan(StatementPlan& plan);
 
 // Thrown by a command that ends its statement without failing it: the pass
 // stops and no further command is tested.

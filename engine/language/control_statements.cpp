@@ -8,15 +8,8 @@ namespace zentrik {
 namespace {
 constexpr int kLastSearchedLine = 2000;
 
-// The fast cycle looks the label up in the prepared program's table of labels.
-int preparedLabel(Battle& b, std::string_view label) {
-    PreparedProgram& program = b.prepared.units[static_cast<std::size_t>(b.currentUnit)];
-    program.sync(b.program(b.currentUnit));
-    return program.labelLine(label);
-}
-
 bool jumpTo(Battle& b, std::string_view label) {
-    const int line = b.literalPath ? findLabel(b, b.currentUnit, std::string(label)) : preparedLabel(b, label);
+    const int line = b.cycle().labelLine(b, label);
     if (line == 0) return false;
     b.cur().program.programCounter = static_cast<int16_t>(line);
     return true;

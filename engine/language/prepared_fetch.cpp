@@ -3,18 +3,13 @@
 #include "core/battle.h"
 #include "core/text_util.h"
 #include "language/execution_cycle.h"
+#include "language/if_blocks.h"
+#include "language/prepared_program.h"
 #include "language/statement_words.h"
 
 namespace zentrik {
 
 namespace {
-
-// The first free slot of the if-block stack (1..50), 0 when all are taken.
-std::size_t freeIfSlot(const ProgramState& p) {
-    for (std::size_t slot = 1; slot <= kIfStackSize; ++slot)
-        if (trimmedView(p.ifStack[slot]).empty()) return slot;
-    return 0;
-}
 
 // Substitution leaves its words in the token list, as the literal reading
 // does. The first dispatch pass of the statement empties them again, so they
@@ -63,8 +58,7 @@ void substitute(Battle& b, const PreparedText& text, std::string& out) {
 // words were lower-cased when the line was prepared, the values are lower-cased
 // as they go in. When the values are those of the last time, so are the
 // statement and its plan.
-void substituteByValues(Battle& b, const PreparedText& text, std::string& out) {
-    PreparedPrograms& pp = b.prepared;
+void substituteByValues(Battle& b, PreparedPrograms& pp, const PreparedText& text, std::string& out) {
     std::string& values = pp.scratch;
     std::vector<uint32_t>& ends = pp.scratchEnds;
     values.clear();
@@ -103,11 +97,11 @@ void substituteByValues(Battle& b, const PreparedText& text, std::string& out) {
 
 }  // namespace
 
-bool fetchPrepared(Battle& b) {
+bool fetchPrepared(Battle& b, PreparedPrograms& pp) {
     ProgramState& p = b.cur().program;
-    PreparedProgram& program = b.prepared.units[static_cast<std::size_t>(b.currentUnit)];
+    PreparedProgram& program = pp.units[static_cast<std::size_t>(b.currentUnit)];
     program.sync(b.program(b.currentUnit));
-    b.prepared.next.forget();
+    pp.next.forget();
     if (p.programCounter < 1 || !program.hasExecutableLine()) return false;
 
     // The fetch: over blank and comment lines, starting over after line 2001.
@@ -124,40 +118,27 @@ bool fetchPrepared(Battle& b) {
 
     // Everything that can fail is known before anything changes.
     PreparedLine& line = program.line(pc);
-    const int depth = p.ifDepth;
-    const bool endIf = !line.label && line.endIf;
-    if (endIf && depth < 1) return false;
-    const int open = endIf ? depth - 1 : depth;
-    const std::string* headers = !line.label && open > 0 ? &p.ifStack[static_cast<std::size_t>(open)] : nullptr;
-    const PreparedText& text = program.text(line, headers);
-    const std::size_t slot = text.opensBlock ? freeIfSlot(p) : 0;
-    if ((text.opensBlock && slot == 0) || (text.substitutes && text.tooManyWords)) return false;
-
-    if (line.label) {
-        if (depth > 0) closeIfBlocks(p);
-    } else {
-        if (endIf) {
-            b.turn.statementStatus = kRecognised;
-            p.ifStack[static_cast<std::size_t>(depth)].clear();
-            --p.ifDepth;
-        }
-        if (text.opensBlock) {
-            p.ifStack[slot] = text.working;
-            ++p.ifDepth;
-        }
-    }
+    IfBlockMove move;
+    move.label = line.label;
+    move.endIf = !line.label && line.endIf;
+    if (move.endIf && p.ifDepth < 1) return false;
+    const PreparedText& text = program.text(line, enclosingHeaders(p, move.label, move.endIf));
+    move.opens = text.opensBlock;
+    if (move.opens) move.slot = freeIfSlot(p);
+    if (ifBlockMoveFails(p, move) || (text.substitutes && text.tooManyWords)) return false;
+    makeIfBlockMove(b.turn, p, move, text.working);
     if (!text.substitutes) {
         if (text.header != HeaderStatement::None) applyHeaderStatement(b, text.header, text.text);
         b.turn.currentStatement = text.statement;
-        b.prepared.next.point(text.plan, true);
+        pp.next.point(text.plan, true);
         return true;
     }
     if (text.plainHeader && !wordsOutliveTheStatement(b)) {
-        substituteByValues(b, text, b.turn.currentStatement);
+        substituteByValues(b, pp, text, b.turn.currentStatement);
         return true;
     }
-    b.prepared.next.point(text.plan, false);  // the values are often those of the last time
-    std::string& s = b.prepared.scratch;
+    pp.next.point(text.plan, false);  // the values are often those of the last time
+    std::string& s = pp.scratch;
     substitute(b, text, s);
     applyHeaderStatement(b, headerStatementOf(s), s);
     assignLowerTrimmed(b.turn.currentStatement, s);

@@ -6,11 +6,12 @@
 
 namespace zentrik {
 class Battle;
+struct PreparedPrograms;
 
 // Fetches and prepares the current unit's next statement into
 // battle.turn.currentStatement. False, before anything has changed, when the
 // statement needs the literal reading: a program with nothing to run, and
 // every line whose preparation fails.
-bool fetchPrepared(Battle& battle);
+bool fetchPrepared(Battle& battle, PreparedPrograms& prepared);
 
 }  // namespace zentrik

@@ -10,7 +10,6 @@
 
 #include <array>
 #include <cstdint>
-#include <optional>
 #include <string>
 #include <string_view>
 #include <utility>
@@ -125,19 +124,6 @@ struct PlanHint {
     void forget() { *this = {}; }
 };
 
-// The cell of a unit's position, kept while the unit stands still: the
-// position and the cell size it was worked out for, packed into one key.
-struct CellMemo {
-    bool known = false;
-    uint64_t key = 0;
-    int16_t column = 0, row = 0;
-
-    static uint64_t keyOf(int16_t x, int16_t y, int16_t width, int16_t height) {
-        auto part = [](int16_t v) { return static_cast<uint64_t>(static_cast<uint16_t>(v)); };
-        return part(x) << 48 | part(y) << 32 | part(width) << 16 | part(height);
-    }
-};
-
 // The prepared programs of the ten units, the plans of the statements met,
 // and the room the fast cycle works in.
 struct PreparedPrograms {
@@ -145,15 +131,8 @@ struct PreparedPrograms {
     PlanTable plans;
     PlanHint next;           // for the next dispatch pass
     PlanRef last;            // the plan of the last pass
-    std::array<CellMemo, kMaxUnits + 1> cells;
     std::string scratch;     // a statement while its variables are substituted
     std::vector<uint32_t> scratchEnds;  // where each value ends in `scratch`
-    // The window title as last made, what it was made from, and the change of
-    // the battle's title it was last compared with.
-    std::string titleClick;
-    int16_t titleBattle = -1, titleOf = -1;
-    std::string title;
-    std::optional<uint32_t> titleCompared;
 };
 
 }  // namespace zentrik

@@ -15,8 +15,11 @@
 #include <string_view>
 #include <vector>
 
+#include "language/text_outcome.h"
+
 namespace zentrik {
 
+struct Command;
 struct StatementPlan;
 
 // A plan met before: valid while the table has not started afresh since.
@@ -31,15 +34,13 @@ struct StatementPlan {
 
     // One command the statement matches, in the order of the tests.
     struct Step {
-        uint8_t command = 0;      // row of the command table
+        const Command* command = nullptr;  // row of the command table
         bool recognised = false;  // matching it recognises the statement
         int8_t holds = -1;        // a condition that reads only the text: 1 holds, 0 not; -1 reads the battle
         // A condition's statement after "then", as a part of this text.
         uint32_t tailFrom = 0, tailLength = 0;
-        // A command that reads only the text and rewrites the statement ("cmath").
-        bool rewrites = false;
-        bool unable = false;  // ... or reports that it cannot
-        std::string rewrite;
+        // What a command that reads only the text makes of it ("cmath").
+        TextOutcome outcome;
         mutable PlanRef next;  // the plan of the tail or of the rewrite, once met
     };
     static constexpr std::size_t kMostSteps = 6;

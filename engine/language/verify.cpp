@@ -6,7 +6,7 @@
 #include "core/text_util.h"
 #include "language/command_set.h"
 #include "language/control_statements.h"
-#include "language/execution_cycle.h"
+#include "language/literal_cycle.h"
 
 namespace zentrik {
 

@@ -100,7 +100,7 @@ BattleOutputs runGeneratedBattle(const GameDirectory& game, const GeneratedBattl
     b.map.mapTitle = g.mapTitle;
     selectMap(b.map, game.mapList);
     b.roster.markedUnit = b.settings.markedUnit;
-    b.literalPath = g.literal;
+    b.chooseCycle(g.literal ? CycleKind::Literal : CycleKind::Prepared);
     b.scriptTarget = ScriptTarget::Memory;
 
     // The programs are put in place as a load would leave them, so no file is read.

@@ -18,7 +18,7 @@ StatementRunOutputs runStatements(const std::vector<std::string>& lines, int tur
     const GameParameters params{};
     Host host;
     Battle b(params, host, ".", seed);
-    b.literalPath = literal;
+    b.chooseCycle(literal ? CycleKind::Literal : CycleKind::Prepared);
     Arena& a = b.arena;
     for (int c = 0; c < kArenaColumns; ++c) a.at(c, 0) = a.at(c, kArenaRows - 1) = cell::kBarrier;
     for (int r = 0; r < kArenaRows; ++r) a.at(0, r) = a.at(kArenaColumns - 1, r) = cell::kBarrier;

@@ -87,6 +87,25 @@ TEST_F(BattleRun, SameSeedSameBattlesOnOneThreadOrMany) {
     EXPECT_GT(summary.units[2].wins, 0);
 }
 
+// A run asked for on the literal cycle (the reference the fast one is checked
+// against) plays every one of its battles on it, on one thread or many.
+TEST_F(BattleRun, EveryBattleRunsOnTheCycleOfTheBattleSetUp) {
+    for (const CycleKind kind : {CycleKind::Literal, CycleKind::Prepared}) {
+        for (const int jobs : {1, 2}) {
+            Battle lead(home.params, host, home.path(), 7);
+            home.setUp(lead, files, {{"battlesRequested", "3"}});
+            lead.chooseCycle(kind);
+            std::vector<CycleKind> played;
+            RunOptions o;
+            o.seed = 7;
+            o.jobs = jobs;
+            o.finished = [&](const Battle& b) { played.push_back(b.cycleKind()); };
+            ASSERT_EQ(runBattles(lead, o, nullptr), StartOutcome::Completed);
+            EXPECT_EQ(played, std::vector<CycleKind>(3, kind)) << jobs << " jobs";
+        }
+    }
+}
+
 TEST_F(BattleRun, OneBattleIsTheStartCommandUnchanged) {
     Battle single(home.params, host, home.path(), 7);
     home.setUp(single, files);

@@ -27,7 +27,7 @@ TEST(ExecutionCycle, TheFiftyFirstOpenIfBlockFailsAndTheProgramGoesOn) {
     for (const bool literal : {false, true}) {
         SCOPED_TRACE(literal ? "literal" : "fast");
         TestBattle t;
-        t.battle.literalPath = literal;
+        t.battle.chooseCycle(literal ? CycleKind::Literal : CycleKind::Prepared);
         Unit& u = t.place(1, 5, 5, 1);  // facing north: every header holds
         u.program.traceOn = 1;
         AiProgram& p = t.battle.program(1);
@@ -48,7 +48,7 @@ TEST(ExecutionCycle, SubroutinesNestAHundredDeep) {
     for (const bool literal : {false, true}) {
         SCOPED_TRACE(literal ? "literal" : "fast");
         TestBattle t;
-        t.battle.literalPath = literal;
+        t.battle.chooseCycle(literal ? CycleKind::Literal : CycleKind::Prepared);
         Unit& u = t.place(1, 5, 5, 1);
         u.program.traceOn = 1;
         t.setProgram(1, {"s:", "gosub s", "lay mines on", "return"});

@@ -56,7 +56,7 @@ std::string describe(const Unit& u) {
 std::string run(const Scenario& s, bool literal) {
     TestBattle t(7);
     Battle& b = t.battle;
-    b.literalPath = literal;
+    b.chooseCycle(literal ? CycleKind::Literal : CycleKind::Prepared);
     b.settings.mode3D = false;
     b.settings.debugOn = s.debugOn;
     b.settings.markedUnit = static_cast<int16_t>(s.markedUnit);
