@@ -49,7 +49,7 @@ int runBattle(const Args& args) {
     outputs.json = line->last("--json");
     const std::filesystem::path home = programDirectory(line->last("--home"));
 
-    std::optional<GameFiles> files = readGameFiles(home);
+    std::optional<GameFiles> files = gameFilesOrReport(home);
     if (!files) return 1;
     std::optional<SetupSettings> setup = commandSettings(*files, *sets);
     if (!setup) return usage();

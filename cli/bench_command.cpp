@@ -83,7 +83,7 @@ double peakMegabytes() {
 double perSecond(double amount, double seconds) { return seconds > 0.0 ? amount / seconds : 0.0; }
 
 std::optional<Workload> loadWorkload(const std::filesystem::path& home) {
-    std::optional<GameFiles> files = readGameFiles(home);
+    std::optional<GameFiles> files = gameFilesOrReport(home);
     if (!files) return std::nullopt;
     std::optional<SetupSettings> setup =
         commandSettings(*files, {{"clickLimit", "5000"}, {"tournamentOptions", "1"}});

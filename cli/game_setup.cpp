@@ -10,23 +10,13 @@
 
 namespace zentrik::cli {
 
-std::optional<GameFiles> readGameFiles(const std::filesystem::path& home) {
-    Loaded<ParameterFile> blob = readParameterFile(home / kParameterFile);
-    if (!blob) {
-        std::cerr << blob.error().text() << '\n';
+std::optional<GameFiles> gameFilesOrReport(const std::filesystem::path& home) {
+    Loaded<GameFiles> files = readGameFiles(home);
+    if (!files) {
+        std::cerr << files.error().text() << '\n';
         return std::nullopt;
     }
-    Loaded<LoadList> loadList = readLoadList(home / kLoadListFile);
-    if (!loadList) {
-        std::cerr << loadList.error().text() << '\n';
-        return std::nullopt;
-    }
-    Loaded<std::vector<MapListEntry>> mapList = readMapList(home / kMapListFile);
-    if (!mapList) {
-        std::cerr << mapList.error().text() << '\n';
-        return std::nullopt;
-    }
-    return GameFiles{home, std::move(*blob), std::move(*loadList), std::move(*mapList)};
+    return std::move(*files);
 }
 
 void settingMessage(const std::string& message) { std::cerr << message << '\n'; }

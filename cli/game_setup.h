@@ -10,9 +10,7 @@
 #include <vector>
 
 #include "command_line.h"
-#include "data/load_list.h"
-#include "data/map_list.h"
-#include "data/parameter_file.h"
+#include "data/game_files.h"
 #include "data/setup_settings.h"
 
 namespace zentrik {
@@ -21,16 +19,9 @@ class Battle;
 
 namespace zentrik::cli {
 
-struct GameFiles {
-    std::filesystem::path home;
-    ParameterFile blob;
-    LoadList loadList;
-    std::vector<MapListEntry> mapList;
-};
-
-// blob.dat, loadlist.dat and bfield.dat of `home`; a file that cannot be read
-// is reported on stderr and gives nothing.
-std::optional<GameFiles> readGameFiles(const std::filesystem::path& home);
+// The game files of `home` (see readGameFiles); a file that cannot be read is
+// reported on stderr and gives nothing.
+std::optional<GameFiles> gameFilesOrReport(const std::filesystem::path& home);
 
 // Corrections of the settings' entry rules go to stderr.
 void settingMessage(const std::string& message);

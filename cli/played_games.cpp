@@ -10,7 +10,7 @@ namespace zentrik::cli {
 std::unique_ptr<PlayedGames> setUpPlayedGames(const std::filesystem::path& home, const SettingPairs& sets,
                                              const std::vector<std::string>& titles, int& status) {
     status = 1;
-    std::optional<GameFiles> files = readGameFiles(home);
+    std::optional<GameFiles> files = gameFilesOrReport(home);
     if (!files) return nullptr;
     status = 2;
     std::optional<SetupSettings> setup = commandSettings(*files, sets);

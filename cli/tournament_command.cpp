@@ -30,7 +30,7 @@ int runTournamentCommand(const Args& args) {
         options.groupSize = *g;
     }
     const std::filesystem::path home = programDirectory(line->last("--home"));
-    std::optional<GameFiles> files = readGameFiles(home);
+    std::optional<GameFiles> files = gameFilesOrReport(home);
     if (!files) return 1;
     std::optional<SetupSettings> setup = commandSettings(*files, *sets);
     if (!setup) return usage();

@@ -12,12 +12,6 @@ namespace zentrik::fuzz {
 
 namespace {
 
-template <typename T>
-T loaded(Loaded<T> value) {
-    if (!value) throw std::runtime_error(value.error().text());
-    return std::move(*value);
-}
-
 // Writes down every call through which a battle reaches the player. Password
 // prompts are answered alternately, so both a granted and a refused debug
 // session happen.
@@ -68,12 +62,13 @@ std::filesystem::path shippedGameDirectory() {
     std::error_code ec;
     const std::filesystem::path exe = std::filesystem::read_symlink("/proc/self/exe", ec).parent_path();
     if (!ec && std::filesystem::exists(exe / kParameterFile)) return exe;
-    return std::filesystem::path(__FILE__).parent_path().parent_path().parent_path() / "game";
+    return ZENTRIK_GAME_DIR;
 }
 
-GameDirectory readGameDirectory(const std::filesystem::path& home) {
-    return {home, loaded(readParameterFile(home / kParameterFile)), loaded(readLoadList(home / kLoadListFile)),
-            loaded(readMapList(home / kMapListFile))};
+GameFiles readGameDirectory(const std::filesystem::path& home) {
+    Loaded<GameFiles> files = readGameFiles(home);
+    if (!files) throw std::runtime_error(files.error().text());
+    return std::move(*files);
 }
 
 std::string BattleOutputs::firstDifference(const BattleOutputs& o) const {
@@ -86,7 +81,7 @@ std::string BattleOutputs::firstDifference(const BattleOutputs& o) const {
     return "";
 }
 
-BattleOutputs runGeneratedBattle(const GameDirectory& game, const GeneratedBattle& g) {
+BattleOutputs runGeneratedBattle(const GameFiles& game, const GeneratedBattle& g) {
     RecordingHost host;
     Battle b(game.blob.params, host, game.home, g.seed);
     SetupSettings setup = commandLineSettings(game.blob, [](const std::string&) {});
