@@ -55,8 +55,7 @@ int runBattle(const Args& args) {
     if (!setup) return usage();
 
     CliHost host(line->last("--password"));
-    Battle battle(files->blob.params, host, home, outputs.seed);
-    setUpBattle(battle, *setup, *files);
+    Battle battle(files->blob.params, host, home, battleSetup(*setup, *files), outputs.seed);
     battle.literalPath = line->has("--literal");  // every statement prepared and matched afresh
     if (mapTitle) {
         battle.map.mapTitle = *mapTitle;

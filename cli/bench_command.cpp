@@ -119,10 +119,10 @@ std::optional<Figures> benchBattle(const Workload& w, bool literal, const std::f
     const auto [cpu0, system0] = cpuNow();
     const double wall0 = wallNow();
     CliHost host;
-    Battle battle(w.files.blob.params, host, w.files.home, kSeed);
-    setUpBattle(battle, w.setup, w.files);
-    battle.literalPath = literal;
-    battle.map = w.benchMap;
+    BattleSetup setup = battleSetup(w.setup, w.files);
+    setup.literalPath = literal;
+    setup.map = w.benchMap;
+    Battle battle(w.files.blob.params, host, w.files.home, setup, kSeed);
     for (std::size_t i = 0; i < w.programs.size(); ++i) battle.roster.rosterFile[i] = w.programs[i];
     battle.roster.unitCount = static_cast<int>(w.programs.size());
     battle.scriptPath = script;
@@ -151,9 +151,9 @@ std::optional<Figures> league(const Workload& w, bool literal, int jobs, int sha
     const auto [cpu0, system0] = cpuNow();
     const double wall0 = wallNow();
     CliHost host;
-    Battle model(w.files.blob.params, host, w.files.home);
-    setUpBattle(model, w.setup, w.files);
-    model.literalPath = literal;
+    BattleSetup setup = battleSetup(w.setup, w.files);
+    setup.literalPath = literal;
+    const Battle model(w.files.blob.params, host, w.files.home, setup);
     std::vector<AiProgram> programs;
     Battle loader(w.files.blob.params, host, w.files.home);
     if (!loadLeaguePrograms(loader, w.programs, programs)) return std::nullopt;

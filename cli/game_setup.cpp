@@ -70,13 +70,15 @@ std::optional<SetupSettings> commandSettings(const GameFiles& files, const Setti
     return setup;
 }
 
-void setUpBattle(Battle& battle, const SetupSettings& setup, const GameFiles& files) {
-    battle.settings = setup.capture();
-    battle.tournamentBoxTicked = battle.settings.tournamentOptions;
+BattleSetup battleSetup(const SetupSettings& setup, const GameFiles& files) {
+    BattleSetup s;
+    s.settings = setup.capture();
+    s.tournamentBoxTicked = s.settings.tournamentOptions;
     // The runner starts battles as the start button of the 3D mode does.
-    battle.settings.mode3D = true;
-    battle.map = startupMapSelection(files.loadList);
-    battle.roster.markedUnit = battle.settings.markedUnit;
+    s.settings.mode3D = true;
+    s.map = startupMapSelection(files.loadList);
+    s.roster.markedUnit = s.settings.markedUnit;
+    return s;
 }
 
 bool battleCanEnd(const Battle& battle) {

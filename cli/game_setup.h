@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "command_line.h"
+#include "core/battle_setup.h"
 #include "data/game_files.h"
 #include "data/setup_settings.h"
 
@@ -31,9 +32,9 @@ void settingMessage(const std::string& message);
 // reported on stderr and gives nothing.
 std::optional<SetupSettings> commandSettings(const GameFiles& files, const SettingPairs& sets);
 
-// Captures the settings into the battle, which starts on the map the game
-// starts with; the roster is left to the caller.
-void setUpBattle(Battle& battle, const SetupSettings& setup, const GameFiles& files);
+// The set-up of a battle of the captured settings, on the map the game starts
+// with; the roster is left to the caller.
+BattleSetup battleSetup(const SetupSettings& setup, const GameFiles& files);
 
 // False, with the reason on stderr, when nothing could end the battle set up in `battle`.
 bool battleCanEnd(const Battle& battle);

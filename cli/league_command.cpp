@@ -62,8 +62,7 @@ int runLeague(const Args& args) {
     if (!setup) return usage();
 
     CliHost host;
-    Battle model(files->blob.params, host, home);
-    setUpBattle(model, *setup, *files);
+    Battle model(files->blob.params, host, home, battleSetup(*setup, *files));
     if (!battleCanEnd(model)) return 1;
     LeaguePlay play{model, {}, {}, {}, jobs, {}, {}};
     std::vector<std::string> titles = line->all("--map");

@@ -16,8 +16,8 @@ std::unique_ptr<PlayedGames> setUpPlayedGames(const std::filesystem::path& home,
     std::optional<SetupSettings> setup = commandSettings(*files, sets);
     if (!setup) return nullptr;
     auto played = std::make_unique<PlayedGames>(PlayedGames{std::move(*files), CliHost{}, nullptr, {}});
-    played->model = std::make_unique<Battle>(played->files.blob.params, played->host, home);
-    setUpBattle(*played->model, *setup, played->files);
+    played->model =
+        std::make_unique<Battle>(played->files.blob.params, played->host, home, battleSetup(*setup, played->files));
     if (titles.empty()) played->maps.push_back(played->model->map);
     for (const std::string& title : titles) {
         MapSelection map = played->model->map;

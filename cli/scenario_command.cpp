@@ -41,8 +41,7 @@ int runScenario(const Args& args) {
     findScenarioFiles(roster, map, files->mapList, home);
 
     CliHost host;
-    Battle battle(files->blob.params, host, home, outputs.seed);
-    setUpBattle(battle, *setup, *files);
+    Battle battle(files->blob.params, host, home, battleSetup(*setup, *files), outputs.seed);
     battle.roster.rosterFile = roster.rosterFile;
     battle.roster.unitCount = roster.unitCount;
     battle.map = map;

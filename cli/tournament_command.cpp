@@ -36,8 +36,7 @@ int runTournamentCommand(const Args& args) {
     if (!setup) return usage();
 
     CliHost host;
-    Battle lead(files->blob.params, host, home, options.seed);
-    setUpBattle(lead, *setup, *files);
+    Battle lead(files->blob.params, host, home, battleSetup(*setup, *files), options.seed);
     if (const std::optional<std::string> title = line->last("--map"); title && !chooseListedMap(lead.map, *title, *files)) {
         std::cerr << "No map titled \"" << *title << "\" in " << kMapListFile << '\n';
         return usage();

@@ -14,14 +14,12 @@
 #include <vector>
 
 #include "core/arena.h"
-#include "core/battle_settings.h"
+#include "core/battle_setup.h"
 #include "core/game_parameters.h"
 #include "core/host.h"
 #include "core/random.h"
 #include "core/turn_state.h"
 #include "core/unit.h"
-#include "data/map_selection.h"
-#include "data/roster.h"
 #include "language/ai_program.h"
 #include "language/debug_output.h"
 #include "language/prepared_program.h"
@@ -35,10 +33,6 @@ struct HiveRow {
     std::array<std::string, kUnitVariableCount + 1> values{};  // 1..36
 };
 
-// Where the battle script goes. Battles run side by side keep theirs in memory
-// for their runner to write out in order, or write none when nobody replays them.
-enum class ScriptTarget { File, Memory, None };
-
 // One listed unit of the results table, in listing order.
 struct UnitResult {
     int unit = 0;
@@ -49,10 +43,19 @@ struct UnitResult {
 // The click label of a battle that has not had its first click.
 inline constexpr const char* kFirstClickLabel = "Click:  0     ";
 
-class Battle {
+// A battle's set-up is its own from the start: the settings, roster and map
+// it plays with, which it may change as it runs (a map that cannot be read
+// becomes the default arena).
+class Battle : public BattleSetup {
 public:
+    Battle(const GameParameters& params, Host& host, std::filesystem::path home, const BattleSetup& setup,
+           std::optional<uint64_t> seed = std::nullopt);
+    // A battle of the default set-up, for its caller to set up field by field.
     Battle(const GameParameters& params, Host& host, std::filesystem::path home,
            std::optional<uint64_t> seed = std::nullopt);
+
+    BattleSetup& setup() { return *this; }
+    const BattleSetup& setup() const { return *this; }
 
     // ---- the world ----
     const GameParameters& params;
@@ -64,9 +67,6 @@ public:
     std::array<AiProgram, kMaxUnits + 1> programs{};
     std::array<HiveRow, kMaxUnits + 1> hive{};  // rows 1..10
     Arena arena;
-    BattleSettings settings;
-    Roster roster;
-    MapSelection map;
 
     // ---- battle-wide counters ----
     int16_t battleMode = 0;  // 1 while a battle runs
@@ -84,11 +84,7 @@ public:
     bool multipleRun = false;
     int16_t battlesBeforeInRun = 0;  // a later battle of a multiple-battle run counts on from here
     bool tournamentRunning = false;
-    bool tournamentBoxTicked = true;  // "Use Tournament Battle Settings" on the screen
     bool redo = true;                 // programs must be loaded again
-    // Runs every statement the long way, each line prepared and matched afresh
-    // as the game describes it: the reference the fast cycle must equal.
-    bool literalPath = false;
     uint64_t statementCount = 0;  // statements executed, for the benchmark
     std::string clickLabel = kFirstClickLabel;
     std::string titleText;      // written through setTitle only
@@ -102,8 +98,6 @@ public:
     DebugOutput debugOutput;
     DebugPanel debugPanel;
     ScriptWriter script;
-    std::optional<std::filesystem::path> scriptPath;  // default: home / "3DBattle.dat"
-    ScriptTarget scriptTarget = ScriptTarget::File;
     // Files of this battle (its script, the last battle's copy) that could not be written, each with why.
     std::vector<std::string> writeFailures;
     std::string settingsTable;

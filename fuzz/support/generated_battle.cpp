@@ -82,21 +82,22 @@ std::string BattleOutputs::firstDifference(const BattleOutputs& o) const {
 }
 
 BattleOutputs runGeneratedBattle(const GameFiles& game, const GeneratedBattle& g) {
+    SetupSettings settings = commandLineSettings(game.blob, [](const std::string&) {});
+    settings.set("clickLimit", std::to_string(g.clickLimit));
+    settings.set("markedUnit", std::to_string(g.markedUnit));
+    settings.set("tournamentOptions", "1");
+    BattleSetup setup;
+    setup.settings = settings.capture();
+    setup.settings.mode3D = true;
+    setup.tournamentBoxTicked = true;
+    setup.map = startupMapSelection(game.loadList);
+    setup.map.mapTitle = g.mapTitle;
+    selectMap(setup.map, game.mapList);
+    setup.roster.markedUnit = setup.settings.markedUnit;
+    setup.literalPath = g.literal;
+    setup.scriptTarget = ScriptTarget::Memory;
     RecordingHost host;
-    Battle b(game.blob.params, host, game.home, g.seed);
-    SetupSettings setup = commandLineSettings(game.blob, [](const std::string&) {});
-    setup.set("clickLimit", std::to_string(g.clickLimit));
-    setup.set("markedUnit", std::to_string(g.markedUnit));
-    setup.set("tournamentOptions", "1");
-    b.settings = setup.capture();
-    b.settings.mode3D = true;
-    b.tournamentBoxTicked = true;
-    b.map = startupMapSelection(game.loadList);
-    b.map.mapTitle = g.mapTitle;
-    selectMap(b.map, game.mapList);
-    b.roster.markedUnit = b.settings.markedUnit;
-    b.literalPath = g.literal;
-    b.scriptTarget = ScriptTarget::Memory;
+    Battle b(game.blob.params, host, game.home, setup, g.seed);
 
     // The programs are put in place as a load would leave them, so no file is read.
     const std::size_t count = std::min<std::size_t>(g.programs.size(), kMaxUnits);

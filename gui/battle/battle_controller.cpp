@@ -112,10 +112,7 @@ void BattleController::prepareScreen() {
 StartOutcome BattleController::start(bool tournamentBoxTicked) {
     if (running_) return StartOutcome::Refused;
     Battle& lead = *session_.battle;
-    lead.settings = session_.settings.capture();
-    lead.roster = session_.roster;
-    lead.map = session_.map;
-    lead.tournamentBoxTicked = tournamentBoxTicked;
+    lead.setup() = session_.battleSetup(tournamentBoxTicked);
     lead.quitRequested = false;
     // A run of several battles (2D only: the 3D mode holds the number at 1)
     // plays them one after the other on this screen, then shows the run's table.
@@ -362,9 +359,8 @@ namespace zentrik::gui {
 void BattleController::tournament(int groupSize, const std::function<void(const QString&)>& caption) {
     if (running_) return;
     Battle& lead = *session_.battle;
-    lead.settings = session_.settings.capture();
-    lead.roster = session_.roster;
-    lead.map = session_.map;
+    // The tournament ticks the box itself for its run.
+    lead.setup() = session_.battleSetup(lead.tournamentBoxTicked);
     lead.quitRequested = false;
     TournamentOptions options;
     options.groupSize = groupSize;

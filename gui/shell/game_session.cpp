@@ -48,4 +48,13 @@ void GameSession::chooseMap(const std::string& title) {
     selectMap(map, mapList);
 }
 
+BattleSetup GameSession::battleSetup(bool tournamentBoxTicked) const {
+    BattleSetup setup;
+    setup.settings = settings.capture();
+    setup.roster = roster;
+    setup.map = map;
+    setup.tournamentBoxTicked = tournamentBoxTicked;
+    return setup;
+}
+
 }  // namespace zentrik::gui
