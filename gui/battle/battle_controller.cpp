@@ -209,8 +209,7 @@ void BattleController::requestQuit() {
     quitting_ = true;
     Battle& b = battle();
     quitNarrative_ = qs(b.narrative);
-    b.quitRequested = true;
-    b.battleMode = 0;
+    b.requestQuit();
 }
 
 // The battle stopped because the program ends: its script so far becomes the last battle.
@@ -348,7 +347,7 @@ void BattleController::openFollowView() {
 void BattleController::keyPressed(int key) {
     host_.beep();
     if (key != Qt::Key_Escape || !running_) return;
-    battle().battleMode = 0;
+    battle().requestStop();
     host_.beep();
 }
 
