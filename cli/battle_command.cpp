@@ -49,14 +49,13 @@ int runBattle(const Args& args) {
     outputs.json = line->last("--json");
     const std::filesystem::path home = programDirectory(line->last("--home"));
 
-    std::optional<GameFiles> files = readGameFiles(home);
+    std::optional<GameFiles> files = gameFilesOrReport(home);
     if (!files) return 1;
     std::optional<SetupSettings> setup = commandSettings(*files, *sets);
     if (!setup) return usage();
 
     CliHost host(line->last("--password"));
-    Battle battle(files->blob.params, host, home, outputs.seed);
-    setUpBattle(battle, *setup, *files);
+    Battle battle(files->blob.params, host, home, battleSetup(*setup, *files), outputs.seed);
     battle.chooseCycle(line->has("--literal") ? CycleKind::Literal : CycleKind::Prepared);  // every statement prepared and matched afresh
     if (mapTitle) {
         battle.map.mapTitle = *mapTitle;

@@ -83,7 +83,7 @@ double peakMegabytes() {
 double perSecond(double amount, double seconds) { return seconds > 0.0 ? amount / seconds : 0.0; }
 
 std::optional<Workload> loadWorkload(const std::filesystem::path& home) {
-    std::optional<GameFiles> files = readGameFiles(home);
+    std::optional<GameFiles> files = gameFilesOrReport(home);
     if (!files) return std::nullopt;
     std::optional<SetupSettings> setup =
         commandSettings(*files, {{"clickLimit", "5000"}, {"tournamentOptions", "1"}});
@@ -119,10 +119,10 @@ std::optional<Figures> benchBattle(const Workload& w, bool literal, const std::f
     const auto [cpu0, system0] = cpuNow();
     const double wall0 = wallNow();
     CliHost host;
-    Battle battle(w.files.blob.params, host, w.files.home, kSeed);
-    setUpBattle(battle, w.setup, w.files);
-    battle.chooseCycle(literal ? CycleKind::Literal : CycleKind::Prepared);
-    battle.map = w.benchMap;
+    BattleSetup setup = battleSetup(w.setup, w.files);
+    setup.statementCycle = literal ? CycleKind::Literal : CycleKind::Prepared;
+    setup.map = w.benchMap;
+    Battle battle(w.files.blob.params, host, w.files.home, setup, kSeed);
     for (std::size_t i = 0; i < w.programs.size(); ++i) battle.roster.rosterFile[i] = w.programs[i];
     battle.roster.unitCount = static_cast<int>(w.programs.size());
     battle.scriptPath = script;
@@ -151,9 +151,9 @@ std::optional<Figures> league(const Workload& w, bool literal, int jobs, int sha
     const auto [cpu0, system0] = cpuNow();
     const double wall0 = wallNow();
     CliHost host;
-    Battle model(w.files.blob.params, host, w.files.home);
-    setUpBattle(model, w.setup, w.files);
-    model.chooseCycle(literal ? CycleKind::Literal : CycleKind::Prepared);
+    BattleSetup setup = battleSetup(w.setup, w.files);
+    setup.statementCycle = literal ? CycleKind::Literal : CycleKind::Prepared;
+    const Battle model(w.files.blob.params, host, w.files.home, setup);
     std::vector<AiProgram> programs;
     Battle loader(w.files.blob.params, host, w.files.home);
     if (!loadLeaguePrograms(loader, w.programs, programs)) return std::nullopt;

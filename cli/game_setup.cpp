@@ -10,23 +10,13 @@
 
 namespace zentrik::cli {
 
-std::optional<GameFiles> readGameFiles(const std::filesystem::path& home) {
-    Loaded<ParameterFile> blob = readParameterFile(home / kParameterFile);
-    if (!blob) {
-        std::cerr << blob.error().text() << '\n';
+std::optional<GameFiles> gameFilesOrReport(const std::filesystem::path& home) {
+    Loaded<GameFiles> files = readGameFiles(home);
+    if (!files) {
+        std::cerr << files.error().text() << '\n';
         return std::nullopt;
     }
-    Loaded<LoadList> loadList = readLoadList(home / kLoadListFile);
-    if (!loadList) {
-        std::cerr << loadList.error().text() << '\n';
-        return std::nullopt;
-    }
-    Loaded<std::vector<MapListEntry>> mapList = readMapList(home / kMapListFile);
-    if (!mapList) {
-        std::cerr << mapList.error().text() << '\n';
-        return std::nullopt;
-    }
-    return GameFiles{home, std::move(*blob), std::move(*loadList), std::move(*mapList)};
+    return std::move(*files);
 }
 
 void settingMessage(const std::string& message) { std::cerr << message << '\n'; }
@@ -80,13 +70,15 @@ std::optional<SetupSettings> commandSettings(const GameFiles& files, const Setti
     return setup;
 }
 
-void setUpBattle(Battle& battle, const SetupSettings& setup, const GameFiles& files) {
-    battle.settings = setup.capture();
-    battle.tournamentBoxTicked = battle.settings.tournamentOptions;
+BattleSetup battleSetup(const SetupSettings& setup, const GameFiles& files) {
+    BattleSetup s;
+    s.settings = setup.capture();
+    s.tournamentBoxTicked = s.settings.tournamentOptions;
     // The runner starts battles as the start button of the 3D mode does.
-    battle.settings.mode3D = true;
-    battle.map = startupMapSelection(files.loadList);
-    battle.roster.markedUnit = battle.settings.markedUnit;
+    s.settings.mode3D = true;
+    s.map = startupMapSelection(files.loadList);
+    s.roster.markedUnit = s.settings.markedUnit;
+    return s;
 }
 
 bool battleCanEnd(const Battle& battle) {

@@ -10,9 +10,8 @@
 #include <vector>
 
 #include "command_line.h"
-#include "data/load_list.h"
-#include "data/map_list.h"
-#include "data/parameter_file.h"
+#include "core/battle_setup.h"
+#include "data/game_files.h"
 #include "data/setup_settings.h"
 
 namespace zentrik {
@@ -21,16 +20,9 @@ class Battle;
 
 namespace zentrik::cli {
 
-struct GameFiles {
-    std::filesystem::path home;
-    ParameterFile blob;
-    LoadList loadList;
-    std::vector<MapListEntry> mapList;
-};
-
-// blob.dat, loadlist.dat and bfield.dat of `home`; a file that cannot be read
-// is reported on stderr and gives nothing.
-std::optional<GameFiles> readGameFiles(const std::filesystem::path& home);
+// The game files of `home` (see readGameFiles); a file that cannot be read is
+// reported on stderr and gives nothing.
+std::optional<GameFiles> gameFilesOrReport(const std::filesystem::path& home);
 
 // Corrections of the settings' entry rules go to stderr.
 void settingMessage(const std::string& message);
@@ -40,9 +32,9 @@ void settingMessage(const std::string& message);
 // reported on stderr and gives nothing.
 std::optional<SetupSettings> commandSettings(const GameFiles& files, const SettingPairs& sets);
 
-// Captures the settings into the battle, which starts on the map the game
-// starts with; the roster is left to the caller.
-void setUpBattle(Battle& battle, const SetupSettings& setup, const GameFiles& files);
+// The set-up of a battle of the captured settings, on the map the game starts
+// with; the roster is left to the caller.
+BattleSetup battleSetup(const SetupSettings& setup, const GameFiles& files);
 
 // False, with the reason on stderr, when nothing could end the battle set up in `battle`.
 bool battleCanEnd(const Battle& battle);

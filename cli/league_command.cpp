@@ -56,14 +56,13 @@ int runLeague(const Args& args) {
     spec.group = *group;
 
     const std::filesystem::path home = programDirectory(line->last("--home"));
-    std::optional<GameFiles> files = readGameFiles(home);
+    std::optional<GameFiles> files = gameFilesOrReport(home);
     if (!files) return 1;
     std::optional<SetupSettings> setup = commandSettings(*files, *sets);
     if (!setup) return usage();
 
     CliHost host;
-    Battle model(files->blob.params, host, home);
-    setUpBattle(model, *setup, *files);
+    Battle model(files->blob.params, host, home, battleSetup(*setup, *files));
     if (!battleCanEnd(model)) return 1;
     LeaguePlay play{model, {}, {}, {}, jobs, {}, {}};
     std::vector<std::string> titles = line->all("--map");

@@ -10,14 +10,14 @@ namespace zentrik::cli {
 std::unique_ptr<PlayedGames> setUpPlayedGames(const std::filesystem::path& home, const SettingPairs& sets,
                                              const std::vector<std::string>& titles, int& status) {
     status = 1;
-    std::optional<GameFiles> files = readGameFiles(home);
+    std::optional<GameFiles> files = gameFilesOrReport(home);
     if (!files) return nullptr;
     status = 2;
     std::optional<SetupSettings> setup = commandSettings(*files, sets);
     if (!setup) return nullptr;
     auto played = std::make_unique<PlayedGames>(PlayedGames{std::move(*files), CliHost{}, nullptr, {}});
-    played->model = std::make_unique<Battle>(played->files.blob.params, played->host, home);
-    setUpBattle(*played->model, *setup, played->files);
+    played->model =
+        std::make_unique<Battle>(played->files.blob.params, played->host, home, battleSetup(*setup, played->files));
     if (titles.empty()) played->maps.push_back(played->model->map);
     for (const std::string& title : titles) {
         MapSelection map = played->model->map;

@@ -23,7 +23,7 @@ int runScenario(const Args& args) {
         !operandCount(*line, {1, 1, "a scenario battle needs its scenario file", "a scenario battle plays one scenario file"}))
         return usage();
     const std::filesystem::path home = programDirectory(line->last("--home"));
-    std::optional<GameFiles> files = readGameFiles(home);
+    std::optional<GameFiles> files = gameFilesOrReport(home);
     if (!files) return 1;
     std::optional<SetupSettings> setup = commandSettings(*files, {});
     if (!setup) return 1;
@@ -41,8 +41,7 @@ int runScenario(const Args& args) {
     findScenarioFiles(roster, map, files->mapList, home);
 
     CliHost host;
-    Battle battle(files->blob.params, host, home, outputs.seed);
-    setUpBattle(battle, *setup, *files);
+    Battle battle(files->blob.params, host, home, battleSetup(*setup, *files), outputs.seed);
     battle.roster.rosterFile = roster.rosterFile;
     battle.roster.unitCount = roster.unitCount;
     battle.map = map;

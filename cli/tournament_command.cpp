@@ -30,14 +30,13 @@ int runTournamentCommand(const Args& args) {
         options.groupSize = *g;
     }
     const std::filesystem::path home = programDirectory(line->last("--home"));
-    std::optional<GameFiles> files = readGameFiles(home);
+    std::optional<GameFiles> files = gameFilesOrReport(home);
     if (!files) return 1;
     std::optional<SetupSettings> setup = commandSettings(*files, *sets);
     if (!setup) return usage();
 
     CliHost host;
-    Battle lead(files->blob.params, host, home, options.seed);
-    setUpBattle(lead, *setup, *files);
+    Battle lead(files->blob.params, host, home, battleSetup(*setup, *files), options.seed);
     if (const std::optional<std::string> title = line->last("--map"); title && !chooseListedMap(lead.map, *title, *files)) {
         std::cerr << "No map titled \"" << *title << "\" in " << kMapListFile << '\n';
         return usage();

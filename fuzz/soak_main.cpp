@@ -69,7 +69,7 @@ bool parse(int argc, char** argv, Options& o) {
 }
 
 // Battle k of the soak: its programs, arena, seed and click limit.
-GeneratedBattle soakBattle(const GameDirectory& game, uint64_t soakSeed, long k) {
+GeneratedBattle soakBattle(const zentrik::GameFiles& game, uint64_t soakSeed, long k) {
     ChoiceSource choices(soakSeed * 1000003u + static_cast<uint64_t>(k));
     GeneratedBattle b;
     const std::size_t units = 2 + choices.below(9);
@@ -131,7 +131,7 @@ int main(int argc, char** argv) {
                      "[--write K DIR]\n");
         return 2;
     }
-    const GameDirectory game = readGameDirectory(shippedGameDirectory());
+    const zentrik::GameFiles game = readGameDirectory(shippedGameDirectory());
     if (o.writeBattle >= 0) return writePrograms(soakBattle(game, o.seed, o.writeBattle), o.writeDir);
 
     soakSeedForReport = o.seed;

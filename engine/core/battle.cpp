@@ -5,8 +5,17 @@
 
 namespace zentrik {
 
+Battle::Battle(const GameParameters& p, Host& h, std::filesystem::path homeDir, const BattleSetup& setup,
+               std::optional<uint64_t> seed)
+    : BattleSetup(setup),
+      params(p),
+      host(h),
+      random(seed),
+      home(std::move(homeDir)),
+      cycle_(makeStatementCycle(setup.statementCycle)) {}
+
 Battle::Battle(const GameParameters& p, Host& h, std::filesystem::path homeDir, std::optional<uint64_t> seed)
-    : params(p), host(h), random(seed), home(std::move(homeDir)) {}
+    : Battle(p, h, std::move(homeDir), BattleSetup{}, seed) {}
 
 void Battle::appendNarrative(int unitNumber, std::string_view text) {
     narrative += clickLabel;

@@ -1,10 +1,9 @@
 #pragma once
-// The whole world of one battle and its run: the ten units and their programs,
-// the arena, the captured settings, the battle-wide counters and the outputs a
-// battle produces (narrative, debug trace, battle script). Nothing here is
-// shared with another Battle, so battles can run side by side in threads.
+// One battle: built from its set-up, it owns its world and its outputs, its
+// random generator and its way to the player (the host), and is stopped
+// through its front door. Nothing here is shared with another Battle, so
+// battles can run side by side in threads.
 
-#include <array>
 #include <cstdint>
 #include <filesystem>
 #include <memory>
@@ -12,107 +11,57 @@
 #include <span>
 #include <string>
 #include <string_view>
-#include <vector>
 
-#include "core/arena.h"
-#include "core/battle_settings.h"
+#include "core/battle_outputs.h"
+#include "core/battle_setup.h"
+#include "core/battle_world.h"
 #include "core/game_parameters.h"
 #include "core/host.h"
 #include "core/random.h"
-#include "core/turn_state.h"
-#include "core/unit.h"
-#include "data/map_selection.h"
-#include "data/roster.h"
-#include "language/ai_program.h"
-#include "language/debug_output.h"
 #include "language/statement_cycle.h"
 #include "replay/script_writer.h"
 
 namespace zentrik {
 
-// One row of shared variables h1..hz, owned by every unit whose IFF code is its key.
-struct HiveRow {
-    std::string key;
-    std::array<std::string, kUnitVariableCount + 1> values{};  // 1..36
-};
-
-// Where the battle script goes. Battles run side by side keep theirs in memory
-// for their runner to write out in order, or write none when nobody replays them.
-enum class ScriptTarget { File, Memory, None };
-
-// One listed unit of the results table, in listing order.
-struct UnitResult {
-    int unit = 0;
-    int place = 0;  // 1 for first place; equal scores share a place
-    long long teamScore = 0;
-};
-
-// The click label of a battle that has not had its first click.
-inline constexpr const char* kFirstClickLabel = "Click:  0     ";
-
-class Battle {
+// One battle in three parts: its set-up (its own from the start: the
+// settings, roster and map it plays with, which it may change as it runs, as
+// when a map that cannot be read becomes the default arena), its world and
+// its outputs.
+class Battle : public BattleSetup, public BattleWorld, public BattleOutputs {
 public:
+    Battle(const GameParameters& params, Host& host, std::filesystem::path home, const BattleSetup& setup,
+           std::optional<uint64_t> seed = std::nullopt);
+    // A battle of the default set-up, for its caller to set up field by field.
     Battle(const GameParameters& params, Host& host, std::filesystem::path home,
            std::optional<uint64_t> seed = std::nullopt);
 
-    // ---- the world ----
+    BattleSetup& setup() { return *this; }
+    const BattleSetup& setup() const { return *this; }
+
+    // ---- what connects the battle to its surroundings ----
     const GameParameters& params;
     Host& host;
     Random random;
     std::filesystem::path home;  // the program directory
 
-    std::array<Unit, kMaxUnits + 1> units{};  // 1..10
-    std::array<AiProgram, kMaxUnits + 1> programs{};
-    std::array<HiveRow, kMaxUnits + 1> hive{};  // rows 1..10
-    Arena arena;
-    BattleSettings settings;
-    Roster roster;
-    MapSelection map;
+    // Stops the battle after the step it is in, as the Escape key does. Call
+    // it from the thread the battle runs on; the desktop game runs its battle on
+    // the user interface's thread and serves the player's events between
+    // steps, so a button's or a key's handler runs between two steps.
+    void requestStop() { battleMode = 0; }
+    // The program is ending: stops the battle as requestStop does, and the
+    // start command reports the battle as quit.
+    void requestQuit() {
+        quitRequested = true;
+        requestStop();
+    }
 
-    // ---- battle-wide counters ----
-    int16_t battleMode = 0;  // 1 while a battle runs
-    int16_t unitCount = 0;
-    int16_t currentUnit = 0;
-    int32_t clickCount = 0;
-    int16_t battleNumber = 0;
-    int16_t count = 0;  // clicks since a unit last tried to move
-    int16_t aliveCount = 0;
-    std::array<int32_t, kMaxUnits + 1> runTotals{};
-    std::vector<std::string> winners = std::vector<std::string>(1);  // 1-based
-    int nextWinner = 1;
-    bool statsOn = false;
-    bool quitRequested = false;  // the user asked to quit while a battle runs
-    bool multipleRun = false;
-    int16_t battlesBeforeInRun = 0;  // a later battle of a multiple-battle run counts on from here
-    bool tournamentRunning = false;
-    bool tournamentBoxTicked = true;  // "Use Tournament Battle Settings" on the screen
-    bool redo = true;                 // programs must be loaded again
-    uint64_t statementCount = 0;  // statements executed, for the benchmark
-    std::string clickLabel = kFirstClickLabel;
-    std::string titleText;      // written through setTitle only
-    uint32_t titleChanges = 0;  // how often setTitle has changed it
-    std::string summaryCaption;
-    int cscanMode = 0;
-    int cscanHit = 0;
-
-    // ---- outputs ----
-    std::string narrative;
-    DebugOutput debugOutput;
-    DebugPanel debugPanel;
-    ScriptWriter script;
-    std::optional<std::filesystem::path> scriptPath;  // default: home / "3DBattle.dat"
-    ScriptTarget scriptTarget = ScriptTarget::File;
-    // Files of this battle (its script, the last battle's copy) that could not be written, each with why.
-    std::vector<std::string> writeFailures;
-    std::string settingsTable;
-    std::vector<UnitResult> results;  // filled when the battle ends
-
-    // ---- the turn of currentUnit ----
-    TurnState turn;
     StatementCycle& cycle() { return *cycle_; }
-    // Picks how statements are fetched and dispatched, before the battle runs;
-    // the prepared cycle unless the literal one is asked for.
-    void chooseCycle(CycleKind kind) { cycle_ = makeStatementCycle(kind); }
+    // Picks how statements are fetched and dispatched, before the battle runs.
+    void chooseCycle(CycleKind kind) {
+        statementCycle = kind;
+        cycle_ = makeStatementCycle(kind);
+    }
     CycleKind cycleKind() const { return cycle_->kind(); }
 
     Unit& cur() { return units[static_cast<std::size_t>(currentUnit)]; }
@@ -149,7 +98,7 @@ public:
     void showWindowTitle();
 
 private:
-    std::unique_ptr<StatementCycle> cycle_ = makeStatementCycle(CycleKind::Prepared);
+    std::unique_ptr<StatementCycle> cycle_;
 
     // The window title as last made, what it was made from, and the change of
     // the window's title it was last compared with.

@@ -7,14 +7,7 @@
 namespace zentrik {
 
 std::unique_ptr<Battle> battleLike(const Battle& model, Host& host, std::optional<uint64_t> seed) {
-    auto b = std::make_unique<Battle>(model.params, host, model.home, seed);
-    b->settings = model.settings;
-    b->roster = model.roster;
-    b->map = model.map;
-    b->tournamentBoxTicked = model.tournamentBoxTicked;
-    b->chooseCycle(model.cycleKind());
-    b->scriptPath = model.scriptPath;
-    b->scriptTarget = model.scriptTarget;
+    auto b = std::make_unique<Battle>(model.params, host, model.home, model.setup(), seed);
     if (!model.redo) {
         b->programs = model.programs;
         b->redo = false;

@@ -11,8 +11,7 @@ namespace zentrik {
 class Battle;
 class Host;
 
-// A new battle set up as `model` is: settings, roster, armies, map, the
-// tournament box, the script path and target, and the programs when the model
+// A new battle built from `model`'s set-up, with the programs when the model
 // holds them loaded (otherwise the battle loads its own).
 std::unique_ptr<Battle> battleLike(const Battle& model, Host& host, std::optional<uint64_t> seed);
 

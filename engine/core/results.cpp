@@ -114,7 +114,7 @@ void cancelBattle(Battle& b) {
     b.settings.battlesRequested = 1;
     b.multipleRun = false;
     b.settings.tournamentOptions = false;
-    b.battleMode = 0;
+    b.requestStop();
     b.appendNarrativeLine(b.clickLabel + " Battle Terminated by User!");
     b.summaryCaption = "Terminating Battle...  Please Wait.";
 }

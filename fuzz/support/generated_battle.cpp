@@ -12,12 +12,6 @@ namespace zentrik::fuzz {
 
 namespace {
 
-template <typename T>
-T loaded(Loaded<T> value) {
-    if (!value) throw std::runtime_error(value.error().text());
-    return std::move(*value);
-}
-
 // Writes down every call through which a battle reaches the player. Password
 // prompts are answered alternately, so both a granted and a refused debug
 // session happen.
@@ -68,12 +62,13 @@ std::filesystem::path shippedGameDirectory() {
     std::error_code ec;
     const std::filesystem::path exe = std::filesystem::read_symlink("/proc/self/exe", ec).parent_path();
     if (!ec && std::filesystem::exists(exe / kParameterFile)) return exe;
-    return std::filesystem::path(__FILE__).parent_path().parent_path().parent_path() / "game";
+    return ZENTRIK_GAME_DIR;
 }
 
-GameDirectory readGameDirectory(const std::filesystem::path& home) {
-    return {home, loaded(readParameterFile(home / kParameterFile)), loaded(readLoadList(home / kLoadListFile)),
-            loaded(readMapList(home / kMapListFile))};
+GameFiles readGameDirectory(const std::filesystem::path& home) {
+    Loaded<GameFiles> files = readGameFiles(home);
+    if (!files) throw std::runtime_error(files.error().text());
+    return std::move(*files);
 }
 
 std::string BattleOutputs::firstDifference(const BattleOutputs& o) const {
@@ -86,22 +81,23 @@ std::string BattleOutputs::firstDifference(const BattleOutputs& o) const {
     return "";
 }
 
-BattleOutputs runGeneratedBattle(const GameDirectory& game, const GeneratedBattle& g) {
+BattleOutputs runGeneratedBattle(const GameFiles& game, const GeneratedBattle& g) {
+    SetupSettings settings = commandLineSettings(game.blob, [](const std::string&) {});
+    settings.set("clickLimit", std::to_string(g.clickLimit));
+    settings.set("markedUnit", std::to_string(g.markedUnit));
+    settings.set("tournamentOptions", "1");
+    BattleSetup setup;
+    setup.settings = settings.capture();
+    setup.settings.mode3D = true;
+    setup.tournamentBoxTicked = true;
+    setup.map = startupMapSelection(game.loadList);
+    setup.map.mapTitle = g.mapTitle;
+    selectMap(setup.map, game.mapList);
+    setup.roster.markedUnit = setup.settings.markedUnit;
+    setup.statementCycle = g.literal ? CycleKind::Literal : CycleKind::Prepared;
+    setup.scriptTarget = ScriptTarget::Memory;
     RecordingHost host;
-    Battle b(game.blob.params, host, game.home, g.seed);
-    SetupSettings setup = commandLineSettings(game.blob, [](const std::string&) {});
-    setup.set("clickLimit", std::to_string(g.clickLimit));
-    setup.set("markedUnit", std::to_string(g.markedUnit));
-    setup.set("tournamentOptions", "1");
-    b.settings = setup.capture();
-    b.settings.mode3D = true;
-    b.tournamentBoxTicked = true;
-    b.map = startupMapSelection(game.loadList);
-    b.map.mapTitle = g.mapTitle;
-    selectMap(b.map, game.mapList);
-    b.roster.markedUnit = b.settings.markedUnit;
-    b.chooseCycle(g.literal ? CycleKind::Literal : CycleKind::Prepared);
-    b.scriptTarget = ScriptTarget::Memory;
+    Battle b(game.blob.params, host, game.home, setup, g.seed);
 
     // The programs are put in place as a load would leave them, so no file is read.
     const std::size_t count = std::min<std::size_t>(g.programs.size(), kMaxUnits);

@@ -10,21 +10,12 @@
 #include <vector>
 
 #include "core/battle_driver.h"
-#include "data/load_list.h"
-#include "data/map_list.h"
-#include "data/parameter_file.h"
+#include "data/game_files.h"
 
 namespace zentrik::fuzz {
 
-// The game files a battle reads from the program directory, read once.
-struct GameDirectory {
-    std::filesystem::path home;
-    ParameterFile blob;
-    LoadList loadList;
-    std::vector<MapListEntry> mapList;
-};
-// Throws std::runtime_error when a file is missing or broken.
-GameDirectory readGameDirectory(const std::filesystem::path& home);
+// The game files of `home`; throws std::runtime_error when one is missing or broken.
+GameFiles readGameDirectory(const std::filesystem::path& home);
 // The program directory the fuzzers and the soak play in: $ZENTRIK_HOME when
 // set, else the executable's directory when the build copied the game files
 // there, else the shipped game/ folder of the source tree.
@@ -58,7 +49,7 @@ struct BattleOutputs {
     std::string firstDifference(const BattleOutputs& o) const;
 };
 
-BattleOutputs runGeneratedBattle(const GameDirectory& game, const GeneratedBattle& battle);
+BattleOutputs runGeneratedBattle(const GameFiles& game, const GeneratedBattle& battle);
 
 // The program as a player would save it, for replaying a failure with zentrik-cli.
 std::string programText(const std::vector<std::string>& lines);

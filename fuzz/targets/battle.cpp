@@ -13,8 +13,8 @@
 
 namespace {
 
-const zentrik::fuzz::GameDirectory& game() {
-    static const zentrik::fuzz::GameDirectory g =
+const zentrik::GameFiles& game() {
+    static const zentrik::GameFiles g =
         zentrik::fuzz::readGameDirectory(zentrik::fuzz::shippedGameDirectory());
     return g;
 }

@@ -112,10 +112,7 @@ void BattleController::prepareScreen() {
 StartOutcome BattleController::start(bool tournamentBoxTicked) {
     if (running_) return StartOutcome::Refused;
     Battle& lead = *session_.battle;
-    lead.settings = session_.settings.capture();
-    lead.roster = session_.roster;
-    lead.map = session_.map;
-    lead.tournamentBoxTicked = tournamentBoxTicked;
+    lead.setup() = session_.battleSetup(tournamentBoxTicked);
     lead.quitRequested = false;
     // A run of several battles (2D only: the 3D mode holds the number at 1)
     // plays them one after the other on this screen, then shows the run's table.
@@ -212,8 +209,7 @@ void BattleController::requestQuit() {
     quitting_ = true;
     Battle& b = battle();
     quitNarrative_ = qs(b.narrative);
-    b.quitRequested = true;
-    b.battleMode = 0;
+    b.requestQuit();
 }
 
 // The battle stopped because the program ends: its script so far becomes the last battle.
@@ -351,7 +347,7 @@ void BattleController::openFollowView() {
 void BattleController::keyPressed(int key) {
     host_.beep();
     if (key != Qt::Key_Escape || !running_) return;
-    battle().battleMode = 0;
+    battle().requestStop();
     host_.beep();
 }
 
@@ -362,9 +358,8 @@ namespace zentrik::gui {
 void BattleController::tournament(int groupSize, const std::function<void(const QString&)>& caption) {
     if (running_) return;
     Battle& lead = *session_.battle;
-    lead.settings = session_.settings.capture();
-    lead.roster = session_.roster;
-    lead.map = session_.map;
+    // The tournament ticks the box itself for its run.
+    lead.setup() = session_.battleSetup(lead.tournamentBoxTicked);
     lead.quitRequested = false;
     TournamentOptions options;
     options.groupSize = groupSize;

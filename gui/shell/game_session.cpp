@@ -1,7 +1,7 @@
 #include "shell/game_session.h"
 
 #include "data/ai_file_list.h"
-#include "data/parameter_file.h"
+#include "data/game_files.h"
 #include "data/startup_settings.h"
 #include "data/text_file.h"
 #include "data/znk_config.h"
@@ -24,20 +24,16 @@ void GameSession::saveSettings() const { writeFileAtomically(home / kStoredSetti
 
 std::optional<std::string> GameSession::readStartupFiles() {
     const std::string stored = storedSettings();
-    Loaded<LoadList> list = readLoadList(home / kLoadListFile);
-    if (!list) return list.error().text();
-    loadList = *list;
+    Loaded<GameFiles> files = readGameFiles(home);
+    if (!files) return files.error().text();
+    loadList = files->loadList;
     musicFile = loadList.titleMusic;
     map = startupMapSelection(loadList);
-    Loaded<ParameterFile> blob = readParameterFile(home / kParameterFile);
-    if (!blob) return blob.error().text();
-    params = blob->params;
-    settings = startupSettings(stored, *blob, [this](const std::string& text) {
+    params = files->blob.params;
+    settings = startupSettings(stored, files->blob, [this](const std::string& text) {
         if (inform) inform(text);
     });
-    Loaded<std::vector<MapListEntry>> maps = readMapList(home / kMapListFile);
-    if (!maps) return maps.error().text();
-    mapList = *maps;
+    mapList = files->mapList;
     roster.mark(settings.numeric("markedUnit")->value());
     return std::nullopt;
 }
@@ -50,6 +46,15 @@ void GameSession::refreshAiFiles() {
 void GameSession::chooseMap(const std::string& title) {
     map.mapTitle = title;
     selectMap(map, mapList);
+}
+
+BattleSetup GameSession::battleSetup(bool tournamentBoxTicked) const {
+    BattleSetup setup;
+    setup.settings = settings.capture();
+    setup.roster = roster;
+    setup.map = map;
+    setup.tournamentBoxTicked = tournamentBoxTicked;
+    return setup;
 }
 
 }  // namespace zentrik::gui

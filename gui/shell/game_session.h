@@ -48,6 +48,11 @@ public:
     // Chooses `title` of the map list (an empty title is the default arena).
     void chooseMap(const std::string& title);
 
+    // What the start command hands to the battle: the settings captured from
+    // the setup screen, the roster, the map and the "Use Tournament Battle
+    // Settings" box.
+    BattleSetup battleSetup(bool tournamentBoxTicked) const;
+
     const std::filesystem::path home;
     GameParameters params;
     SetupSettings settings;
