@@ -28,6 +28,7 @@
 #include "replay/script_writer.h"
 
 namespace zentrik {
+class BattleDebugger;
 
 // One row of shared variables h1..hz, owned by every unit whose IFF code is its key.
 struct HiveRow {
@@ -90,6 +91,9 @@ public:
     // as the game describes it: the reference the fast cycle must equal.
     bool literalPath = false;
     uint64_t statementCount = 0;  // statements executed, for the benchmark
+    // The debugger watching this battle, if any; it sees each statement, turn
+    // and click go by and may hold the battle still between them.
+    BattleDebugger* debugger = nullptr;
     std::string clickLabel = kFirstClickLabel;
     std::string titleText;      // written through setTitle only
     uint32_t titleChanges = 0;  // how often setTitle has changed it

@@ -41,7 +41,8 @@ double arithmetic(char op, double a, double c) {
 
 bool isMathOperator(const std::string& word) { return word == "+" || word == "-" || word == "*" || word == "/"; }
 
-// Comparison operators of "if value"; any other text never holds.
+}  // namespace
+
 bool compareValues(std::string_view op, double a, double c) {
     if (op == ">") return a > c;
     if (op == "<") return a < c;
@@ -51,8 +52,6 @@ bool compareValues(std::string_view op, double a, double c) {
     if (op == "<=" || op == "=<") return a <= c;
     return false;
 }
-
-}  // namespace
 
 void mathStatement(Battle& b) {
     TurnState& t = b.turn;

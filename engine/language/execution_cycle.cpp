@@ -6,6 +6,7 @@
 #include "core/battle.h"
 #include "core/death.h"
 #include "core/text_util.h"
+#include "language/battle_debugger.h"
 #include "language/command_set.h"
 #include "language/prepared_fetch.h"
 #include "language/statement_words.h"
@@ -271,6 +272,7 @@ void read_code(Battle& b) {
         if (b.literalPath || !fetchPrepared(b)) {
             if (fetchLiterally(b) != Fetched::Statement) break;
         }
+        if (b.debugger != nullptr) b.debugger->beforeStatement(b);
         do_action(b);
         ++t.statementsThisTurn;
         if (t.turnEnded) t.statementsThisTurn = kStatementsPerTurn;
