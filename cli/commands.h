@@ -12,6 +12,7 @@ using Args = std::vector<std::string>;
 
 int runBattle(const Args& args);
 int runBench(const Args& args);
+int runDebug(const Args& args);
 int runEncode(const Args& args);
 int runDecode(const Args& args);
 int runMapChecksum(const Args& args);

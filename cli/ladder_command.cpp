@@ -23,7 +23,7 @@
 #include "program_directory.h"
 #include "runs/ladder_schedule.h"
 #include "runs/ladder_standings.h"
-#include "sha256.h"
+#include "core/sha256.h"
 
 namespace zentrik::cli {
 
@@ -70,7 +70,7 @@ int ladderHelp() {
 std::optional<std::string> fileSha(const std::filesystem::path& path) {
     const std::optional<std::string> bytes = readTextFile(path);
     if (!bytes) return std::nullopt;
-    return store::sha256Hex(*bytes);
+    return sha256Hex(*bytes);
 }
 
 // The table's name of a program: its file name, with "#N" from version 2 on.
@@ -269,7 +269,7 @@ int runLadder(const std::string& db, const Args& rest) {
         const int total = budget.value_or(playedCount + static_cast<int>(games.size()));
         lp->play.progress = [&](int done, int) { meter.update(playedCount + done, total); };
         std::string scriptSha;
-        lp->play.scripts = [&](int, const std::string& script) { scriptSha = store::sha256Hex(script); };
+        lp->play.scripts = [&](int, const std::string& script) { scriptSha = sha256Hex(script); };
         const StartOutcome outcome = playLeague(lp->play, games, [&](const GameRecord& r) {
             std::vector<GameEntry> entries = r.entries;
             for (GameEntry& e : entries) e.program = lp->idOf[static_cast<std::size_t>(e.program)];
@@ -325,7 +325,7 @@ int replayGame(const std::string& db, const Args& rest) {
         std::cerr << path << ": " << *why << '\n';
         return 1;
     }
-    if (store::sha256Hex(script) != game->scriptSha256) {
+    if (sha256Hex(script) != game->scriptSha256) {
         std::cerr << "Game " << *number << " did not replay as it was first played: its battle script differs\n";
         return 1;
     }

@@ -16,6 +16,9 @@ void printUsage(std::ostream& out) {
            "                     [--set NAME=VALUE]... [--army A,B,...] [--script FILE]\n"
            "                     [--trace FILE] [--json FILE] [--password TEXT] [--jobs J]\n"
            "                     [--literal] FILE.ai...\n"
+           "  zentrik-cli debug [battle options] FILE.ai...   (commands on stdin: break U:L [if COND],\n"
+           "                     delete N, continue, step, next, click, until N, print WHAT, where,\n"
+           "                     watch WHAT, quit, help)\n"
            "  zentrik-cli bench [--home DIR] [--literal | --compare]\n"
            "  zentrik-cli encode [--legacy] PLAIN_TEXT_FILE OUT.ai\n"
            "  zentrik-cli decode [--password TEXT] FILE.ai\n"
@@ -62,7 +65,7 @@ int main(int argc, char** argv) {
         int (*run)(const Args&);
     };
     static constexpr Entry kCommands[] = {
-        {"battle", runBattle},         {"bench", runBench},   {"encode", runEncode}, {"decode", runDecode},
+        {"battle", runBattle},         {"bench", runBench},   {"debug", runDebug},  {"encode", runEncode}, {"decode", runDecode},
         {"map-checksum", runMapChecksum}, {"verify", runVerify},
         {"scenario", runScenario},     {"tournament", runTournamentCommand},
         {"league", runLeague},         {"league-merge", runLeagueMerge},

@@ -17,7 +17,7 @@ _zentrik_cli() {
     cur=${COMP_WORDS[COMP_CWORD]}
     prev=${COMP_WORDS[COMP_CWORD-1]}
     if [[ $COMP_CWORD -eq 1 ]]; then
-        COMPREPLY=($(compgen -W "battle bench encode decode map-checksum verify scenario tournament league league-merge ladder compare replay-html --help --version" -- "$cur"))
+        COMPREPLY=($(compgen -W "battle debug bench encode decode map-checksum verify scenario tournament league league-merge ladder compare replay-html --help --version" -- "$cur"))
         return
     fi
     command=${COMP_WORDS[1]}
@@ -38,7 +38,7 @@ _zentrik_cli() {
 
     local options
     case $command in
-        battle) options="--home --map --map-file --seed --set --army --script --trace --json --password --jobs --literal" ;;
+        battle | debug) options="--home --map --map-file --seed --set --army --script --trace --json --password --jobs --literal" ;;
         bench) options="--home --literal --compare" ;;
         encode) options="--legacy" ;;
         decode) options="--password" ;;
@@ -55,7 +55,7 @@ _zentrik_cli() {
         return
     fi
     case $command in
-        battle | decode | verify | league | compare) _zentrik_cli_files ai ;;
+        battle | debug | decode | verify | league | compare) _zentrik_cli_files ai ;;
         map-checksum) _zentrik_cli_files map ;;
         scenario) _zentrik_cli_files scn ;;
         encode | tournament | league-merge | ladder | replay-html) _zentrik_cli_files ;;

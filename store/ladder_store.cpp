@@ -3,7 +3,7 @@
 #include <map>
 #include <sstream>
 
-#include "sha256.h"
+#include "core/sha256.h"
 
 namespace zentrik::store {
 

@@ -22,6 +22,7 @@
 #include "replay/script_writer.h"
 
 namespace zentrik {
+class BattleDebugger;
 
 // One battle in three parts: its set-up (its own from the start: the
 // settings, roster and map it plays with, which it may change as it runs, as
@@ -55,6 +56,10 @@ public:
         quitRequested = true;
         requestStop();
     }
+
+    // The debugger watching this battle, if any; it sees each statement, turn
+    // and click go by and may hold the battle still between them.
+    BattleDebugger* debugger = nullptr;
 
     StatementCycle& cycle() { return *cycle_; }
     // Picks how statements are fetched and dispatched, before the battle runs.

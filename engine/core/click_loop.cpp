@@ -5,6 +5,7 @@
 #include "core/battle.h"
 #include "core/results.h"
 #include "core/text_util.h"
+#include "language/battle_debugger.h"
 #include "language/execution_cycle.h"
 #include "language/if_blocks.h"
 #include "language/number_text.h"
@@ -231,8 +232,10 @@ void battle(Battle& b) {
         for (b.currentUnit = 1; b.currentUnit <= b.unitCount; ++b.currentUnit) {
             if (b.cur().outOfBattle != 0) continue;
             unitTurn(b);
+            if (b.debugger != nullptr) b.debugger->endOfTurn(b);
         }
         endOfClick(b, tenClickCounter);
+        if (b.debugger != nullptr) b.debugger->endOfClick(b);
         if (b.quitRequested) return;
     }
     battleResults(b);

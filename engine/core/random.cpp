@@ -17,7 +17,8 @@ uint64_t clockSeed() {
 }
 }  // namespace
 
-Random::Random(std::optional<uint64_t> seed) : state_(seed.value_or(clockSeed())), fixed_(seed.has_value()) {}
+Random::Random(std::optional<uint64_t> seed)
+    : state_(seed.value_or(clockSeed())), startSeed_(state_), fixed_(seed.has_value()) {}
 
 double Random::next() {
     last_ = static_cast<double>(splitmix64(state_) >> 11) * (1.0 / 9007199254740992.0);
@@ -27,7 +28,9 @@ double Random::next() {
 int Random::uniform(int lo, int hi) { return lo + static_cast<int>(next() * (hi - lo + 1)); }
 
 void Random::reseedFromClock() {
-    if (!fixed_) state_ = clockSeed();
+    if (fixed_) return;
+    state_ = clockSeed();
+    reseededFromClock_ = true;
 }
 
 void Random::reseed(uint64_t seed) { state_ = seed; }

@@ -20,9 +20,16 @@ public:
     void reseed(uint64_t seed);
     double last() const { return last_; }
     bool fixed() const { return fixed_; }
+    // The seed the sequence started from, from the caller or the clock: with
+    // it a battle draws the same numbers again, unless a program had the
+    // generator reseeded from the clock on the way.
+    uint64_t startSeed() const { return startSeed_; }
+    bool reseededFromClock() const { return reseededFromClock_; }
 
 private:
     uint64_t state_ = 0;
+    uint64_t startSeed_ = 0;
+    bool reseededFromClock_ = false;
     double last_ = 0.0;
     bool fixed_ = false;
 };

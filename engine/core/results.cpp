@@ -7,6 +7,7 @@
 #include "core/battle.h"
 #include "core/numeric.h"
 #include "core/text_util.h"
+#include "replay/battle_card.h"
 #include "replay/recordings.h"
 
 namespace zentrik {
@@ -99,7 +100,13 @@ void battleResults(Battle& b) {
     b.narrative = results + b.narrative;
     for (int n = 1; n <= kMaxUnits; ++n) b.savemove('S', n - 1, 'S', 0, b.unit(n).score);
     b.script.close();
-    if (b.script.failure()) b.writeFailures.push_back(*b.script.failure());
+    if (b.script.failure()) {
+        b.writeFailures.push_back(*b.script.failure());
+    } else if (b.scriptTarget == ScriptTarget::File) {
+        // The card beside the script says how to play this very battle again.
+        const std::filesystem::path script = b.scriptPath.value_or(b.home / kBattleScriptFile);
+        if (std::optional<std::string> failure = writeBattleCard(b, script)) b.writeFailures.push_back(*failure);
+    }
     if (b.multipleRun)
         for (int n = 1; n <= kMaxUnits; ++n) b.runTotals[static_cast<std::size_t>(n)] += b.unit(n).score;
     b.summaryCaption = "Battle complete, click here to see summary";

@@ -170,4 +170,12 @@ BattleSettings SetupSettings::capture() const {
     return s;
 }
 
+std::vector<std::pair<std::string, std::string>> settingsByName(const BattleSettings& settings) {
+    std::vector<std::pair<std::string, std::string>> named;
+    for (const NumericField& f : kNumericFields)
+        named.emplace_back(std::string(f.rule.name), std::to_string(settings.*(f.field)));
+    for (const SwitchField& f : kSwitchFields) named.emplace_back(std::string(f.name), settings.*(f.field) ? "1" : "0");
+    return named;
+}
+
 }  // namespace zentrik

@@ -9,6 +9,8 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <utility>
+#include <vector>
 
 #include "core/battle_settings.h"
 #include "data/numeric_setting.h"
@@ -58,5 +60,9 @@ private:
     std::array<bool, kSwitchCount> switches_{};
     bool mode3D_ = true;
 };
+
+// Every setting a battle captured, by field name with its value as "--set"
+// takes it (a number, a switch 0 or 1), numbers first, in the setup screen's order.
+std::vector<std::pair<std::string, std::string>> settingsByName(const BattleSettings& settings);
 
 }  // namespace zentrik

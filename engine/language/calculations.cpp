@@ -41,17 +41,6 @@ double arithmetic(char op, double a, double c) {
 
 bool isMathOperator(const std::string& word) { return word == "+" || word == "-" || word == "*" || word == "/"; }
 
-// Comparison operators of "if value"; any other text never holds.
-bool compareValues(std::string_view op, double a, double c) {
-    if (op == ">") return a > c;
-    if (op == "<") return a < c;
-    if (op == "=") return a == c;
-    if (op == "<>") return a != c;
-    if (op == ">=" || op == "=>") return a >= c;
-    if (op == "<=" || op == "=<") return a <= c;
-    return false;
-}
-
 // What "cmath" makes of the statement: the "assign" statement that stores the
 // value, or the report that it cannot evaluate the expression. Throws
 // StatementFailure when its arithmetic fails.
@@ -63,6 +52,16 @@ TextOutcome cmathOutcome(std::string_view s, Random& random) {
 }
 
 }  // namespace
+
+bool compareValues(std::string_view op, double a, double c) {
+    if (op == ">") return a > c;
+    if (op == "<") return a < c;
+    if (op == "=") return a == c;
+    if (op == "<>") return a != c;
+    if (op == ">=" || op == "=>") return a >= c;
+    if (op == "<=" || op == "=<") return a <= c;
+    return false;
+}
 
 bool carryOutTextOutcome(Battle& b, const TextOutcome& outcome) {
     TurnState& t = b.turn;

@@ -17,6 +17,9 @@ class Battle;
 void mathStatement(Battle& battle);
 // "cmath" v = expression.
 void cmathStatement(Battle& battle);
+// The comparison of "if value": a op c for the operators > < = <> >= => <= =<;
+// any other operator never holds.
+bool compareValues(std::string_view op, double a, double c);
 // "if value" a op b then s: the comparison of the condition.
 bool ifValueHolds(Battle& battle, std::string_view statement);
 // The statement of "if value" to run when it holds: words 7 onward, as they

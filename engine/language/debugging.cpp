@@ -2,8 +2,10 @@
 
 #include "core/battle.h"
 #include "core/text_util.h"
+#include "language/ai_program.h"
 #include "language/command_set.h"
 #include "language/debug_output.h"
+#include "language/statement_text.h"
 
 namespace zentrik {
 
@@ -23,6 +25,14 @@ void passwordStatement(Battle& b) {
     b.host.showMessage("Debug on: Password Required! Security and file passwords do not match. Battle Terminating.");
     b.battleMode = 0;
     throw StatementEnded{};
+}
+
+std::optional<std::string> programPassword(const AiProgram& program) {
+    for (const std::string& line : program.lines) {
+        const std::string statement = toLower(trimBlanks(collapseBlanks(line)));
+        if (statement.starts_with("password")) return trimBlanks(mid(statement, 10));
+    }
+    return std::nullopt;
 }
 
 void updateDebugPanel(Battle& b) {

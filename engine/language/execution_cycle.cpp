@@ -123,6 +123,7 @@ void read_code(Battle& b) {
         b.showWindowTitle();
         t.statementStatus = kNotRecognised;
         if (b.cycle().fetch(b) != Fetched::Statement) break;
+        if (b.debugger != nullptr) b.debugger->beforeStatement(b);
         do_action(b);
         ++t.statementsThisTurn;
         if (t.turnEnded) t.statementsThisTurn = kStatementsPerTurn;

@@ -129,6 +129,13 @@ void appendSystemVariable(Battle& b, int number, std::string& out) {
     out += shortNumber(b.params.damageFactor[static_cast<std::size_t>(entry)], Precision::Single);
 }
 
+std::vector<std::string> systemVariableNames() {
+    std::vector<std::string> names;
+    for (const SystemVariable& v : kSystemVariables) names.emplace_back(v.name);
+    for (int k = 1; k <= kDamageSets; ++k) names.push_back("#damset" + std::to_string(k));
+    return names;
+}
+
 std::optional<std::string> systemVariable(Battle& b, const std::string& word) {
     const int number = systemVariableNumber(word);
     if (number < 0) return std::nullopt;

@@ -5,6 +5,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <vector>
 
 namespace zentrik {
 class Battle;
@@ -18,6 +19,10 @@ std::optional<std::string> systemVariable(Battle& battle, const std::string& wor
 // then its value for the current unit, appended to `out`.
 int systemVariableNumber(std::string_view word);
 void appendSystemVariable(Battle& battle, int number, std::string& out);
+
+// The names of the system variables, in the order the game looks them up
+// ("#damset1".."#damset22" last).
+std::vector<std::string> systemVariableNames();
 
 // "#inbound": the heading (1-4) from the current unit towards a missile or
 // grenade coming straight at it along its row or column, 0 for none.

@@ -132,7 +132,9 @@ TEST_F(FileWrites, TheLongestNameTheSystemTakesIsWritable) {
     fs::create_directory(home.path() / "t");
     fs::create_directory(home.path() / "j");
     const CliRun r = battle("1", {"--script", at("s/" + longest), "--trace", at("t/" + longest), "--json", at("j/" + longest)});
-    EXPECT_EQ(r.status, 0) << r.err;
+    // The script's card needs a longer name than the system takes: it alone is missing, and said so.
+    EXPECT_EQ(r.status, 1) << r.err;
+    EXPECT_NE(r.err.find(at("s/" + longest + ".card.json") + ": File name too long"), std::string::npos) << r.err;
     for (const char* folder : {"s", "t", "j"}) EXPECT_EQ(namesIn(home.path() / folder), std::vector<std::string>{longest});
     EXPECT_TRUE(readFile(at("s/" + longest)).starts_with("3D Battle Script File\r\n"));
 }

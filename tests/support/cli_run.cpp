@@ -23,14 +23,15 @@ std::string commandLine(const std::string& program, const std::vector<std::strin
 }
 
 CliRun runProgram(const std::string& program, const std::vector<std::string>& args, const std::string& shellBefore,
-                  bool measured) {
+                  bool measured, const std::string* input = nullptr) {
     TempDir capture;
+    const std::string in = input ? capture.write("stdin", *input).string() : std::string("/dev/null");
     const auto out = capture.path() / "stdout";
     const auto err = capture.path() / "stderr";
     const auto peak = capture.path() / "peak";
     const std::string timer = measured ? "/usr/bin/time -f 'peak %M' -o " + quoted(peak.string()) + " " : "";
     const std::string command = shellBefore + " exec " + timer + commandLine(program, args) + " >" + quoted(out.string()) +
-                                " 2>" + quoted(err.string()) + " </dev/null";
+                                " 2>" + quoted(err.string()) + " <" + quoted(in);
     const int raw = std::system(command.c_str());
     // time says first when the run exited with a failure; the figure is on the line of its own.
     const std::string timed = measured ? readFile(peak) : std::string();
@@ -45,6 +46,10 @@ std::string cliCommand(const std::vector<std::string>& args) { return commandLin
 
 CliRun runCli(const std::vector<std::string>& args, const std::string& shellBefore, bool measured) {
     return runProgram(ZENTRIK_CLI, args, shellBefore, measured);
+}
+
+CliRun runCliWithInput(const std::vector<std::string>& args, const std::string& input) {
+    return runProgram(ZENTRIK_CLI, args, "", false, &input);
 }
 
 CliRun runCliAt(const std::string& program, const std::vector<std::string>& args, const std::string& shellBefore) {

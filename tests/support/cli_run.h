@@ -17,6 +17,9 @@ struct CliRun {
 // through /usr/bin/time, which sees the runner's own peak memory.
 CliRun runCli(const std::vector<std::string>& args, const std::string& shellBefore = "", bool measured = false);
 
+// The same with `input` as the runner's standard input (otherwise it reads nothing).
+CliRun runCliWithInput(const std::vector<std::string>& args, const std::string& input);
+
 // The command line that runs zentrik-cli with `args`, each quoted for the shell.
 std::string cliCommand(const std::vector<std::string>& args);
 

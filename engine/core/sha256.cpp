@@ -1,9 +1,9 @@
-#include "sha256.h"
+#include "core/sha256.h"
 
 #include <array>
 #include <cstdint>
 
-namespace zentrik::store {
+namespace zentrik {
 
 namespace {
 
@@ -62,4 +62,4 @@ std::string sha256Hex(std::string_view bytes) {
     return hex;
 }
 
-}  // namespace zentrik::store
+}  // namespace zentrik

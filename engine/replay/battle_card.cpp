@@ -1,0 +1,87 @@
+// Written through the one JSON string writer and the safe file replace, so a
+// card is whole or absent, never half a card beside a whole script.
+
+#include "replay/battle_card.h"
+
+#include <fstream>
+#include <iterator>
+#include <sstream>
+
+#include "core/battle.h"
+#include "core/file_replace.h"
+#include "core/json_text.h"
+#include "core/sha256.h"
+#include "data/map_checksum.h"
+#include "data/setup_settings.h"
+
+namespace zentrik {
+
+namespace {
+
+// The file's bytes, or nothing when it cannot be read.
+std::optional<std::string> fileBytes(const std::filesystem::path& path) {
+    std::ifstream in(path, std::ios::binary);
+    if (!in) return std::nullopt;
+    return std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+}
+
+std::string fileSha256(const std::filesystem::path& path) {
+    const std::optional<std::string> bytes = fileBytes(path);
+    return bytes ? sha256Hex(*bytes) : std::string();
+}
+
+std::string mapPart(const Battle& b) {
+    const std::filesystem::path file = b.home / b.map.mapFile;
+    std::string checksum = "null";
+    if (const std::optional<MapText> map = readMapFile(file)) {
+        const std::optional<NodeCentre> node =
+            b.settings.disableNode && b.settings.tournamentOptions ? std::nullopt
+                                                                   : std::optional<NodeCentre>{{b.arena.nodeX, b.arena.nodeY}};
+        checksum = std::to_string(mapChecksum(*map, node));
+    }
+    return "{\"title\": " + jsonString(b.map.mapTitle) + ", \"file\": " + jsonString(b.map.mapFile) +
+           ", \"checksum\": " + checksum + ", \"sha256\": " + jsonString(fileSha256(file)) + "}";
+}
+
+}  // namespace
+
+std::filesystem::path battleCardPath(const std::filesystem::path& script) {
+    std::filesystem::path card = script;
+    return card.replace_extension(".card.json");
+}
+
+std::string battleCardText(const Battle& b) {
+    std::ostringstream out;
+    out << "{\n  \"version\": " << jsonString(ZENTRIK_VERSION) << ",\n";
+    out << "  \"seed\": " << jsonString(std::to_string(b.random.startSeed())) << ",\n";
+    out << "  \"seedGiven\": " << (b.random.fixed() ? "true" : "false") << ",\n";
+    out << "  \"reseededFromClock\": " << (b.random.reseededFromClock() ? "true" : "false") << ",\n";
+    out << "  \"literal\": " << (b.cycleKind() == CycleKind::Literal ? "true" : "false") << ",\n";
+    out << "  \"map\": " << mapPart(b) << ",\n";
+    out << "  \"settings\": {";
+    const char* separator = "";
+    for (const auto& [name, value] : settingsByName(b.settings)) {
+        out << separator << "\n    " << jsonString(name) << ": " << value;
+        separator = ",";
+    }
+    out << ",\n    \"startAmmoText\": " << jsonString(b.settings.startAmmoText)
+        << ",\n    \"maxDamageText\": " << jsonString(b.settings.maxDamageText)
+        << ",\n    \"startFuelText\": " << jsonString(b.settings.startFuelText) << "\n  },\n";
+    out << "  \"roster\": [";
+    separator = "";
+    for (int slot = 0; slot < b.roster.unitCount; ++slot) {
+        const std::string& file = b.roster.rosterFile[static_cast<std::size_t>(slot)];
+        out << separator << "\n    {\"slot\": " << slot + 1 << ", \"file\": " << jsonString(file)
+            << ", \"army\": " << b.roster.armyOf[static_cast<std::size_t>(slot)]
+            << ", \"sha256\": " << jsonString(fileSha256(b.home / file)) << "}";
+        separator = ",";
+    }
+    out << "\n  ]\n}\n";
+    return out.str();
+}
+
+std::optional<std::string> writeBattleCard(const Battle& b, const std::filesystem::path& script) {
+    return replaceFile(battleCardPath(script), battleCardText(b));
+}
+
+}  // namespace zentrik
