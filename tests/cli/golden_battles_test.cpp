@@ -11,7 +11,7 @@
 #include <string>
 #include <vector>
 
-#include "sha256.h"
+#include "core/sha256.h"
 #include "support/cli_run.h"
 #include "support/sample_home.h"
 #include "support/test_battle.h"
@@ -59,10 +59,10 @@ std::string hashedOutputs(const GoldenBattle& b, const SampleHome& h) {
     const CliRun r = runCli(expand(b.args, h));
     const std::string home = h.home.path().string();
     std::string listing = "status " + std::to_string(r.status) + "\n";
-    listing += "stdout " + store::sha256Hex(steady(r.out, home)) + "\n";
-    listing += "stderr " + store::sha256Hex(steady(r.err, home)) + "\n";
+    listing += "stdout " + sha256Hex(steady(r.out, home)) + "\n";
+    listing += "stderr " + sha256Hex(steady(r.err, home)) + "\n";
     for (const std::string& file : b.files) {
-        listing += file + " " + store::sha256Hex(steady(readFile(h.at(file)), home)) + "\n";
+        listing += file + " " + sha256Hex(steady(readFile(h.at(file)), home)) + "\n";
     }
     return listing;
 }
