@@ -25,6 +25,7 @@ struct Command {
         Action,     // recognised whenever it matches
         Checked,    // acts on every match, recognised only in the forms `recognises` accepts
         Condition,  // recognised; when it holds, the statement after "then" is dispatched anew
+        Weapon,     // no pass tests it: recognised and carried out once the passes are over
     };
 
     std::string_view text;

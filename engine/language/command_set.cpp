@@ -5,6 +5,7 @@
 #include <cstdint>
 #include <iterator>
 #include <optional>
+#include <span>
 #include <string_view>
 
 #include "core/battle.h"
@@ -36,6 +37,9 @@ constexpr Command command(std::string_view text, Match match, void (*act)(Battle
 }
 constexpr Command rewriting(std::string_view text, void (*act)(Battle&), TextOutcome (*byText)(std::string_view)) {
     return {text, Match::Prefix, Kind::Action, act, nullptr, nullptr, nullptr, nullptr, byText};
+}
+constexpr Command weapon(std::string_view text, void (*act)(Battle&)) {
+    return {text, Match::Whole, Kind::Weapon, act};
 }
 constexpr Command checked(std::string_view text, Match match, void (*act)(Battle&), bool (*recognises)(std::string_view)) {
     return {text, match, Kind::Checked, act, recognises};
@@ -149,7 +153,29 @@ constexpr Command kCommands[] = {
     conditional("if scan found flag then", condition::scanFound<ScanWord::Flag>, tailFrom<25>),
     conditional("if scan found nothing then", condition::scanFound<ScanWord::Nothing>, tailFrom<28>),
     conditional("if no ammo then", condition::noAmmo, tailFrom<17>),  // 37
+    // The weapons come after every pass, on the statement as the passes left it.
+    weapon("discharge energy", dischargeEnergy),
+    weapon("self destruct", selfDestruct),
+    weapon("fire weapon", fireWeapon),
 };
+
+// The rows a dispatch pass tests: every row before the weapons.
+constexpr std::size_t countPassRows() {
+    std::size_t n = 0;
+    while (n < std::size(kCommands) && kCommands[n].kind != Kind::Weapon) ++n;
+    return n;
+}
+constexpr std::size_t kPassRowCount = countPassRows();
+constexpr std::span<const Command> kPassRows{kCommands, kPassRowCount};
+constexpr std::span<const Command> kWeaponRows = std::span<const Command>(kCommands).subspan(kPassRowCount);
+static_assert(std::all_of(kWeaponRows.begin(), kWeaponRows.end(), [](const Command& c) { return c.kind == Kind::Weapon; }),
+              "the weapons close the table");
+
+const Command* weaponRowOf(std::string_view statement) {
+    for (const Command& c : kWeaponRows)
+        if (statement == c.text) return &c;
+    return nullptr;
+}
 
 // A statement can match a whole or prefix command only when it begins as the
 // command does: with the same first character and, for the conditions ("if "),
@@ -171,7 +197,7 @@ struct Candidates {
 
 constexpr std::array<Candidates, kBucketCount> sortIntoBuckets() {
     std::array<Candidates, kBucketCount> buckets{};
-    for (std::size_t i = 0; i < std::size(kCommands); ++i)
+    for (std::size_t i = 0; i < kPassRowCount; ++i)
         for (std::size_t k = 0; k < kBucketCount; ++k)
             if (kCommands[i].match == Match::Anywhere || bucketOf(kCommands[i].text) == k)
                 buckets[k].command[buckets[k].count++] = static_cast<uint8_t>(i);
@@ -264,19 +290,19 @@ void buildPlan(StatementPlan& p) {
         if (c.actByText) step.outcome = c.actByText(s);
     }
     noteEndChecks(p);
-    p.namesWeapon = isWeaponCommand(trimmedView(s));
+    p.namesWeapon = weaponRowOf(trimmedView(s)) != nullptr;
 }
 
 namespace {
 
 
 void collectOutcomes(const std::string& s, int16_t status, std::vector<DispatchOutcome>& out) {
-    for (const Command& c : kCommands) {
+    for (const Command& c : kPassRows) {
         if (!matches(c, s)) continue;
         if (c.kind != Kind::Checked || c.recognises(s)) status = kRecognised;
         if (c.kind == Kind::Condition) collectOutcomes(std::string(c.tail(s)), kNotRecognised, out);  // when it holds
     }
-    if (isWeaponCommand(s)) status = kRecognised;  // carried out by the frame after the last pass
+    if (weaponRowOf(s) != nullptr) status = kRecognised;  // carried out after the last pass
     out.push_back({s, status});
 }
 
@@ -284,10 +310,23 @@ void collectOutcomes(const std::string& s, int16_t status, std::vector<DispatchO
 
 void dispatchEveryCommand(Battle& b) {
     try {
-        for (const Command& c : kCommands)
+        for (const Command& c : kPassRows)
             if (tryCommand(b, c)) return;
     } catch (const StatementEnded&) {
     }
+}
+
+void carryOutWeaponCommand(Battle& b) {
+    const Command* row = weaponRowOf(trimmedView(b.turn.currentStatement));
+    if (row == nullptr) return;
+    b.turn.statementStatus = kRecognised;
+    row->act(b);
+}
+
+std::vector<std::string_view> commandTexts() {
+    std::vector<std::string_view> texts;
+    for (const Command& c : kCommands) texts.push_back(c.text);
+    return texts;
 }
 
 void conditionMet(Battle& b, std::size_t from, std::size_t length) {

@@ -5,6 +5,7 @@
 #include <cstddef>
 #include <cstdint>
 #include <string>
+#include <string_view>
 #include <vector>
 
 namespace zentrik {
@@ -16,6 +17,9 @@ struct StatementPlan;
 // command in order. A condition that holds replaces the statement with what
 // follows its "then" and sets battle.turn.anotherPass; the pass then ends.
 void dispatchEveryCommand(Battle& battle);
+// Once the passes are over: a statement that is a weapon command ("fire
+// weapon", "discharge energy", "self destruct") is recognised and carried out.
+void carryOutWeaponCommand(Battle& battle);
 // A condition held: the part of the statement from `from` (`length`
 // characters, what follows its "then") becomes the statement of a new pass.
 void conditionMet(Battle& battle, std::size_t from, std::size_t length);
@@ -37,5 +41,9 @@ struct DispatchOutcome {
     int16_t status;
 };
 std::vector<DispatchOutcome> dispatchOutcomes(const std::string& statement, int16_t status);
+
+// The text of every command and condition, in the order of the tests, the
+// weapons last: the vocabulary the editor's colouring and completion must know.
+std::vector<std::string_view> commandTexts();
 
 }  // namespace zentrik

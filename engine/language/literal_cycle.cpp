@@ -9,7 +9,6 @@
 #include "language/statement_text.h"
 #include "language/statement_words.h"
 #include "language/variables.h"
-#include "mechanics/weapons.h"
 
 namespace zentrik {
 
@@ -26,7 +25,7 @@ public:
     }
 
     void finishStatement(Battle& b) override {
-        weapon(b);
+        carryOutWeaponCommand(b);
         const int pc = b.cur().program.programCounter;
         const bool onProgram = pc >= 1 && pc <= kMaxProgramLines;
         const std::string& next = onProgram ? b.program(b.currentUnit).line(pc) : std::string();

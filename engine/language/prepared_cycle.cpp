@@ -9,7 +9,6 @@
 #include "language/statement_plan.h"
 #include "language/statement_text.h"
 #include "language/statement_words.h"
-#include "mechanics/weapons.h"
 
 namespace zentrik {
 
@@ -39,7 +38,7 @@ public:
 
     void finishStatement(Battle& b) override {
         const StatementPlan* plan = finalPlan(b);
-        if (plan == nullptr || plan->namesWeapon) weapon(b);
+        if (plan == nullptr || plan->namesWeapon) carryOutWeaponCommand(b);
         const int pc = b.cur().program.programCounter;
         const bool onProgram = pc >= 1 && pc <= kMaxProgramLines;
         PreparedProgram& program = programOf(b);

@@ -39,6 +39,8 @@ void addPoints(int16_t& damage, float amount) {
 
 std::string amountText(float amount) { return numberToText(amount, NumberForm::Short, Precision::Single); }
 
+}  // namespace
+
 void fireWeapon(Battle& b) {
     Unit& u = b.cur();
     u.cloaked = 0;
@@ -142,35 +144,6 @@ void selfDestruct(Battle& b) {
         add16(target.burn, b.params.burnIncrease[20]);
         add32(u.score, b.params.pointsAward[10]);
         b.sounds(2);
-    }
-}
-
-}  // namespace
-
-namespace {
-struct WeaponCommand {
-    std::string_view text;
-    void (*run)(Battle&);
-};
-constexpr WeaponCommand kWeaponCommands[] = {
-    {"discharge energy", dischargeEnergy}, {"self destruct", selfDestruct}, {"fire weapon", fireWeapon}};
-}  // namespace
-
-bool isWeaponCommand(std::string_view statement) {
-    for (const WeaponCommand& c : kWeaponCommands)
-        if (statement == c.text) return true;
-    return false;
-}
-
-void weapon(Battle& b) {
-    const std::string_view statement = trimmedView(b.turn.currentStatement);
-    for (const WeaponCommand& c : kWeaponCommands) {
-        if (statement != c.text) continue;
-        // No dispatch pass knows these commands: without this the trace would
-        // call them unrecognised.
-        b.turn.statementStatus = kRecognised;
-        c.run(b);
-        return;
     }
 }
 

@@ -1,14 +1,13 @@
 #pragma once
-// The direct-fire commands applied after the dispatch passes: "fire weapon",
-// "discharge energy" and "self destruct".
-
-#include <string_view>
+// The direct-fire commands: "fire weapon", "discharge energy" and "self
+// destruct". The command set carries them out once a statement's dispatch
+// passes are over.
 
 namespace zentrik {
 class Battle;
 
-void weapon(Battle& battle);
-// True for the three statements `weapon` carries out.
-bool isWeaponCommand(std::string_view statement);
+void fireWeapon(Battle& battle);
+void dischargeEnergy(Battle& battle);
+void selfDestruct(Battle& battle);
 
 }  // namespace zentrik

@@ -7,6 +7,7 @@
 #include <utility>
 #include <vector>
 
+#include "language/command_set.h"
 #include "support/test_battle.h"
 
 namespace zentrik::test {
@@ -164,9 +165,9 @@ TEST(Weapons, WeaponCommandsAreNotReportedAsUnrecognised) {
 TEST(Weapons, OtherStatementsAreLeftAlone) {
     WeaponArena t;
     t.place(2, 11, 10, 1);
-    weapon(t.as(1));
+    carryOutWeaponCommand(t.as(1));
     t.battle.turn.currentStatement = "fire weapons";
-    weapon(t.as(1));
+    carryOutWeaponCommand(t.as(1));
     EXPECT_EQ(t.u(1).ammo, 30);
     EXPECT_FALSE(t.battle.turn.turnEnded);
 }
