@@ -5,6 +5,7 @@
 #include "core/battle.h"
 #include "core/death.h"
 #include "core/text_util.h"
+#include "language/battle_debugger.h"
 #include "language/command_set.h"
 #include "language/debugging.h"
 #include "language/statement_cycle.h"
