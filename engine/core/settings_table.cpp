@@ -3,6 +3,7 @@
 #include <array>
 
 #include "core/battle.h"
+#include "core/parameter_rows.h"
 #include "language/number_text.h"
 
 namespace zentrik {
@@ -89,26 +90,26 @@ std::string settingsTable(const Battle& b) {
         {"Maximum damage before death:   ", std::to_string(s.maxDamage)},
         {"Starting fuel value:           ", std::to_string(s.startFuel)},
         {"Shield overheat:               ", std::to_string(s.overheatLimit)},
-        {"Flag point bonus:              ", std::to_string(p.pointsAward[20])},
+        {"Flag point bonus:              ", std::to_string(p.pointsAward[param::kFlagBonusPoints])},
         {"Flag ammo bonus:               ", std::to_string(s.flagAmmo)},
         {"Flag fuel bonus:               ", std::to_string(s.flagFuel)},
-        {"Cloak ammo cost:               ", std::to_string(p.ammoCost[5])},
-        {"Cloak fuel cost:               ", std::to_string(p.fuelCost[5])},
+        {"Cloak ammo cost:               ", std::to_string(p.ammoCost[param::kCloakCost])},
+        {"Cloak fuel cost:               ", std::to_string(p.fuelCost[param::kCloakCost])},
         {"Strategy node point bonus:     ", std::to_string(s.nodePoints)},
         {"Strategy node fuel bonus:      ", std::to_string(s.nodeFuel)},
         {"Strategy node ammo bonus:      ", std::to_string(s.nodeAmmo)},
         {"Stop battle at click:          ", std::to_string(s.clickLimit)},
         {"Multiple battle setting:       ", std::to_string(s.battlesRequested)},
-        {"Burn rate on failed repair:    ", std::to_string(p.burnIncrease[21])},
-        {"Burn for missile fire w/shld:  ", std::to_string(p.burnIncrease[2])},
-        {"Burn for grenade fire w/shld:  ", std::to_string(p.burnIncrease[23])},
-        {"Missile fuel cost:             ", std::to_string(p.fuelCost[1])},
-        {"Grenade fuel cost:             ", std::to_string(p.fuelCost[6])},
+        {"Burn rate on failed repair:    ", std::to_string(p.burnIncrease[param::kFailedRepairBurn])},
+        {"Burn for missile fire w/shld:  ", std::to_string(p.burnIncrease[param::kMissileHitOpen])},
+        {"Burn for grenade fire w/shld:  ", std::to_string(p.burnIncrease[param::kGrenadeHitOpenBurn])},
+        {"Missile fuel cost:             ", std::to_string(p.fuelCost[param::kMissileCost])},
+        {"Grenade fuel cost:             ", std::to_string(p.fuelCost[param::kGrenadeCost])},
         {"Hive Commander death penalty:  ", std::to_string(p.queenDeathPenalty)},
     }};
     for (const auto& [label, value] : values) line(label + value);
-    if (b.arena.arenaKind == 1) line("Deep Space 10 click fuel cost: " + std::to_string(p.fuelCost[2]));
-    if (b.arena.arenaKind == 2) line("Planet side 10 click fuel cost:" + std::to_string(p.fuelCost[3]));
+    if (b.arena.arenaKind == 1) line("Deep Space 10 click fuel cost: " + std::to_string(p.fuelCost[param::kUpkeepCost]));
+    if (b.arena.arenaKind == 2) line("Planet side 10 click fuel cost:" + std::to_string(p.fuelCost[param::kPlanetUpkeepCost]));
     if (s.tournamentOptions) {
         if (s.clickLimit > 0) line("Click limit:                   " + std::to_string(s.clickLimit));
         const std::array<std::pair<bool, const char*>, 7> options{{

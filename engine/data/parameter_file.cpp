@@ -4,6 +4,7 @@
 #include <cstdlib>
 
 #include "core/numeric.h"
+#include "core/parameter_rows.h"
 #include "core/text_util.h"
 #include "data/text_file.h"
 
@@ -56,8 +57,6 @@ constexpr SettingKey kSettingKeys[] = {
     {"a2", "startAmmo"},  {"a6", "nodeAmmo"},         {"a7", "flagAmmo"},
 };
 
-// Damage entries written as percentages of the maximum damage.
-constexpr int kPercentEntries[] = {1, 2, 3, 7, 10, 11, 21, 22, 23, 24};
 
 // The whole value must be a number: sign, digits, decimal point, exponent.
 std::optional<double> parseNumber(const std::string& text) {
@@ -132,7 +131,7 @@ Loaded<ParameterFile> parseParameterFile(std::string_view text, const std::strin
             if (k.key == key) file.settings.push_back({std::string(k.setting), value});
     }
     if (!anyText) return LoadError{fileName, 0, "the parameter file is empty"};
-    for (int entry : kPercentEntries) {
+    for (int entry : param::kPercentRows) {
         float& factor = file.params.damageFactor[static_cast<std::size_t>(entry)];
         factor = static_cast<float>(static_cast<double>(factor) / 100.0);
     }
