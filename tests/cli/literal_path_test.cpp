@@ -7,9 +7,9 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
-#include <filesystem>
 
 #include "support/cli_run.h"
+#include "support/sample_home.h"
 #include "support/test_battle.h"
 
 namespace zentrik::test {
@@ -26,25 +26,6 @@ struct SampleBattle {
 };
 
 void PrintTo(const SampleBattle& b, std::ostream* out) { *out << b.name; }
-
-// The sample programs saved as program files in a copy of the shipped game directory.
-class SampleHome {
-public:
-    SampleHome() {
-        std::filesystem::copy(ZENTRIK_GAME_DIR, home.path(), std::filesystem::copy_options::recursive);
-        for (const auto& entry : std::filesystem::directory_iterator(ZENTRIK_BOTS_DIR)) {
-            const std::string program = (home.path() / entry.path().stem()).string() + ".ai";
-            const CliRun r = runCli({"encode", entry.path().string(), program});
-            EXPECT_EQ(r.status, 0) << r.err;
-            programs.push_back(program);
-        }
-        std::sort(programs.begin(), programs.end());
-    }
-    std::string at(const std::string& name) const { return (home.path() / name).string(); }
-
-    TempDir home;
-    std::vector<std::string> programs;
-};
 
 struct Outputs {
     int status;

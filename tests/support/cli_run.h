@@ -23,7 +23,4 @@ std::string cliCommand(const std::vector<std::string>& args);
 // Runs another copy of the runner (an installed one), `shellBefore` as for runCli.
 CliRun runCliAt(const std::string& program, const std::vector<std::string>& args, const std::string& shellBefore);
 
-// Runs another copy of the runner (an installed one), `shellBefore` as for runCli.
-CliRun runCliAt(const std::string& program, const std::vector<std::string>& args, const std::string& shellBefore);
-
 }  // namespace zentrik::test
