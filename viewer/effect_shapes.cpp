@@ -132,7 +132,9 @@ void unitEffect(const zentrik::ScriptEvent& e, const UnitState& u, float life, c
             break;
         }
         case kLaunchesMissile.action:
-        case kLobsGrenade.action: fireball(out, turned(body, yaw, 0, 0.03f, 0.55f), 0.15f, 0.4f, life, QColor(255, 180, 80)); break;
+        case kLobsGrenade.action:
+            fireball(out, turned(body, yaw, 0, 0.03f, 0.55f), 0.15f, 0.4f, life, QColor(255, 180, 80));
+            break;
         case kDischarges.action:
             out.push_back(glowing(Shape::Box, cell + QVector3D(0, 0.35f, 0), QVector3D(3, 0.7f, 3) * grown(0.5f, 1, life),
                                   faded(QColor(150, 206, 255, 120), life)));
@@ -161,7 +163,9 @@ void unitEffect(const zentrik::ScriptEvent& e, const UnitState& u, float life, c
             out.push_back(glowing(Shape::Cylinder, {cell.x(), 0.05f, cell.z()}, {r, 0.03f, r}, faded(QColor(255, 210, 60), life)));
             break;
         }
-        case kLaysMine.action: fireball(out, cell + QVector3D(0, 0.1f, 0), 0.1f, 0.3f, life, QColor(255, 170, 60)); break;
+        case kLaysMine.action:
+            fireball(out, cell + QVector3D(0, 0.1f, 0), 0.1f, 0.3f, life, QColor(255, 170, 60));
+            break;
         default: break;
     }
 }

@@ -59,7 +59,8 @@ std::optional<EventWords> unitWords(const ScriptEvent& e, const UnitState& befor
 std::optional<EventWords> figureWords(const ScriptEvent& e, const UnitState& before, const UnitState& after) {
     if (e.code() == zentrik::record::kScore && after.finalScore)
         return EventWords{"ends the battle with a score of " + std::to_string(e.py)};
-    if (e.code() != zentrik::record::kDamage || !before.figuresKnown || before.figures.damage == after.figures.damage) return std::nullopt;
+    if (e.code() != zentrik::record::kDamage || !before.figuresKnown || before.figures.damage == after.figures.damage)
+        return std::nullopt;
     const bool worse = after.figures.damage > before.figures.damage;
     return EventWords{(worse ? "takes damage: now " : "is repaired: damage now ") + std::to_string(after.figures.damage)};
 }
@@ -92,8 +93,9 @@ std::optional<EventWords> describeEvent(const ScriptEvent& e, const UnitState& w
     }
     // A flash on the unit itself is a launch gone off on its own shield; the
     // other flashes belong to detonations, which are told below.
-    if (code == kBlast) return onIt ? std::optional<EventWords>{{"launches with its shield up and is hurt by the blast"}}
-                                 : std::nullopt;
+    if (code == kBlast)
+        return onIt ? std::optional<EventWords>{{"launches with its shield up and is hurt by the blast"}}
+                    : std::nullopt;
     if (code == kMissileDetonates || code == kGrenadeDetonates) {
         const std::string what = code == kMissileDetonates ? "missile" : "grenade";
         const int victim = unitOn(after, e);

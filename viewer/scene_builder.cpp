@@ -124,7 +124,8 @@ private:
             const Cell& cell = after_.cell(u.column, u.row);
             if (cell.ground != Ground::Flag || cell.owner != id) continue;
             float since = static_cast<float>(moment_.step - u.diedAt) + (moment_.summary ? 1.0f : t_);
-            if (u.diedAt == moment_.step && !moment_.summary) since -= std::max(0.0f, timeOf(id, zentrik::record::kDestroyed));
+            if (u.diedAt == moment_.step && !moment_.summary)
+                since -= std::max(0.0f, timeOf(id, zentrik::record::kDestroyed));
             if (since < 0) continue;
             addFlag(u.column, u.row, true, smooth(since / kFlagRise), out);
         }
@@ -152,7 +153,9 @@ private:
         look.shutDown = is.shutDown(moment_.step) && shown.overheatedAt >= 0;
         look.selected = id == moment_.selected;
         look.clock = moment_.clock;
-        const float death = is.diedAt == moment_.step ? timeOf(id, is.selfDestructed ? zentrik::record::kSelfDestructs : zentrik::record::kDestroyed) : -1;
+        const float death = is.diedAt == moment_.step ? timeOf(id, is.selfDestructed ? zentrik::record::kSelfDestructs
+                                                                                     : zentrik::record::kDestroyed)
+                                                      : -1;
         const bool alive = is.alive || (death >= 0 && t < death);
         look.wreck = !alive;
         if (look.wreck && is.selfDestructed) {
@@ -216,7 +219,8 @@ private:
                 at = f.points[i] + (f.points[i + 1] - f.points[i]) * ((t_ - f.times[i]) / span);
             }
         }
-        if (kind.flies == zentrik::record::kMissileFlies) addMissile(at, yawOf(f.heading), out);
+        if (kind.flies == zentrik::record::kMissileFlies)
+            addMissile(at, yawOf(f.heading), out);
         else addGrenade(at, out);
     }
 

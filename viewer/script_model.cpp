@@ -61,8 +61,11 @@ void ScriptModel::build() {
     if (stepEnds_.back() < events_.size()) {
         // Records after the last click mark: the final scores of a finished
         // battle, or a click the script lost the end of.
-        ending_ = complete_ && std::all_of(events_.begin() + static_cast<long>(stepEnds_.back()), events_.end(),
-                                           [](const PackedEvent& p) { return zentrik::record::Code{p.type, p.action} == zentrik::record::kScore; });
+        ending_ =
+            complete_ &&
+            std::all_of(events_.begin() + static_cast<long>(stepEnds_.back()), events_.end(), [](const PackedEvent& p) {
+                return zentrik::record::Code{p.type, p.action} == zentrik::record::kScore;
+            });
         stepEnds_.push_back(events_.size());
     }
     stepEnds_.shrink_to_fit();

@@ -150,9 +150,8 @@ void projectiles(Battle& b, Unit& u) {
 void statusEvents(Battle& b, const Unit& u) {
     const int id = b.currentUnit - 1;
     using namespace record;
-    const ScriptWriter::Value values[] = {{kScore.action, u.score}, {kDamage.action, u.damage},
-                                          {kFuel.action, u.fuel},   {kAmmo.action, u.ammo},
-                                          {kBurn.action, u.burn},   {kHeat.action, u.heat}};
+    const ScriptWriter::Value values[] = {{kScore.action, u.score}, {kDamage.action, u.damage}, {kFuel.action, u.fuel},
+                                          {kAmmo.action, u.ammo},   {kBurn.action, u.burn},     {kHeat.action, u.heat}};
     b.savemoves(kStatusType, id, values);
 }
 

@@ -32,9 +32,9 @@ inline constexpr int kGrenadeFragmentShielded = 23;
 inline constexpr int kGrenadeFragmentOpen = 24;
 
 // Rows that mean something else in one table.
-inline constexpr int kFlagBonusPoints = 20;      // pointsAward
-inline constexpr int kSelfDestructBurn = 20;     // burnIncrease
-inline constexpr int kFailedRepairBurn = 21;     // burnIncrease
+inline constexpr int kFlagBonusPoints = 20;   // pointsAward
+inline constexpr int kSelfDestructBurn = 20;  // burnIncrease
+inline constexpr int kFailedRepairBurn = 21;  // burnIncrease
 // A grenade's burnIncrease row lies one below its other rows.
 inline constexpr int kGrenadeHitShieldedBurn = 22;
 inline constexpr int kGrenadeHitOpenBurn = 23;
@@ -55,11 +55,11 @@ inline constexpr int kPercentRows[] = {kMine,
 
 // ammoCost and fuelCost rows.
 inline constexpr int kMissileCost = 1;
-inline constexpr int kMineCost = 2;         // ammoCost, per step laying mines
-inline constexpr int kUpkeepCost = 2;       // fuelCost, every unit each ten clicks
-inline constexpr int kShotCost = 3;         // ammoCost
+inline constexpr int kMineCost = 2;          // ammoCost, per step laying mines
+inline constexpr int kUpkeepCost = 2;        // fuelCost, every unit each ten clicks
+inline constexpr int kShotCost = 3;          // ammoCost
 inline constexpr int kPlanetUpkeepCost = 3;  // fuelCost, shown by the settings table
-inline constexpr int kCloakCost = 5;        // per click cloaked
+inline constexpr int kCloakCost = 5;         // per click cloaked
 inline constexpr int kGrenadeCost = 6;
 
 }  // namespace zentrik::param

@@ -145,7 +145,8 @@ private:
                 const char letter = map_.letter(column, row);
                 if (nextStart <= b_.unitCount) {
                     int unit = 0;
-                    if (letter == kAnyStart) unit = startOrder_[static_cast<std::size_t>(nextStart - 1)];
+                    if (letter == kAnyStart)
+                        unit = startOrder_[static_cast<std::size_t>(nextStart - 1)];
                     else if (fixedStartUnit(letter) != 0 && b_.unitCount >= fixedStartUnit(letter))
                         unit = fixedStartUnit(letter);
                     if (unit != 0) {

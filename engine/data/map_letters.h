@@ -12,7 +12,7 @@ inline constexpr char kOpen = '0';  // a wall when it lies on the border
 inline constexpr char kTree = '1';
 inline constexpr char kMine = '9';
 inline constexpr char kFlag = 'F';
-inline constexpr char kAnyStart = 'Z';       // the start of whichever unit the draw gives it to
+inline constexpr char kAnyStart = 'Z';        // the start of whichever unit the draw gives it to
 inline constexpr char kFirstUnitStart = 'I';  // I is unit 1's own start ... R unit 10's
 inline constexpr char kLastUnitStart = 'R';
 inline constexpr char kReserved = 'S';  // kept clear of the strategy node, open ground otherwise
@@ -24,10 +24,15 @@ struct Barrier {
     char letter;
     int picture;
 };
-inline constexpr Barrier kBarriers[] = {
-    {kBarrierAcross, picture::kBarrierAcross}, {kBarrierDown, picture::kBarrierDown}, {'2', picture::kBoulder},
-    {'3', picture::kCrates},                   {'4', picture::kBunker},               {'5', picture::kPylon},
-    {'6', picture::kRubble},                   {'7', picture::kDrums},                {'8', picture::kWall}};
+inline constexpr Barrier kBarriers[] = {{kBarrierAcross, picture::kBarrierAcross},
+                                        {kBarrierDown, picture::kBarrierDown},
+                                        {'2', picture::kBoulder},
+                                        {'3', picture::kCrates},
+                                        {'4', picture::kBunker},
+                                        {'5', picture::kPylon},
+                                        {'6', picture::kRubble},
+                                        {'7', picture::kDrums},
+                                        {'8', picture::kWall}};
 
 // The picture a barrier letter is raised with; 0 for any other letter.
 constexpr int raisedPicture(char letter) {

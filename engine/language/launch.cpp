@@ -22,12 +22,26 @@ struct Projectile {
     bool fused;  // a grenade flies as far as its fuse
 };
 
-constexpr Projectile kMissile{&Unit::missileActive, &Unit::missileX, &Unit::missileY, &Unit::missileHeading,
-                              param::kMissileCost, param::kMissileHitOpen, param::kMissileHitOpen,
-                              record::kLaunchesMissile, " foolishly fires misile with shields up doing ", false};
-constexpr Projectile kGrenade{&Unit::grenadeActive, &Unit::grenadeX, &Unit::grenadeY, &Unit::grenadeHeading,
-                              param::kGrenadeCost, param::kGrenadeHitOpen, param::kGrenadeHitOpenBurn,
-                              record::kLobsGrenade, " foolishly fires grenade with shields up doing ", true};
+constexpr Projectile kMissile{&Unit::missileActive,
+                              &Unit::missileX,
+                              &Unit::missileY,
+                              &Unit::missileHeading,
+                              param::kMissileCost,
+                              param::kMissileHitOpen,
+                              param::kMissileHitOpen,
+                              record::kLaunchesMissile,
+                              " foolishly fires misile with shields up doing ",
+                              false};
+constexpr Projectile kGrenade{&Unit::grenadeActive,
+                              &Unit::grenadeX,
+                              &Unit::grenadeY,
+                              &Unit::grenadeHeading,
+                              param::kGrenadeCost,
+                              param::kGrenadeHitOpen,
+                              param::kGrenadeHitOpenBurn,
+                              record::kLobsGrenade,
+                              " foolishly fires grenade with shields up doing ",
+                              true};
 
 constexpr int16_t kShortestFuse = 2;
 

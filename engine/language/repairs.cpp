@@ -6,8 +6,7 @@
 
 namespace zentrik {
 
-namespace {
-}
+namespace {}
 
 void attemptRepairs(Battle& b) {
     b.turn.turnEnded = true;

@@ -42,7 +42,16 @@ struct ProjectileKind {
 };
 
 const ProjectileKind kMissile{
-    record::kMissileFlies, record::kMissileDetonates, picture::kMissileNorth, true, &Unit::missileActive, &Unit::missileX, &Unit::missileY, &Unit::missileHeading, false, true,
+    record::kMissileFlies,
+    record::kMissileDetonates,
+    picture::kMissileNorth,
+    true,
+    &Unit::missileActive,
+    &Unit::missileX,
+    &Unit::missileY,
+    &Unit::missileHeading,
+    false,
+    true,
     {{{param::kMissileHitOpen, param::kMissileHitOpen, param::kMissileHitOpen, " is crushed by ",
        "'s misile direct hit doing "},
       {param::kMissileHitShielded, param::kMissileHitShielded, param::kMissileHitShielded,
@@ -54,7 +63,16 @@ const ProjectileKind kMissile{
 };
 
 const ProjectileKind kGrenade{
-    record::kGrenadeFlies, record::kGrenadeDetonates, picture::kGrenade, false, &Unit::grenadeActive, &Unit::grenadeX, &Unit::grenadeY, &Unit::grenadeHeading, true, false,
+    record::kGrenadeFlies,
+    record::kGrenadeDetonates,
+    picture::kGrenade,
+    false,
+    &Unit::grenadeActive,
+    &Unit::grenadeX,
+    &Unit::grenadeY,
+    &Unit::grenadeHeading,
+    true,
+    false,
     {{{param::kGrenadeHitOpen, param::kGrenadeHitOpenBurn, param::kGrenadeHitOpen, " is humbled by ",
        "'s grenade direct hit doing "},
       {param::kGrenadeHitShielded, param::kGrenadeHitShieldedBurn, param::kGrenadeHitShielded,

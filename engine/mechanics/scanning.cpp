@@ -80,7 +80,8 @@ int16_t beamValue(Battle& b, int16_t beamHeading, int reach) {
     const int c = unitColumn(b), r = unitRow(b);
     for (int d = 1; d <= reach; ++d) {
         const int16_t v = b.arena.at(c + d * step.dc, r + d * step.dr);
-        if (d == 1 && v == cell::kOpen && beamHeading != 0) markCell(b, picture::facing(picture::kScanBeamNorth, beamHeading), c + step.dc, r + step.dr);
+        if (d == 1 && v == cell::kOpen && beamHeading != 0)
+            markCell(b, picture::facing(picture::kScanBeamNorth, beamHeading), c + step.dc, r + step.dr);
         if (v != cell::kOpen) return v;
     }
     return cell::kOpen;

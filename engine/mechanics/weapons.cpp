@@ -27,11 +27,16 @@ struct RangeEntry {
 
 constexpr RangeEntry kRanges[kShotReach + 1] = {
     {0, "", 0, ""},
-    {param::kShotOpenRange1, " at a range of 1 space for ", param::kShotShieldedRange1, " with shields up at a range of 1 space for "},
-    {param::kShotOpenRange2, " at a range of 2 spaces for ", param::kShotShieldedRange2, " with shields up at a range of 2 spaces for "},
-    {param::kShotOpenRange3, " at a range of 3 spaces for ", param::kShotShieldedRange3, " with shields up at a range of 3 spaces for "},
-    {param::kShotOpenRange4, " at a range of 4 spaces range for ", param::kShotShieldedRange4, " with shields up at a range of 4 spaces for "},
-    {param::kShotOpenRange5, " at a range of 5 spaces for ", param::kShotShieldedRange5, " with shields up at a range of 5 spaces for "},
+    {param::kShotOpenRange1, " at a range of 1 space for ", param::kShotShieldedRange1,
+     " with shields up at a range of 1 space for "},
+    {param::kShotOpenRange2, " at a range of 2 spaces for ", param::kShotShieldedRange2,
+     " with shields up at a range of 2 spaces for "},
+    {param::kShotOpenRange3, " at a range of 3 spaces for ", param::kShotShieldedRange3,
+     " with shields up at a range of 3 spaces for "},
+    {param::kShotOpenRange4, " at a range of 4 spaces range for ", param::kShotShieldedRange4,
+     " with shields up at a range of 4 spaces for "},
+    {param::kShotOpenRange5, " at a range of 5 spaces for ", param::kShotShieldedRange5,
+     " with shields up at a range of 5 spaces for "},
 };
 
 // These weapons' damage entries are absolute points: the real amount is added

@@ -18,11 +18,21 @@ struct Entry {
 using namespace picture;
 
 // While the arena is built.
-constexpr Entry kTerrain[] = {
-    {kBarrierAcross, "barrier_h"}, {kBarrierDown, "barrier_v"}, {kTree, "tree"},      {kBoulder, "boulder"},
-    {kCrates, "crates"},           {kBunker, "bunker"},         {kFlag, "flag"},      {kShadow, "shadow"},
-    {kStartCell, "placement"},     {kPylon, "pylon"},           {kRubble, "rubble"},  {kDrums, "drums"},
-    {kWall, "wall"},               {kMine, "mine"},             {kNode, "node"}};
+constexpr Entry kTerrain[] = {{kBarrierAcross, "barrier_h"},
+                              {kBarrierDown, "barrier_v"},
+                              {kTree, "tree"},
+                              {kBoulder, "boulder"},
+                              {kCrates, "crates"},
+                              {kBunker, "bunker"},
+                              {kFlag, "flag"},
+                              {kShadow, "shadow"},
+                              {kStartCell, "placement"},
+                              {kPylon, "pylon"},
+                              {kRubble, "rubble"},
+                              {kDrums, "drums"},
+                              {kWall, "wall"},
+                              {kMine, "mine"},
+                              {kNode, "node"}};
 // The clean terrain copy holds walls, barriers, their shadows and the node;
 // flags, mines, trees and units are painted over it and can go away.
 constexpr int kCleanTerrain[] = {kBarrierAcross, kBarrierDown, kBoulder, kCrates, kBunker, kShadow,
