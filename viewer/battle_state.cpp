@@ -3,8 +3,11 @@
 #include <algorithm>
 #include <cmath>
 #include <string>
+#include <utility>
 
 #include "core/numeric.h"
+#include "data/map_letters.h"
+#include "replay/record_codes.h"
 
 namespace zentq3d {
 
@@ -12,22 +15,20 @@ namespace {
 
 using zentrik::ScriptEvent;
 
-bool isBarrierLetter(char c) { return c == 'H' || c == 'V' || (c >= '2' && c <= '8'); }
-bool isStartLetter(char c) { return c == 'Z' || (c >= 'I' && c <= 'R'); }
-
 // The ground a map letter gives, as the arena was built for the battle. The
 // start and reserved cells are open ground to the eye whatever the battle
 // made of them.
 Ground groundOf(char letter, bool border, bool nodeCentre) {
+    using namespace zentrik::map_letter;
     switch (letter) {
-        case 'F': return Ground::Flag;
-        case '9': return Ground::Mine;
-        case '1': return Ground::Tree;
-        case '0': return border ? Ground::Wall : Ground::Open;
+        case kFlag: return Ground::Flag;
+        case kMine: return Ground::Mine;
+        case kTree: return Ground::Tree;
+        case kOpen: return border ? Ground::Wall : Ground::Open;
         default: break;
     }
-    if (isBarrierLetter(letter)) return nodeCentre ? Ground::Open : Ground::Barrier;
-    if (border && isStartLetter(letter)) return Ground::Wall;
+    if (isBarrier(letter)) return nodeCentre ? Ground::Open : Ground::Barrier;
+    if (border && isStart(letter)) return Ground::Wall;
     return Ground::Open;
 }
 
@@ -89,30 +90,32 @@ void BattleState::clearGround(int column, int row, Ground ground) {
 }
 
 void BattleState::apply(const ScriptEvent& e) {
-    if (e.type == 'T') {
-        if (e.action == 'C') ++click_;
+    using namespace zentrik::record;
+    if (e.type == kClickEnds.type) {
+        if (e.code() == kClickEnds) ++click_;
         return;
     }
     if (e.puppetId < 0 || e.puppetId >= kUnits) return;
     UnitState& u = units_[static_cast<std::size_t>(e.puppetId)];
     if (!u.inBattle) return;
-    if (e.type == 'C') {
+    if (e.type == kUnitType) {
         unitEvent(u, e.puppetId, e);
         return;
     }
-    if (e.type == 'S') {
+    if (e.type == kStatusType) {
         Figures& f = u.figures;
         struct Field {
-            char action;
+            Code code;
             long Figures::*field;
         };
-        static constexpr Field kFields[] = {{'S', &Figures::score}, {'D', &Figures::damage}, {'F', &Figures::fuel},
-                                            {'A', &Figures::ammo},  {'B', &Figures::burn},   {'H', &Figures::heat}};
+        static constexpr Field kFields[] = {{kScore, &Figures::score}, {kDamage, &Figures::damage},
+                                            {kFuel, &Figures::fuel},   {kAmmo, &Figures::ammo},
+                                            {kBurn, &Figures::burn},   {kHeat, &Figures::heat}};
         for (const Field& field : kFields) {
-            if (field.action != e.action) continue;
+            if (field.code != e.code()) continue;
             f.*field.field = e.py;
             u.figuresKnown = true;
-            if (ended_ && e.action == 'S') u.finalScore = true;
+            if (ended_ && e.code() == kScore) u.finalScore = true;
         }
         return;
     }
@@ -120,16 +123,17 @@ void BattleState::apply(const ScriptEvent& e) {
 }
 
 void BattleState::unitEvent(UnitState& u, int id, const ScriptEvent& e) {
+    using namespace zentrik::record;
     const int thisClick = click_ + 1;
     const int column = e.px;
     const int row = static_cast<int>(std::clamp<long>(e.py, -1000, 1000));
     switch (e.action) {
-        case 'F':
-        case 'T': {
+        case kMovesForward.action:
+        case kBacksUp.action: {
             // The record names the cell left or, half-way through the step,
             // the cell entered; the unit always ends one cell further on.
             zentrik::Offset step = zentrik::headingStep(u.heading);
-            if (e.action == 'T') step = {-step.dc, -step.dr};
+            if (e.action == kBacksUp.action) step = {-step.dc, -step.dr};
             const bool known = (column == u.column && row == u.row) ||
                                (column == u.column + step.dc && row == u.row + step.dr);
             if (!known) {
@@ -140,45 +144,45 @@ void BattleState::unitEvent(UnitState& u, int id, const ScriptEvent& e) {
             u.row += step.dr;
             return;
         }
-        case 'S':
+        case kScans.action:
             u.scanKind = e.px;
             u.scanDetail = static_cast<int>(e.py);
             u.scannedAt = thisClick;
             return;
-        case 'B': setGround(column, row, Ground::Mine, id); return;
+        case kLaysMine.action: setGround(column, row, Ground::Mine, id); return;
         default: break;
     }
     // Every other unit record names the unit's own cell.
     u.column = column;
     u.row = row;
     switch (e.action) {
-        case 'L': u.heading = u.heading <= 1 ? 4 : u.heading - 1; break;
-        case 'R': u.heading = u.heading >= 4 ? 1 : u.heading + 1; break;
-        case 'D':
+        case kTurnsLeft.action: u.heading = u.heading <= 1 ? 4 : u.heading - 1; break;
+        case kTurnsRight.action: u.heading = u.heading >= 4 ? 1 : u.heading + 1; break;
+        case kDischarges.action:
             // The blast burns away flags, mines and trees all around.
             for (const zentrik::Offset& o : zentrik::kCompass)
                 for (Ground g : {Ground::Flag, Ground::Mine, Ground::Tree}) clearGround(column + o.dc, row + o.dr, g);
             break;
-        case 'Z':
+        case kSelfDestructs.action:
             u.alive = false;
             u.selfDestructed = true;
             u.diedAt = thisClick;
             u.shield = u.cloaked = false;
             break;
-        case 'U':
+        case kDestroyed.action:
             u.alive = false;
             u.diedAt = thisClick;
             u.shield = u.cloaked = false;
             setGround(column, row, Ground::Flag, id);
             break;
-        case 'M': u.missile = {true, column, row, u.heading}; break;
-        case 'G': u.grenade = {true, column, row, u.heading}; break;
-        case 'K': u.shield = true; break;
-        case 'V': u.shield = false; break;
-        case 'X': u.cloaked = true; break;
-        case 'Y': u.cloaked = false; break;
-        case 'Q': u.queen = true; break;
-        case 'H':
+        case kLaunchesMissile.action: u.missile = {true, column, row, u.heading}; break;
+        case kLobsGrenade.action: u.grenade = {true, column, row, u.heading}; break;
+        case kRaisesShield.action: u.shield = true; break;
+        case kLowersShield.action: u.shield = false; break;
+        case kCloaks.action: u.cloaked = true; break;
+        case kUncloaks.action: u.cloaked = false; break;
+        case kBecomesQueen.action: u.queen = true; break;
+        case kOverheats.action:
             u.overheatedAt = thisClick;
             u.shield = false;
             break;
@@ -190,16 +194,18 @@ void BattleState::otherEvent(const ScriptEvent& e) {
     UnitState& u = units_[static_cast<std::size_t>(e.puppetId)];
     const int column = e.px;
     const int row = static_cast<int>(std::clamp<long>(e.py, -1000, 1000));
-    Projectile* p = e.type == 'M' ? &u.missile : e.type == 'G' ? &u.grenade : nullptr;
-    if (p && (e.action == 'F' || e.action == 'D')) {
-        p->flying = e.action == 'F';
+    using namespace zentrik::record;
+    const Code code = e.code();
+    for (const auto& [kind, p] : {std::pair{kMissile, &u.missile}, std::pair{kGrenade, &u.grenade}}) {
+        if (code != kind.flies && code != kind.detonates) continue;
+        p->flying = code == kind.flies;
         p->column = column;
         p->row = row;
         return;
     }
-    if (e.type == 'F' && e.action == 'D') clearGround(column, row, Ground::Flag);
-    if (e.type == 'B' && e.action == 'F') clearGround(column, row, Ground::Mine);
-    if (e.type == 'E' && e.action == 'T') clearGround(column, row, Ground::Tree);
+    if (code == kFlagGone) clearGround(column, row, Ground::Flag);
+    if (code == kMineGoesOff) clearGround(column, row, Ground::Mine);
+    if (code == kTreeDestroyed) clearGround(column, row, Ground::Tree);
 }
 
 }  // namespace zentq3d

@@ -1,18 +1,18 @@
 #include "click_timing.h"
 
+#include "replay/record_codes.h"
+
 namespace zentq3d {
 
 namespace {
 
 float weightOf(const zentrik::ScriptEvent& e) {
-    switch (e.type) {
-        case 'S':
-        case 'T': return 0.0f;
-        case 'C': return e.action == 'S' ? 0.25f : 1.0f;  // a scan is a glance, not a deed
-        case 'M':
-        case 'G': return e.action == 'F' ? 1.0f : 0.5f;
-        default: return 0.5f;
-    }
+    using namespace zentrik::record;
+    const Code code = e.code();
+    if (e.type == kStatusType || e.type == kClickEnds.type) return 0.0f;
+    if (code == kScans) return 0.25f;  // a scan is a glance, not a deed
+    if (e.type == kUnitType || code == kMissileFlies || code == kGrenadeFlies) return 1.0f;
+    return 0.5f;
 }
 
 }  // namespace

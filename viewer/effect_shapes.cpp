@@ -4,6 +4,7 @@
 #include <numbers>
 #include <string>
 
+#include "replay/record_codes.h"
 #include "tank_shapes.h"
 
 namespace zentq3d {
@@ -115,9 +116,10 @@ void unitEffect(const zentrik::ScriptEvent& e, const UnitState& u, float life, c
     const QVector3D cell = cellCentre(e.px, e.py);
     const QVector3D body = cell + QVector3D(0, 0.35f, 0);
     const float yaw = yawOf(u.heading);
+    using namespace zentrik::record;
     switch (e.action) {
-        case 'S': scan(e, u, life, out); break;
-        case 'C': {
+        case kScans.action: scan(e, u, life, out); break;
+        case kFires.action: {
             // A tracer: a bright bolt racing from the muzzle to what stops it.
             const QVector3D muzzle = turned(body, yaw, 0, 0.03f, 0.62f);
             const float reach = static_cast<float>(shotReach(s, e.px, static_cast<int>(e.py), u.heading));
@@ -129,37 +131,41 @@ void unitEffect(const zentrik::ScriptEvent& e, const UnitState& u, float life, c
             if (life > 0.3f) burst(out, turned(muzzle, yaw, 0, 0, reach - 0.5f), (life - 0.3f) / 0.7f, QColor(255, 220, 120), 5, 0.4f);
             break;
         }
-        case 'M':
-        case 'G': fireball(out, turned(body, yaw, 0, 0.03f, 0.55f), 0.15f, 0.4f, life, QColor(255, 180, 80)); break;
-        case 'D':
+        case kLaunchesMissile.action:
+        case kLobsGrenade.action:
+            fireball(out, turned(body, yaw, 0, 0.03f, 0.55f), 0.15f, 0.4f, life, QColor(255, 180, 80));
+            break;
+        case kDischarges.action:
             out.push_back(glowing(Shape::Box, cell + QVector3D(0, 0.35f, 0), QVector3D(3, 0.7f, 3) * grown(0.5f, 1, life),
                                   faded(QColor(150, 206, 255, 120), life)));
             fireball(out, body, 0.4f, 1.0f, life, QColor(170, 220, 255));
             break;
-        case 'Z': blast(out, body, 3.0f, life, QColor(255, 170, 70)); break;
-        case 'U':
+        case kSelfDestructs.action: blast(out, body, 3.0f, life, QColor(255, 170, 70)); break;
+        case kDestroyed.action:
             blast(out, body, 1.6f, life, QColor(255, 120, 40));
             out.push_back(glowing(Shape::Sphere, body + QVector3D(0, 0.6f + life, 0), QVector3D(0.6f, 0.6f, 0.6f) * (0.5f + life),
                                   faded(QColor(50, 48, 46, 160), life)));
             break;
-        case 'A': burst(out, body, life, QColor(100, 255, 130), 4, 0.3f); break;
-        case 'I':
+        case kRepairs.action: burst(out, body, life, QColor(100, 255, 130), 4, 0.3f); break;
+        case kUsesDataLink.action:
             out.push_back(glowing(Shape::Cylinder, body + QVector3D(0, 0.9f, 0), {0.08f, 1.8f, 0.08f},
                                   faded(QColor(120, 255, 170, 200), life)));
             break;
-        case 'H': fireball(out, body, 0.3f, 0.8f, life, QColor(255, 70, 30)); break;
-        case 'K': {
+        case kOverheats.action: fireball(out, body, 0.3f, 0.8f, life, QColor(255, 70, 30)); break;
+        case kRaisesShield.action: {
             const float r = grown(0.5f, 1.5f, life);
             out.push_back(glowing(Shape::Sphere, body, {r, r * 0.8f, r}, faded(QColor(96, 206, 255, 110), life)));
             break;
         }
-        case 'X': burst(out, body, life, QColor(200, 160, 255), 6, 0.5f); break;
-        case 'Q': {
+        case kCloaks.action: burst(out, body, life, QColor(200, 160, 255), 6, 0.5f); break;
+        case kBecomesQueen.action: {
             const float r = grown(0.4f, 2.0f, life);
             out.push_back(glowing(Shape::Cylinder, {cell.x(), 0.05f, cell.z()}, {r, 0.03f, r}, faded(QColor(255, 210, 60), life)));
             break;
         }
-        case 'B': fireball(out, cell + QVector3D(0, 0.1f, 0), 0.1f, 0.3f, life, QColor(255, 170, 60)); break;
+        case kLaysMine.action:
+            fireball(out, cell + QVector3D(0, 0.1f, 0), 0.1f, 0.3f, life, QColor(255, 170, 60));
+            break;
         default: break;
     }
 }
@@ -207,21 +213,22 @@ void addGrenade(const QVector3D& at, std::vector<Shape>& out) {
 void addEffect(const zentrik::ScriptEvent& e, float life, const BattleState& s, std::vector<Shape>& out) {
     if (life < 0 || life > 1 || e.puppetId < 0 || e.puppetId >= kUnits) return;
     const QVector3D at = cellCentre(e.px, e.py) + QVector3D(0, 0.35f, 0);
-    const std::string key{e.type, e.action};
-    if (e.type == 'C') {
+    using namespace zentrik::record;
+    const Code code = e.code();
+    if (e.type == kUnitType) {
         unitEffect(e, s.unit(e.puppetId), life, s, out);
-    } else if (key == "ES") {
+    } else if (code == kSmallBlast) {
         blast(out, at, 0.8f, life, QColor(255, 150, 50));
-    } else if (key == "EE") {
+    } else if (code == kBlast) {
         blast(out, at, 0.9f, life, QColor(255, 110, 40));
-    } else if (key == "MD" || key == "GD") {
+    } else if (code == kMissileDetonates || code == kGrenadeDetonates) {
         blast(out, at, 2.0f, life, QColor(255, 128, 40));
         out.push_back(glowing(Shape::Cylinder, {at.x(), 0.02f, at.z()}, {3.2f, 0.01f, 3.2f}, faded(QColor(255, 150, 60, 120), life)));
-    } else if (key == "BF") {
+    } else if (code == kMineGoesOff) {
         blast(out, at, 1.3f, life, QColor(255, 96, 36));
-    } else if (key == "FD") {
+    } else if (code == kFlagGone) {
         burst(out, at, life, QColor(255, 220, 80), 6, 0.6f);
-    } else if (key == "ET") {
+    } else if (code == kTreeDestroyed) {
         burst(out, at + QVector3D(0, 0.3f, 0), life, QColor(70, 170, 70), 7, 0.9f);
     }
 }

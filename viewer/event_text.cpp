@@ -1,5 +1,7 @@
 #include "event_text.h"
 
+#include "replay/record_codes.h"
+
 namespace zentq3d {
 
 namespace {
@@ -27,35 +29,38 @@ std::string scanWords(const ScriptEvent& e) {
 
 // The unit's own records: the action letter says it all.
 std::optional<EventWords> unitWords(const ScriptEvent& e, const UnitState& before, const UnitState& after) {
+    using namespace zentrik::record;
     const std::string facing = " facing " + headingName(after.heading);
     switch (e.action) {
-        case 'F': return EventWords{"moves forward to " + at(after.column, after.row), true};
-        case 'T': return EventWords{"backs up to " + at(after.column, after.row), true};
-        case 'L': return EventWords{"turns left to face " + headingName(after.heading), true};
-        case 'R': return EventWords{"turns right to face " + headingName(after.heading), true};
-        case 'S': return EventWords{scanWords(e), true};
-        case 'B': return EventWords{"lays a mine at " + cellOf(e)};
-        case 'C': return EventWords{"fires its weapon" + facing};
-        case 'D': return EventWords{"discharges energy"};
-        case 'Z': return EventWords{"self destructs"};
-        case 'M': return EventWords{"launches a missile" + facing};
-        case 'G': return EventWords{"lobs a grenade" + facing};
-        case 'K': return EventWords{"raises its shield"};
-        case 'V': return EventWords{"lowers its shield"};
-        case 'X': return EventWords{"cloaks"};
-        case 'Y': return before.cloaked ? EventWords{"uncloaks"} : EventWords{"stays uncloaked", true};
-        case 'A': return EventWords{"attempts repairs"};
-        case 'I': return EventWords{"uses the data link"};
-        case 'Q': return EventWords{"becomes Hive Commander"};
-        case 'H': return EventWords{"overheats and shuts down to cool off"};
-        case 'U': return EventWords{"is destroyed: a memorial flag marks " + cellOf(e)};
+        case kMovesForward.action: return EventWords{"moves forward to " + at(after.column, after.row), true};
+        case kBacksUp.action: return EventWords{"backs up to " + at(after.column, after.row), true};
+        case kTurnsLeft.action: return EventWords{"turns left to face " + headingName(after.heading), true};
+        case kTurnsRight.action: return EventWords{"turns right to face " + headingName(after.heading), true};
+        case kScans.action: return EventWords{scanWords(e), true};
+        case kLaysMine.action: return EventWords{"lays a mine at " + cellOf(e)};
+        case kFires.action: return EventWords{"fires its weapon" + facing};
+        case kDischarges.action: return EventWords{"discharges energy"};
+        case kSelfDestructs.action: return EventWords{"self destructs"};
+        case kLaunchesMissile.action: return EventWords{"launches a missile" + facing};
+        case kLobsGrenade.action: return EventWords{"lobs a grenade" + facing};
+        case kRaisesShield.action: return EventWords{"raises its shield"};
+        case kLowersShield.action: return EventWords{"lowers its shield"};
+        case kCloaks.action: return EventWords{"cloaks"};
+        case kUncloaks.action: return before.cloaked ? EventWords{"uncloaks"} : EventWords{"stays uncloaked", true};
+        case kRepairs.action: return EventWords{"attempts repairs"};
+        case kUsesDataLink.action: return EventWords{"uses the data link"};
+        case kBecomesQueen.action: return EventWords{"becomes Hive Commander"};
+        case kOverheats.action: return EventWords{"overheats and shuts down to cool off"};
+        case kDestroyed.action: return EventWords{"is destroyed: a memorial flag marks " + cellOf(e)};
         default: return EventWords{"does something unknown (" + std::string(1, e.action) + ")"};
     }
 }
 
 std::optional<EventWords> figureWords(const ScriptEvent& e, const UnitState& before, const UnitState& after) {
-    if (e.action == 'S' && after.finalScore) return EventWords{"ends the battle with a score of " + std::to_string(e.py)};
-    if (e.action != 'D' || !before.figuresKnown || before.figures.damage == after.figures.damage) return std::nullopt;
+    if (e.code() == zentrik::record::kScore && after.finalScore)
+        return EventWords{"ends the battle with a score of " + std::to_string(e.py)};
+    if (e.code() != zentrik::record::kDamage || !before.figuresKnown || before.figures.damage == after.figures.damage)
+        return std::nullopt;
     const bool worse = after.figures.damage > before.figures.damage;
     return EventWords{(worse ? "takes damage: now " : "is repaired: damage now ") + std::to_string(after.figures.damage)};
 }
@@ -73,24 +78,26 @@ std::optional<EventWords> describeEvent(const ScriptEvent& e, const UnitState& w
     if (e.puppetId < 0 || e.puppetId >= kUnits) return std::nullopt;
     const UnitState& is = after.unit(e.puppetId);
     if (!is.inBattle) return std::nullopt;
-    const std::string key{e.type, e.action};
-    if (e.type == 'C') return unitWords(e, was, is);
-    if (e.type == 'S') return figureWords(e, was, is);
+    using namespace zentrik::record;
+    const Code code = e.code();
+    if (e.type == kUnitType) return unitWords(e, was, is);
+    if (e.type == kStatusType) return figureWords(e, was, is);
     const bool onIt = is.column == e.px && is.row == e.py;
-    if (key == "FD") return EventWords{(onIt ? "takes the flag at " : "burns away the flag at ") + cellOf(e)};
-    if (key == "BF") return EventWords{(onIt ? "runs onto a mine at " : "sets off the mine at ") + cellOf(e)};
-    if (key == "ET") return EventWords{"destroys a tree at " + cellOf(e)};
-    if (key == "ES") {
+    if (code == kFlagGone) return EventWords{(onIt ? "takes the flag at " : "burns away the flag at ") + cellOf(e)};
+    if (code == kMineGoesOff) return EventWords{(onIt ? "runs onto a mine at " : "sets off the mine at ") + cellOf(e)};
+    if (code == kTreeDestroyed) return EventWords{"destroys a tree at " + cellOf(e)};
+    if (code == kSmallBlast) {
         const int victim = unitOn(after, e);
         if (victim == e.puppetId) return EventWords{"is shaken by a blast"};
         return EventWords{(victim >= 0 ? "hits " + unitLabel(victim) + " at " : "causes a blast at ") + cellOf(e)};
     }
     // A flash on the unit itself is a launch gone off on its own shield; the
     // other flashes belong to detonations, which are told below.
-    if (key == "EE") return onIt ? std::optional<EventWords>{{"launches with its shield up and is hurt by the blast"}}
-                                 : std::nullopt;
-    if (key == "MD" || key == "GD") {
-        const std::string what = e.type == 'M' ? "missile" : "grenade";
+    if (code == kBlast)
+        return onIt ? std::optional<EventWords>{{"launches with its shield up and is hurt by the blast"}}
+                    : std::nullopt;
+    if (code == kMissileDetonates || code == kGrenadeDetonates) {
+        const std::string what = code == kMissileDetonates ? "missile" : "grenade";
         const int victim = unitOn(after, e);
         if (victim >= 0 && victim != e.puppetId) return EventWords{"'s " + what + " strikes " + unitLabel(victim)};
         return EventWords{"'s " + what + " goes off at " + cellOf(e)};

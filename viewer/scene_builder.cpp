@@ -7,6 +7,7 @@
 #include "effect_shapes.h"
 #include "ground_shapes.h"
 #include "palette.h"
+#include "replay/record_codes.h"
 #include "tank_shapes.h"
 
 namespace zentq3d {
@@ -62,8 +63,8 @@ public:
         for (int id = 0; id < kUnits; ++id) {
             if (!after_.unit(id).inBattle) continue;
             unit(id, scene);
-            projectile(id, 'M', scene.solids);
-            projectile(id, 'G', scene.solids);
+            projectile(id, zentrik::record::kMissile, scene.solids);
+            projectile(id, zentrik::record::kGrenade, scene.solids);
         }
         effects(scene.solids);
         scene.caption = caption();
@@ -78,12 +79,12 @@ private:
     const Moment& moment_;
     std::vector<float> times_;
 
-    // The moment within the click of the unit's first record of `action`, or -1.
-    float timeOf(int id, char type, char action) const {
+    // The moment within the click of the unit's first record of `code`, or -1.
+    float timeOf(int id, zentrik::record::Code code) const {
         const auto [first, last] = m_.eventsOf(moment_.step);
         for (std::size_t i = first; i < last; ++i) {
             const zentrik::ScriptEvent& e = m_.event(i);
-            if (e.puppetId == id && e.type == type && e.action == action) return times_[i - first];
+            if (e.puppetId == id && e.code() == code) return times_[i - first];
         }
         return -1;
     }
@@ -123,7 +124,8 @@ private:
             const Cell& cell = after_.cell(u.column, u.row);
             if (cell.ground != Ground::Flag || cell.owner != id) continue;
             float since = static_cast<float>(moment_.step - u.diedAt) + (moment_.summary ? 1.0f : t_);
-            if (u.diedAt == moment_.step && !moment_.summary) since -= std::max(0.0f, timeOf(id, 'C', 'U'));
+            if (u.diedAt == moment_.step && !moment_.summary)
+                since -= std::max(0.0f, timeOf(id, zentrik::record::kDestroyed));
             if (since < 0) continue;
             addFlag(u.column, u.row, true, smooth(since / kFlagRise), out);
         }
@@ -151,7 +153,9 @@ private:
         look.shutDown = is.shutDown(moment_.step) && shown.overheatedAt >= 0;
         look.selected = id == moment_.selected;
         look.clock = moment_.clock;
-        const float death = is.diedAt == moment_.step ? timeOf(id, 'C', is.selfDestructed ? 'Z' : 'U') : -1;
+        const float death = is.diedAt == moment_.step ? timeOf(id, is.selfDestructed ? zentrik::record::kSelfDestructs
+                                                                                     : zentrik::record::kDestroyed)
+                                                      : -1;
         const bool alive = is.alive || (death >= 0 && t < death);
         look.wreck = !alive;
         if (look.wreck && is.selfDestructed) {
@@ -168,10 +172,15 @@ private:
                                     look.colour.lighter(130), look.selected, army});
     }
 
-    Flight flightOf(int id, char type) const {
+    // The unit's missile or grenade, whichever the codes are of.
+    static const Projectile& projectileOf(const UnitState& u, const zentrik::record::ProjectileCodes& kind) {
+        return kind.flies == zentrik::record::kMissileFlies ? u.missile : u.grenade;
+    }
+
+    Flight flightOf(int id, const zentrik::record::ProjectileCodes& kind) const {
         Flight f;
-        const Projectile& was = type == 'M' ? before_.unit(id).missile : before_.unit(id).grenade;
-        const Projectile& is = type == 'M' ? after_.unit(id).missile : after_.unit(id).grenade;
+        const Projectile& was = projectileOf(before_.unit(id), kind);
+        const Projectile& is = projectileOf(after_.unit(id), kind);
         f.heading = is.heading;
         if (was.flying) {
             f.points.push_back(centreOf(was.column, was.row));
@@ -181,21 +190,21 @@ private:
         for (std::size_t i = first; i < last; ++i) {
             const zentrik::ScriptEvent& e = m_.event(i);
             if (e.puppetId != id) continue;
-            const bool launch = e.type == 'C' && e.action == type;
-            if (!launch && e.type != type) continue;
+            const bool launch = e.code() == kind.launched;
+            if (!launch && e.type != kind.flies.type) continue;
             f.points.push_back(centreOf(e.px, static_cast<int>(e.py)));
             f.times.push_back(times_[i - first]);
-            if (e.type == type && e.action == 'D') f.endsHere = true;
+            if (e.code() == kind.detonates) f.endsHere = true;
         }
         return f;
     }
 
-    void projectile(int id, char type, std::vector<Shape>& out) const {
-        const Flight f = flightOf(id, type);
+    void projectile(int id, const zentrik::record::ProjectileCodes& kind, std::vector<Shape>& out) const {
+        const Flight f = flightOf(id, kind);
         if (f.points.empty()) return;
         QVector3D at;
         if (moment_.summary) {
-            const Projectile& is = type == 'M' ? after_.unit(id).missile : after_.unit(id).grenade;
+            const Projectile& is = projectileOf(after_.unit(id), kind);
             if (!is.flying) return;
             at = centreOf(is.column, is.row);
         } else {
@@ -210,7 +219,8 @@ private:
                 at = f.points[i] + (f.points[i + 1] - f.points[i]) * ((t_ - f.times[i]) / span);
             }
         }
-        if (type == 'M') addMissile(at, yawOf(f.heading), out);
+        if (kind.flies == zentrik::record::kMissileFlies)
+            addMissile(at, yawOf(f.heading), out);
         else addGrenade(at, out);
     }
 

@@ -5,6 +5,7 @@
 #include <cstdint>
 
 #include "core/text_util.h"
+#include "replay/record_codes.h"
 
 namespace zentq3d {
 
@@ -21,7 +22,7 @@ ScriptModel ScriptModel::fromText(std::string_view text) {
     ScriptModel m;
     zentrik::BattleScript read = zentrik::readBattleScript(text, [&m](const zentrik::ScriptEvent& e) {
         m.events_.push_back(pack(e));
-        if (e.type == 'T' && e.action == 'C') m.stepEnds_.push_back(m.events_.size());
+        if (e.code() == zentrik::record::kClickEnds) m.stepEnds_.push_back(m.events_.size());
     });
     m.events_.shrink_to_fit();
     m.header_ = std::move(read.header);
@@ -60,8 +61,11 @@ void ScriptModel::build() {
     if (stepEnds_.back() < events_.size()) {
         // Records after the last click mark: the final scores of a finished
         // battle, or a click the script lost the end of.
-        ending_ = complete_ && std::all_of(events_.begin() + static_cast<long>(stepEnds_.back()), events_.end(),
-                                           [](const PackedEvent& p) { return p.type == 'S' && p.action == 'S'; });
+        ending_ =
+            complete_ &&
+            std::all_of(events_.begin() + static_cast<long>(stepEnds_.back()), events_.end(), [](const PackedEvent& p) {
+                return zentrik::record::Code{p.type, p.action} == zentrik::record::kScore;
+            });
         stepEnds_.push_back(events_.size());
     }
     stepEnds_.shrink_to_fit();
@@ -81,7 +85,7 @@ void ScriptModel::build() {
             if (!known) continue;
             if (before.alive && !state.unit(e.puppetId).alive) {
                 deaths_.push_back({step, e.puppetId});
-                if (e.action == 'U' && before.figures.damage > 0)
+                if (e.code() == zentrik::record::kDestroyed && before.figures.damage > 0)
                     lowestFatal = std::min(lowestFatal, before.figures.damage);
             }
             mostDamage = std::max(mostDamage, state.unit(e.puppetId).figures.damage);

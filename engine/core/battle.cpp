@@ -1,5 +1,6 @@
 #include "core/battle.h"
 
+#include "core/sound_codes.h"
 #include "core/text_util.h"
 #include "language/number_text.h"
 
@@ -31,19 +32,6 @@ void Battle::appendNarrativeLine(std::string_view line) {
 }
 
 void Battle::paintit(int picId, int px, int py, int pw, int ph) {
-    // Some pictures are also events of the battle script, whichever view is shown.
-    const int id = currentUnit - 1;
-    switch (picId) {
-        case 10: savemove('E', id, 'S', arena.columnOf(px), arena.rowOf(py)); break;
-        case 26:
-        case 27:
-        case 28:
-        case 29: savemove('M', id, 'F', arena.columnOf(cur().missileX), arena.rowOf(cur().missileY)); break;
-        case 47: savemove('E', id, 'E', arena.columnOf(px), arena.rowOf(py)); break;
-        case 50: savemove('G', id, 'F', arena.columnOf(cur().grenadeX), arena.rowOf(cur().grenadeY)); break;
-        case 51: savemove('C', id, 'B', arena.columnOf(px), arena.rowOf(py)); break;
-        default: break;
-    }
     if (!settings.mode3D) host.paint(picId, px, py, pw, ph);
 }
 
@@ -53,14 +41,14 @@ void Battle::drawit(int x, int y, int w, int h) {
 
 void Battle::sounds(int soundRequest) {
     switch (soundRequest) {
-        case 6:
-        case 7: host.playSound(soundRequest); break;
-        case 2:
-        case 3:
-        case 5:
+        case sound::kButton:
+        case sound::kSelection: host.playSound(soundRequest); break;
+        case sound::kHit:
+        case sound::kSurge:
+        case sound::kDeath:
             if (settings.soundOn) host.playSound(soundRequest);
             break;
-        default: break;  // 4 and unknown numbers are silent
+        default: break;  // a shot and unknown numbers are silent
     }
 }
 

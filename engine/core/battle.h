@@ -18,7 +18,7 @@
 #include "core/game_parameters.h"
 #include "core/host.h"
 #include "core/random.h"
-#include "language/statement_cycle.h"
+#include "replay/record_codes.h"
 #include "replay/script_writer.h"
 
 namespace zentrik {
@@ -81,7 +81,9 @@ public:
     void appendNarrativeLine(std::string_view line);
 
     // Battle output operations.
-    void savemove(char type, int puppetId, char action, int px, int py) { script.event(type, puppetId, action, px, py); }
+    void savemove(record::Code code, int puppetId, int px, int py) {
+        script.event(code.type, puppetId, code.action, px, py);
+    }
     void savemoves(char type, int puppetId, std::span<const ScriptWriter::Value> values) {
         script.events(type, puppetId, values);
     }

@@ -4,7 +4,9 @@
 
 #include "core/battle.h"
 #include "core/click_loop.h"
+#include "core/picture_codes.h"
 #include "core/settings_table.h"
+#include "core/sound_codes.h"
 #include "core/text_util.h"
 #include "data/arena_builder.h"
 #include "language/program_loader.h"
@@ -31,7 +33,7 @@ constexpr std::array<DefaultStart, 10> kDefaultStarts{{{59, 44, 3},
 }  // namespace
 
 StartOutcome startBattle(Battle& b) {
-    b.sounds(6);
+    b.sounds(sound::kButton);
     if (b.settings.mode3D) b.host.setProgress("Looking at settings...");
     b.statsOn = false;
     b.arena.cellWidth = 17;
@@ -68,7 +70,7 @@ StartOutcome startBattle(Battle& b) {
     if (b.battleMode == 0) return StartOutcome::MapFailed;
     for (int n = 1; n <= kMaxUnits; ++n) {
         const Unit& u = b.unit(n);
-        if (u.x != 0) b.paintit(19, u.x, u.y, b.arena.cellWidth, b.arena.cellHeight);
+        if (u.x != 0) b.paintit(picture::kStartCell, u.x, u.y, b.arena.cellWidth, b.arena.cellHeight);
     }
     if (b.settings.mode3D) b.host.setProgress("Loading A.I. Files...");
     open_ai(b);

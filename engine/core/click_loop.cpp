@@ -3,7 +3,10 @@
 #include <cstdio>
 
 #include "core/battle.h"
+#include "core/parameter_rows.h"
+#include "core/picture_codes.h"
 #include "core/results.h"
+#include "core/sound_codes.h"
 #include "core/text_util.h"
 #include "language/battle_debugger.h"
 #include "language/execution_cycle.h"
@@ -33,7 +36,7 @@ std::string makeClickLabel(int32_t clicks) { return "Click: " + padCut(numberToT
 
 void startOfBattle(Battle& b) {
     b.clickLabel = kFirstClickLabel;
-    b.sounds(5);
+    b.sounds(sound::kDeath);
     b.debugOutput.reset();
     b.count = 0;
     for (int n = 1; n <= kMaxUnits; ++n) {
@@ -110,8 +113,8 @@ void heatAndProgram(Battle& b, Unit& u) {
         u.cooldown = kShutdownClicks;
         b.appendNarrative(b.currentUnit, " overheats tank power module and shuts down to cool off.");
         u.shield = 0;
-        b.paintit(36, u.x, u.y, b.arena.cellWidth, b.arena.cellHeight);
-        b.savemove('C', b.currentUnit - 1, 'H', b.columnOf(u), b.rowOf(u));
+        b.paintit(picture::kOverheating, u.x, u.y, b.arena.cellWidth, b.arena.cellHeight);
+        b.savemove(record::kOverheats, b.currentUnit - 1, b.columnOf(u), b.rowOf(u));
     }
 }
 
@@ -133,10 +136,10 @@ void cloakUpkeep(Battle& b, Unit& u) {
     if (u.ammo < 0) {
         u.ammo = 0;
         u.cloaked = 0;
-        b.savemove('C', b.currentUnit - 1, 'Y', b.columnOf(u), b.rowOf(u));
+        b.savemove(record::kUncloaks, b.currentUnit - 1, b.columnOf(u), b.rowOf(u));
     } else {
-        add16(u.fuel, -b.params.fuelCost[5]);
-        add16(u.ammo, -b.params.ammoCost[5]);
+        add16(u.fuel, -b.params.fuelCost[param::kCloakCost]);
+        add16(u.ammo, -b.params.ammoCost[param::kCloakCost]);
     }
 }
 
@@ -147,9 +150,10 @@ void projectiles(Battle& b, Unit& u) {
 
 void statusEvents(Battle& b, const Unit& u) {
     const int id = b.currentUnit - 1;
-    const ScriptWriter::Value values[] = {{'S', u.score}, {'D', u.damage}, {'F', u.fuel},
-                                          {'A', u.ammo},  {'B', u.burn},   {'H', u.heat}};
-    b.savemoves('S', id, values);
+    using namespace record;
+    const ScriptWriter::Value values[] = {{kScore.action, u.score}, {kDamage.action, u.damage}, {kFuel.action, u.fuel},
+                                          {kAmmo.action, u.ammo},   {kBurn.action, u.burn},     {kHeat.action, u.heat}};
+    b.savemoves(kStatusType, id, values);
 }
 
 void unitTurn(Battle& b) {
@@ -175,7 +179,7 @@ void endOfClick(Battle& b, int& tenClickCounter) {
         }
     });
     ++b.clickCount;
-    b.savemove('T', b.unitCount, 'C', 0, b.clickCount);
+    b.savemove(record::kClickEnds, b.unitCount, 0, b.clickCount);
     if (b.settings.mode3D) b.host.setProgress(std::to_string(b.clickCount));
     if (b.settings.tournamentOptions && b.settings.clickLimit != 0 && b.clickCount >= b.settings.clickLimit)
         b.battleMode = 0;
@@ -186,7 +190,7 @@ void endOfClick(Battle& b, int& tenClickCounter) {
     step([&] {
         if (++tenClickCounter == 10) {
             tenClickCounter = 0;
-            for (int n = 1; n <= kMaxUnits; ++n) add16(b.unit(n).fuel, -b.params.fuelCost[2]);
+            for (int n = 1; n <= kMaxUnits; ++n) add16(b.unit(n).fuel, -b.params.fuelCost[param::kUpkeepCost]);
         }
     });
     int dead = 0;

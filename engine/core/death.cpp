@@ -1,6 +1,8 @@
 #include "core/death.h"
 
 #include "core/battle.h"
+#include "core/picture_codes.h"
+#include "core/sound_codes.h"
 
 namespace zentrik {
 
@@ -12,8 +14,8 @@ void killUnit(Battle& b, int n) {
     const int col = b.columnOf(u), row = b.rowOf(u);
     b.arena.at(col, row) = cell::kFlag;
     const int w = b.arena.cellWidth, h = b.arena.cellHeight;
-    b.paintit(52, u.x, u.y, w, h);
-    b.savemove('C', n - 1, 'U', col, row);
+    b.paintit(picture::kMemorialFlag, u.x, u.y, w, h);
+    b.savemove(record::kDestroyed, n - 1, col, row);
     if (u.queen != -1) {
         b.appendNarrative(n, " is killed! ...Memorial flag planted!");
     } else {
@@ -23,7 +25,7 @@ void killUnit(Battle& b, int n) {
         b.battleMode = 0;
     }
     b.host.loadDeathSound();
-    b.sounds(5);
+    b.sounds(sound::kDeath);
 }
 
 }  // namespace zentrik

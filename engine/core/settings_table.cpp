@@ -3,6 +3,7 @@
 #include <array>
 
 #include "core/battle.h"
+#include "core/parameter_rows.h"
 #include "language/number_text.h"
 
 namespace zentrik {
@@ -24,6 +25,8 @@ struct WeaponRow {
     std::array<Cell, 9> cells;
 };
 
+using namespace param;
+
 constexpr Cell kNone{Kind::None, 0};
 constexpr Cell A(int i) { return {Kind::Ammo, i}; }
 constexpr Cell D(int i) { return {Kind::Damage, i}; }
@@ -32,19 +35,44 @@ constexpr Cell B(int i) { return {Kind::Burn, i}; }
 constexpr Cell S(int i) { return {Kind::Points, i}; }
 
 constexpr std::array<WeaponRow, 13> kWeaponRows{{
-    {"Pri Wep 1 spc", {A(3), D(12), D(4), kNone, kNone, B(12), B(4), S(12), S(4)}},
-    {"Pri Wep 2 spc", {A(3), D(13), D(5), kNone, kNone, B(13), B(5), S(13), S(5)}},
-    {"Pri Wep 3 spc", {A(3), D(14), D(6), kNone, kNone, B(14), B(6), S(14), S(6)}},
-    {"Pri Wep 4 spc", {A(3), D(16), D(15), kNone, kNone, B(16), B(15), S(16), S(15)}},
-    {"Pri Wep 5 spc", {A(3), D(18), D(17), kNone, kNone, B(18), B(17), S(18), S(17)}},
-    {"Missile      ", {A(1), P(10), P(2), P(2), kNone, B(10), B(2), S(10), S(2)}},
-    {"Missile frag ", {A(1), P(11), P(3), P(11), P(3), B(11), B(3), S(11), S(3)}},
-    {"Grenade      ", {A(6), P(21), P(22), P(22), kNone, B(22), B(23), S(21), S(22)}},
-    {"Grenade frag ", {A(6), P(23), P(24), P(23), P(24), B(24), B(25), S(23), S(24)}},
-    {"Mine         ", {A(2), P(1), P(1), kNone, kNone, B(1), B(1), kNone, kNone}},
-    {"Energy Disch ", {kNone, D(8), D(8), D(9), D(9), B(8), B(8), S(8), S(8)}},
-    {"Self Destruct", {kNone, kNone, kNone, kNone, kNone, B(20), B(20), S(10), S(10)}},
-    {"System Oload ", {kNone, kNone, kNone, P(7), P(7), B(7), B(7), kNone, kNone}},
+    {"Pri Wep 1 spc",
+     {A(kShotCost), D(kShotShieldedRange1), D(kShotOpenRange1), kNone, kNone, B(kShotShieldedRange1),
+      B(kShotOpenRange1), S(kShotShieldedRange1), S(kShotOpenRange1)}},
+    {"Pri Wep 2 spc",
+     {A(kShotCost), D(kShotShieldedRange2), D(kShotOpenRange2), kNone, kNone, B(kShotShieldedRange2),
+      B(kShotOpenRange2), S(kShotShieldedRange2), S(kShotOpenRange2)}},
+    {"Pri Wep 3 spc",
+     {A(kShotCost), D(kShotShieldedRange3), D(kShotOpenRange3), kNone, kNone, B(kShotShieldedRange3),
+      B(kShotOpenRange3), S(kShotShieldedRange3), S(kShotOpenRange3)}},
+    {"Pri Wep 4 spc",
+     {A(kShotCost), D(kShotShieldedRange4), D(kShotOpenRange4), kNone, kNone, B(kShotShieldedRange4),
+      B(kShotOpenRange4), S(kShotShieldedRange4), S(kShotOpenRange4)}},
+    {"Pri Wep 5 spc",
+     {A(kShotCost), D(kShotShieldedRange5), D(kShotOpenRange5), kNone, kNone, B(kShotShieldedRange5),
+      B(kShotOpenRange5), S(kShotShieldedRange5), S(kShotOpenRange5)}},
+    {"Missile      ",
+     {A(kMissileCost), P(kMissileHitShielded), P(kMissileHitOpen), P(kMissileHitOpen), kNone, B(kMissileHitShielded),
+      B(kMissileHitOpen), S(kMissileHitShielded), S(kMissileHitOpen)}},
+    {"Missile frag ",
+     {A(kMissileCost), P(kMissileFragmentShielded), P(kMissileFragmentOpen), P(kMissileFragmentShielded),
+      P(kMissileFragmentOpen), B(kMissileFragmentShielded), B(kMissileFragmentOpen), S(kMissileFragmentShielded),
+      S(kMissileFragmentOpen)}},
+    {"Grenade      ",
+     {A(kGrenadeCost), P(kGrenadeHitShielded), P(kGrenadeHitOpen), P(kGrenadeHitOpen), kNone,
+      B(kGrenadeHitShieldedBurn), B(kGrenadeHitOpenBurn), S(kGrenadeHitShielded), S(kGrenadeHitOpen)}},
+    {"Grenade frag ",
+     {A(kGrenadeCost), P(kGrenadeFragmentShielded), P(kGrenadeFragmentOpen), P(kGrenadeFragmentShielded),
+      P(kGrenadeFragmentOpen), B(kGrenadeFragmentShieldedBurn), B(kGrenadeFragmentOpenBurn),
+      S(kGrenadeFragmentShielded), S(kGrenadeFragmentOpen)}},
+    {"Mine         ", {A(kMineCost), P(kMine), P(kMine), kNone, kNone, B(kMine), B(kMine), kNone, kNone}},
+    {"Energy Disch ",
+     {kNone, D(kDischargeZap), D(kDischargeZap), D(kDischargeSelf), D(kDischargeSelf), B(kDischargeZap),
+      B(kDischargeZap), S(kDischargeZap), S(kDischargeZap)}},
+    {"Self Destruct",
+     {kNone, kNone, kNone, kNone, kNone, B(kSelfDestructBurn), B(kSelfDestructBurn), S(kMissileHitShielded),
+      S(kMissileHitShielded)}},
+    {"System Oload ",
+     {kNone, kNone, kNone, P(kFlagOverload), P(kFlagOverload), B(kFlagOverload), B(kFlagOverload), kNone, kNone}},
 }};
 
 std::string single(float v) { return numberToText(v, NumberForm::Standard, Precision::Single); }
@@ -89,26 +117,28 @@ std::string settingsTable(const Battle& b) {
         {"Maximum damage before death:   ", std::to_string(s.maxDamage)},
         {"Starting fuel value:           ", std::to_string(s.startFuel)},
         {"Shield overheat:               ", std::to_string(s.overheatLimit)},
-        {"Flag point bonus:              ", std::to_string(p.pointsAward[20])},
+        {"Flag point bonus:              ", std::to_string(p.pointsAward[param::kFlagBonusPoints])},
         {"Flag ammo bonus:               ", std::to_string(s.flagAmmo)},
         {"Flag fuel bonus:               ", std::to_string(s.flagFuel)},
-        {"Cloak ammo cost:               ", std::to_string(p.ammoCost[5])},
-        {"Cloak fuel cost:               ", std::to_string(p.fuelCost[5])},
+        {"Cloak ammo cost:               ", std::to_string(p.ammoCost[param::kCloakCost])},
+        {"Cloak fuel cost:               ", std::to_string(p.fuelCost[param::kCloakCost])},
         {"Strategy node point bonus:     ", std::to_string(s.nodePoints)},
         {"Strategy node fuel bonus:      ", std::to_string(s.nodeFuel)},
         {"Strategy node ammo bonus:      ", std::to_string(s.nodeAmmo)},
         {"Stop battle at click:          ", std::to_string(s.clickLimit)},
         {"Multiple battle setting:       ", std::to_string(s.battlesRequested)},
-        {"Burn rate on failed repair:    ", std::to_string(p.burnIncrease[21])},
-        {"Burn for missile fire w/shld:  ", std::to_string(p.burnIncrease[2])},
-        {"Burn for grenade fire w/shld:  ", std::to_string(p.burnIncrease[23])},
-        {"Missile fuel cost:             ", std::to_string(p.fuelCost[1])},
-        {"Grenade fuel cost:             ", std::to_string(p.fuelCost[6])},
+        {"Burn rate on failed repair:    ", std::to_string(p.burnIncrease[param::kFailedRepairBurn])},
+        {"Burn for missile fire w/shld:  ", std::to_string(p.burnIncrease[param::kMissileHitOpen])},
+        {"Burn for grenade fire w/shld:  ", std::to_string(p.burnIncrease[param::kGrenadeHitOpenBurn])},
+        {"Missile fuel cost:             ", std::to_string(p.fuelCost[param::kMissileCost])},
+        {"Grenade fuel cost:             ", std::to_string(p.fuelCost[param::kGrenadeCost])},
         {"Hive Commander death penalty:  ", std::to_string(p.queenDeathPenalty)},
     }};
     for (const auto& [label, value] : values) line(label + value);
-    if (b.arena.arenaKind == 1) line("Deep Space 10 click fuel cost: " + std::to_string(p.fuelCost[2]));
-    if (b.arena.arenaKind == 2) line("Planet side 10 click fuel cost:" + std::to_string(p.fuelCost[3]));
+    if (b.arena.arenaKind == 1)
+        line("Deep Space 10 click fuel cost: " + std::to_string(p.fuelCost[param::kUpkeepCost]));
+    if (b.arena.arenaKind == 2)
+        line("Planet side 10 click fuel cost:" + std::to_string(p.fuelCost[param::kPlanetUpkeepCost]));
     if (s.tournamentOptions) {
         if (s.clickLimit > 0) line("Click limit:                   " + std::to_string(s.clickLimit));
         const std::array<std::pair<bool, const char*>, 7> options{{

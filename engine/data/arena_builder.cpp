@@ -6,8 +6,10 @@
 #include <vector>
 
 #include "core/battle.h"
+#include "core/picture_codes.h"
 #include "data/map_checksum.h"
 #include "data/map_file.h"
+#include "data/map_letters.h"
 #include "data/map_list.h"
 #include "data/map_selection.h"
 
@@ -18,33 +20,7 @@ namespace {
 constexpr const char* kChecksumFailure = "CheckSum Failure: This map is bad or was not created with the map editor.";
 constexpr const char* kNoRoomForNode = "Map Failure: This map has no open cell for the strategy node.";
 
-// Tile pictures of the 2D view used while the arena is built.
-namespace pic {
-constexpr int kWall = 24;
-constexpr int kFlag = 9;
-constexpr int kMine = 25;
-constexpr int kTree = 5;
-constexpr int kShadow = 11;
-constexpr int kUnit = 19;
-constexpr int kNode = 99;
-}  // namespace pic
-
-// The barrier letters and the picture each is raised with; 0 for any other letter.
-int raisedPicture(char letter) {
-    struct Barrier {
-        char letter;
-        int picture;
-    };
-    static constexpr Barrier kBarriers[] = {{'H', 3}, {'V', 4}, {'2', 6},  {'3', 7},  {'4', 8},
-                                            {'5', 21}, {'6', 22}, {'7', 23}, {'8', 24}};
-    for (const Barrier& b : kBarriers)
-        if (b.letter == letter) return b.picture;
-    return 0;
-}
-
-// Unit k's own start letter: I = 1 ... R = 10; 0 for any other letter.
-int fixedStartUnit(char letter) { return letter >= 'I' && letter <= 'R' ? letter - 'I' + 1 : 0; }
-bool startLetter(char letter) { return letter == 'Z' || fixedStartUnit(letter) != 0; }
+using namespace map_letter;
 
 // One run of the map step over a map already read: start order, strategy
 // node, terrain, start cells and items, then the checksum test. Every step
@@ -74,7 +50,7 @@ private:
     }
     void paintRaised(int picture, int column, int row) {
         const int x = pixelX(column), y = pixelY(row);
-        b_.paintit(pic::kShadow, x + 1, y + 1, a_.cellWidth, a_.cellHeight);
+        b_.paintit(picture::kShadow, x + 1, y + 1, a_.cellWidth, a_.cellHeight);
         for (int lift = 0; lift <= 2; ++lift) b_.paintit(picture, x - lift, y - lift, a_.cellWidth, a_.cellHeight);
     }
 
@@ -104,7 +80,7 @@ private:
             return false;
         }
         node_ = NodeCentre{a_.nodeX, a_.nodeY};
-        b_.paintit(pic::kNode, pixelX(a_.nodeX - 1), pixelY(a_.nodeY - 1), 3 * a_.cellWidth, 3 * a_.cellHeight);
+        b_.paintit(picture::kNode, pixelX(a_.nodeX - 1), pixelY(a_.nodeY - 1), 3 * a_.cellWidth, 3 * a_.cellHeight);
         return true;
     }
 
@@ -114,10 +90,9 @@ private:
         for (int row = 0; row < kArenaRows; ++row)
             for (int column = 0; column < kArenaColumns; ++column) {
                 const char letter = map_.letter(column, row);
-                if (startLetter(letter) || letter == 'S' || raisedPicture(letter) != 0 || letter == 'F' ||
-                    letter == '9')
+                if (isStart(letter) || letter == kReserved || isBarrier(letter) || letter == kFlag || letter == kMine)
                     a_.at(column, row) = cell::kBarrier;
-                else if (letter == '1')
+                else if (letter == kTree)
                     a_.at(column, row) = cell::kTree;
             }
         // The draws below cover columns 1-44 and rows 1-31; without an open cell there they would never end.
@@ -142,12 +117,12 @@ private:
                 const char letter = map_.letter(column, row);
                 bool barrierStep = true;
                 if (borderCell(column, row)) {
-                    if (letter == '0' || letter == 'F' || letter == '9' || startLetter(letter)) {
+                    if (letter == kOpen || letter == kFlag || letter == kMine || isStart(letter)) {
                         a_.at(column, row) = cell::kBarrier;
-                        paintCell(pic::kWall, column, row);
-                        barrierStep = letter == '0';
+                        paintCell(picture::kWall, column, row);
+                        barrierStep = letter == kOpen;
                     }
-                } else if (letter == '0') {
+                } else if (letter == kOpen) {
                     a_.at(column, row) = cell::kOpen;
                 }
                 const int raised = raisedPicture(letter);
@@ -170,7 +145,8 @@ private:
                 const char letter = map_.letter(column, row);
                 if (nextStart <= b_.unitCount) {
                     int unit = 0;
-                    if (letter == 'Z') unit = startOrder_[static_cast<std::size_t>(nextStart - 1)];
+                    if (letter == kAnyStart)
+                        unit = startOrder_[static_cast<std::size_t>(nextStart - 1)];
                     else if (fixedStartUnit(letter) != 0 && b_.unitCount >= fixedStartUnit(letter))
                         unit = fixedStartUnit(letter);
                     if (unit != 0) {
@@ -178,19 +154,19 @@ private:
                         u.x = static_cast<int16_t>(pixelX(column));
                         u.y = static_cast<int16_t>(pixelY(row));
                         u.heading = static_cast<int16_t>(heading);
-                        paintCell(pic::kUnit, column, row);
+                        paintCell(picture::kStartCell, column, row);
                         ++nextStart;
                     }
                 }
-                if (letter == 'F') {
+                if (letter == kFlag) {
                     a_.at(column, row) = cell::kFlag;
-                    paintCell(pic::kFlag, column, row);
-                } else if (letter == '9') {
+                    paintCell(picture::kFlag, column, row);
+                } else if (letter == kMine) {
                     a_.at(column, row) = cell::kMine;
-                    paintCell(pic::kMine, column, row);
-                } else if (letter == '1') {
+                    paintCell(picture::kMine, column, row);
+                } else if (letter == kTree) {
                     a_.at(column, row) = cell::kTree;
-                    paintCell(pic::kTree, column, row);
+                    paintCell(picture::kTree, column, row);
                 }
                 b_.host.serveEvents();
             }

@@ -4,6 +4,7 @@
 
 #include "core/arena.h"
 #include "core/text_util.h"
+#include "data/map_letters.h"
 #include "data/text_file.h"
 
 namespace zentrik {
@@ -12,10 +13,10 @@ namespace {
 
 int32_t cellWeight(char letter, bool border, bool nodeCentre) {
     switch (letter) {
-        case '0': return kChecksumWeightOpen;
-        case 'F': return border ? 2 * kChecksumWeightFlag : kChecksumWeightFlag;
-        case '9': return border ? 2 * kChecksumWeightMine : kChecksumWeightMine;
-        case 'H': return nodeCentre ? 0 : kChecksumWeightBarrier;
+        case map_letter::kOpen: return kChecksumWeightOpen;
+        case map_letter::kFlag: return border ? 2 * kChecksumWeightFlag : kChecksumWeightFlag;
+        case map_letter::kMine: return border ? 2 * kChecksumWeightMine : kChecksumWeightMine;
+        case map_letter::kBarrierAcross: return nodeCentre ? 0 : kChecksumWeightBarrier;
         default: return 0;
     }
 }

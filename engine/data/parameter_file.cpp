@@ -4,6 +4,7 @@
 #include <cstdlib>
 
 #include "core/numeric.h"
+#include "core/parameter_rows.h"
 #include "core/text_util.h"
 #include "data/text_file.h"
 
@@ -22,27 +23,82 @@ struct TableKey {
 // Key, table and the event index it sets. The keys were numbered before the
 // events were, hence the shuffle.
 constexpr TableKey kTableKeys[] = {
-    {"s2", Table::Points, 10},  {"s3", Table::Points, 2},   {"s4", Table::Points, 11},  {"s5", Table::Points, 3},
-    {"s6", Table::Points, 12},  {"s7", Table::Points, 4},   {"s8", Table::Points, 13},  {"s9", Table::Points, 5},
-    {"s10", Table::Points, 14}, {"s11", Table::Points, 6},  {"s12", Table::Points, 16}, {"s13", Table::Points, 15},
-    {"s14", Table::Points, 18}, {"s15", Table::Points, 17}, {"s16", Table::Points, 8},  {"s17", Table::Points, 20},
-    {"s20", Table::Points, 21}, {"s21", Table::Points, 22}, {"s22", Table::Points, 23}, {"s23", Table::Points, 24},
+    {"s2", Table::Points, param::kMissileHitShielded},
+    {"s3", Table::Points, param::kMissileHitOpen},
+    {"s4", Table::Points, param::kMissileFragmentShielded},
+    {"s5", Table::Points, param::kMissileFragmentOpen},
+    {"s6", Table::Points, param::kShotShieldedRange1},
+    {"s7", Table::Points, param::kShotOpenRange1},
+    {"s8", Table::Points, param::kShotShieldedRange2},
+    {"s9", Table::Points, param::kShotOpenRange2},
+    {"s10", Table::Points, param::kShotShieldedRange3},
+    {"s11", Table::Points, param::kShotOpenRange3},
+    {"s12", Table::Points, param::kShotShieldedRange4},
+    {"s13", Table::Points, param::kShotOpenRange4},
+    {"s14", Table::Points, param::kShotShieldedRange5},
+    {"s15", Table::Points, param::kShotOpenRange5},
+    {"s16", Table::Points, param::kDischargeZap},
+    {"s17", Table::Points, param::kFlagBonusPoints},
+    {"s20", Table::Points, param::kGrenadeHitShielded},
+    {"s21", Table::Points, param::kGrenadeHitOpen},
+    {"s22", Table::Points, param::kGrenadeFragmentShielded},
+    {"s23", Table::Points, param::kGrenadeFragmentOpen},
     {"s19", Table::QueenPenalty, 0},
-    {"b2", Table::Burn, 10},    {"b3", Table::Burn, 2},     {"b4", Table::Burn, 11},    {"b5", Table::Burn, 3},
-    {"b6", Table::Burn, 12},    {"b7", Table::Burn, 4},     {"b8", Table::Burn, 13},    {"b9", Table::Burn, 5},
-    {"b10", Table::Burn, 14},   {"b11", Table::Burn, 6},    {"b12", Table::Burn, 16},   {"b13", Table::Burn, 15},
-    {"b14", Table::Burn, 18},   {"b15", Table::Burn, 17},   {"b16", Table::Burn, 1},    {"b17", Table::Burn, 7},
-    {"b18", Table::Burn, 8},    {"b19", Table::Burn, 9},    {"b20", Table::Burn, 20},   {"b21", Table::Burn, 21},
-    {"b22", Table::Burn, 22},   {"b23", Table::Burn, 23},   {"b24", Table::Burn, 24},   {"b25", Table::Burn, 25},
-    {"d3", Table::Damage, 10},  {"d4", Table::Damage, 2},   {"d5", Table::Damage, 11},  {"d6", Table::Damage, 3},
-    {"d7", Table::Damage, 12},  {"d8", Table::Damage, 4},   {"d9", Table::Damage, 13},  {"d10", Table::Damage, 5},
-    {"d11", Table::Damage, 14}, {"d12", Table::Damage, 6},  {"d13", Table::Damage, 16}, {"d14", Table::Damage, 15},
-    {"d15", Table::Damage, 18}, {"d16", Table::Damage, 17}, {"d17", Table::Damage, 1},  {"d18", Table::Damage, 7},
-    {"d19", Table::Damage, 8},  {"d20", Table::Damage, 9},  {"d21", Table::Damage, 21}, {"d22", Table::Damage, 22},
-    {"d23", Table::Damage, 23}, {"d24", Table::Damage, 24},
-    {"f3", Table::Fuel, 1},     {"f4", Table::Fuel, 2},     {"f8", Table::Fuel, 6},     {"f9", Table::Fuel, 5},
-    {"a3", Table::Ammo, 1},     {"a4", Table::Ammo, 2},     {"a5", Table::Ammo, 3},     {"a8", Table::Ammo, 6},
-    {"a9", Table::Ammo, 5},
+    {"b2", Table::Burn, param::kMissileHitShielded},
+    {"b3", Table::Burn, param::kMissileHitOpen},
+    {"b4", Table::Burn, param::kMissileFragmentShielded},
+    {"b5", Table::Burn, param::kMissileFragmentOpen},
+    {"b6", Table::Burn, param::kShotShieldedRange1},
+    {"b7", Table::Burn, param::kShotOpenRange1},
+    {"b8", Table::Burn, param::kShotShieldedRange2},
+    {"b9", Table::Burn, param::kShotOpenRange2},
+    {"b10", Table::Burn, param::kShotShieldedRange3},
+    {"b11", Table::Burn, param::kShotOpenRange3},
+    {"b12", Table::Burn, param::kShotShieldedRange4},
+    {"b13", Table::Burn, param::kShotOpenRange4},
+    {"b14", Table::Burn, param::kShotShieldedRange5},
+    {"b15", Table::Burn, param::kShotOpenRange5},
+    {"b16", Table::Burn, param::kMine},
+    {"b17", Table::Burn, param::kFlagOverload},
+    {"b18", Table::Burn, param::kDischargeZap},
+    {"b19", Table::Burn, param::kDischargeSelf},
+    {"b20", Table::Burn, param::kSelfDestructBurn},
+    {"b21", Table::Burn, param::kFailedRepairBurn},
+    {"b22", Table::Burn, param::kGrenadeHitShieldedBurn},
+    {"b23", Table::Burn, param::kGrenadeHitOpenBurn},
+    {"b24", Table::Burn, param::kGrenadeFragmentShieldedBurn},
+    {"b25", Table::Burn, param::kGrenadeFragmentOpenBurn},
+    {"d3", Table::Damage, param::kMissileHitShielded},
+    {"d4", Table::Damage, param::kMissileHitOpen},
+    {"d5", Table::Damage, param::kMissileFragmentShielded},
+    {"d6", Table::Damage, param::kMissileFragmentOpen},
+    {"d7", Table::Damage, param::kShotShieldedRange1},
+    {"d8", Table::Damage, param::kShotOpenRange1},
+    {"d9", Table::Damage, param::kShotShieldedRange2},
+    {"d10", Table::Damage, param::kShotOpenRange2},
+    {"d11", Table::Damage, param::kShotShieldedRange3},
+    {"d12", Table::Damage, param::kShotOpenRange3},
+    {"d13", Table::Damage, param::kShotShieldedRange4},
+    {"d14", Table::Damage, param::kShotOpenRange4},
+    {"d15", Table::Damage, param::kShotShieldedRange5},
+    {"d16", Table::Damage, param::kShotOpenRange5},
+    {"d17", Table::Damage, param::kMine},
+    {"d18", Table::Damage, param::kFlagOverload},
+    {"d19", Table::Damage, param::kDischargeZap},
+    {"d20", Table::Damage, param::kDischargeSelf},
+    {"d21", Table::Damage, param::kGrenadeHitShielded},
+    {"d22", Table::Damage, param::kGrenadeHitOpen},
+    {"d23", Table::Damage, param::kGrenadeFragmentShielded},
+    {"d24", Table::Damage, param::kGrenadeFragmentOpen},
+    {"f3", Table::Fuel, param::kMissileCost},
+    {"f4", Table::Fuel, param::kUpkeepCost},
+    {"f8", Table::Fuel, param::kGrenadeCost},
+    {"f9", Table::Fuel, param::kCloakCost},
+    {"a3", Table::Ammo, param::kMissileCost},
+    {"a4", Table::Ammo, param::kMineCost},
+    {"a5", Table::Ammo, param::kShotCost},
+    {"a8", Table::Ammo, param::kGrenadeCost},
+    {"a9", Table::Ammo, param::kCloakCost},
 };
 
 struct SettingKey {
@@ -55,9 +111,6 @@ constexpr SettingKey kSettingKeys[] = {
     {"d2", "maxDamage"},  {"f2", "startFuel"},        {"f6", "nodeFuel"},      {"f7", "flagFuel"},
     {"a2", "startAmmo"},  {"a6", "nodeAmmo"},         {"a7", "flagAmmo"},
 };
-
-// Damage entries written as percentages of the maximum damage.
-constexpr int kPercentEntries[] = {1, 2, 3, 7, 10, 11, 21, 22, 23, 24};
 
 // The whole value must be a number: sign, digits, decimal point, exponent.
 std::optional<double> parseNumber(const std::string& text) {
@@ -132,7 +185,7 @@ Loaded<ParameterFile> parseParameterFile(std::string_view text, const std::strin
             if (k.key == key) file.settings.push_back({std::string(k.setting), value});
     }
     if (!anyText) return LoadError{fileName, 0, "the parameter file is empty"};
-    for (int entry : kPercentEntries) {
+    for (int entry : param::kPercentRows) {
         float& factor = file.params.damageFactor[static_cast<std::size_t>(entry)];
         factor = static_cast<float>(static_cast<double>(factor) / 100.0);
     }

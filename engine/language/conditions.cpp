@@ -1,6 +1,7 @@
 #include "language/conditions.h"
 
 #include "core/battle.h"
+#include "core/parameter_rows.h"
 #include "core/text_util.h"
 #include "language/number_text.h"
 #include "language/statement_text.h"
@@ -8,9 +9,6 @@
 namespace zentrik {
 
 namespace {
-
-constexpr int kMissile = 1;
-constexpr int kGrenade = 6;
 
 bool ready(const Battle& b, int16_t inFlight, int kind) {
     const Unit& u = b.units[static_cast<std::size_t>(b.currentUnit)];
@@ -49,9 +47,9 @@ std::string_view tailAt(std::string_view statement, std::size_t from, bool trimm
 
 namespace condition {
 
-bool missileReady(Battle& b, std::string_view) { return ready(b, current(b).missileActive, kMissile); }
+bool missileReady(Battle& b, std::string_view) { return ready(b, current(b).missileActive, param::kMissileCost); }
 bool missileNotReady(Battle& b, std::string_view s) { return !missileReady(b, s); }
-bool grenadeReady(Battle& b, std::string_view) { return ready(b, current(b).grenadeActive, kGrenade); }
+bool grenadeReady(Battle& b, std::string_view) { return ready(b, current(b).grenadeActive, param::kGrenadeCost); }
 bool grenadeNotReady(Battle& b, std::string_view s) { return !grenadeReady(b, s); }
 bool bumpedBarrier(Battle& b, std::string_view) { return current(b).bumpedBarrier == 1; }
 bool notBumpedBarrier(Battle& b, std::string_view) { return current(b).bumpedBarrier == 0; }

@@ -77,7 +77,7 @@ void dlink(Battle& b) {
     const std::string& s = b.turn.currentStatement;
     if (refused(s)) return;
     const Unit& u = b.cur();
-    b.savemove('C', b.currentUnit - 1, 'I', b.columnOf(u), b.rowOf(u));
+    b.savemove(record::kUsesDataLink, b.currentUnit - 1, b.columnOf(u), b.rowOf(u));
     if (!isDataLinkStatement(s)) return;
     b.turn.turnEnded = true;
     const bool insertion = startsWith(s, kInsertion);

@@ -4,6 +4,7 @@
 
 #include "core/battle.h"
 #include "core/death.h"
+#include "core/picture_codes.h"
 #include "core/text_util.h"
 #include "language/battle_debugger.h"
 #include "language/command_set.h"
@@ -25,13 +26,11 @@ void redrawUnit(Battle& b) {
     const int w = b.arena.cellWidth, h = b.arena.cellHeight;
     const int col = b.columnOf(u), row = b.rowOf(u);
     b.drawit(col * w, row * h, w, h);
-    int base;
-    if (u.shield == 1) base = u.shieldShown == 1 ? 32 : 39;
-    else base = u.shieldShown == 1 ? 2 : 22;
-    if (u.heading >= 1 && u.heading <= 4) b.paintit(base + u.heading - 1, u.x, u.y, w, h);
+    if (u.heading >= 1 && u.heading <= 4)
+        b.paintit(picture::tankAtRest(u.shield == 1, u.shieldShown == 1, u.heading), u.x, u.y, w, h);
     u.shieldShown = u.shieldShown == 1 ? 0 : 1;
-    if (b.currentUnit == b.settings.markedUnit) b.paintit(16, u.x, u.y, w, h);
-    if (u.queen == -1) b.paintit(20, u.x, u.y, w, h);
+    if (b.currentUnit == b.settings.markedUnit) b.paintit(picture::kMarkedUnit, u.x, u.y, w, h);
+    if (u.queen == -1) b.paintit(picture::kQueen, u.x, u.y, w, h);
 }
 
 void reportStatus(Battle& b) {
@@ -65,7 +64,7 @@ void applyHeaderStatement(Battle& b, HeaderStatement header, std::string_view pr
             if (u.queen == 0)
                 b.appendNarrativeLine(b.clickLabel + " " + u.name + " has assumed the Hive Commander (Hive Queen) Role. ");
             u.queen = -1;
-            b.savemove('C', b.currentUnit - 1, 'Q', b.columnOf(u), b.rowOf(u));
+            b.savemove(record::kBecomesQueen, b.currentUnit - 1, b.columnOf(u), b.rowOf(u));
             break;
         case HeaderStatement::None: break;
     }

@@ -1,6 +1,8 @@
 // Launching a missile or a grenade: both go the same way and differ only in
 // their fields, costs, shield penalty and events.
 #include "core/battle.h"
+#include "core/parameter_rows.h"
+#include "core/sound_codes.h"
 #include "language/unit_commands.h"
 
 namespace zentrik {
@@ -15,18 +17,33 @@ struct Projectile {
     int cost;           // ammoCost and fuelCost entry
     int shieldDamage;   // damageFactor entry when it goes off on the unit's own shield
     int shieldBurn;     // burnIncrease entry for the same
-    char launchEvent;
+    record::Code launchEvent;
     const char* shieldMessage;
     bool fused;  // a grenade flies as far as its fuse
 };
 
-constexpr Projectile kMissile{&Unit::missileActive, &Unit::missileX, &Unit::missileY, &Unit::missileHeading, 1, 2, 2,
-                              'M', " foolishly fires misile with shields up doing ", false};
-constexpr Projectile kGrenade{&Unit::grenadeActive, &Unit::grenadeX, &Unit::grenadeY, &Unit::grenadeHeading, 6, 22, 23,
-                              'G', " foolishly fires grenade with shields up doing ", true};
+constexpr Projectile kMissile{&Unit::missileActive,
+                              &Unit::missileX,
+                              &Unit::missileY,
+                              &Unit::missileHeading,
+                              param::kMissileCost,
+                              param::kMissileHitOpen,
+                              param::kMissileHitOpen,
+                              record::kLaunchesMissile,
+                              " foolishly fires misile with shields up doing ",
+                              false};
+constexpr Projectile kGrenade{&Unit::grenadeActive,
+                              &Unit::grenadeX,
+                              &Unit::grenadeY,
+                              &Unit::grenadeHeading,
+                              param::kGrenadeCost,
+                              param::kGrenadeHitOpen,
+                              param::kGrenadeHitOpenBurn,
+                              record::kLobsGrenade,
+                              " foolishly fires grenade with shields up doing ",
+                              true};
 
 constexpr int16_t kShortestFuse = 2;
-constexpr int kLaunchSound = 4;
 
 void launch(Battle& b, const Projectile& p) {
     b.turn.turnEnded = true;
@@ -35,7 +52,7 @@ void launch(Battle& b, const Projectile& p) {
     const int16_t fuelCost = b.params.fuelCost[static_cast<std::size_t>(p.cost)];
     if (u.*p.active != 0 || u.ammo < ammoCost || u.fuel < fuelCost) return;
     u.cloaked = 0;
-    b.sounds(kLaunchSound);
+    b.sounds(sound::kShot);
     b.turn.redrawRequested = true;
     u.*p.active = 1;
     const int column = b.columnOf(u), row = b.rowOf(u);
@@ -45,7 +62,7 @@ void launch(Battle& b, const Projectile& p) {
         add16(u.damage, n);
         b.appendNarrative(b.currentUnit, p.shieldMessage + std::to_string(n) + " damage to itself!");
         add16(u.burn, b.params.burnIncrease[static_cast<std::size_t>(p.shieldBurn)]);
-        b.savemove('E', b.currentUnit - 1, 'E', column, row);
+        b.savemove(record::kBlast, b.currentUnit - 1, column, row);
         u.*p.active = 0;
     }
     add16(u.ammo, -ammoCost);
@@ -57,7 +74,7 @@ void launch(Battle& b, const Projectile& p) {
         u.grenadeTravelled = 0;
         if (u.grenadeRange < kShortestFuse) u.grenadeRange = kShortestFuse;
     }
-    if (u.*p.active == 1) b.savemove('C', b.currentUnit - 1, p.launchEvent, column, row);
+    if (u.*p.active == 1) b.savemove(p.launchEvent, b.currentUnit - 1, column, row);
 }
 
 }  // namespace

@@ -1,13 +1,12 @@
 // "attempt repairs": a one-in-ten chance of mending one point of damage and a
 // one-in-twenty chance of damaging the fuel system, only with the shield down.
 #include "core/battle.h"
+#include "core/parameter_rows.h"
 #include "language/unit_commands.h"
 
 namespace zentrik {
 
-namespace {
-constexpr int kFailedRepairBurn = 21;
-}
+namespace {}
 
 void attemptRepairs(Battle& b) {
     b.turn.turnEnded = true;
@@ -16,7 +15,7 @@ void attemptRepairs(Battle& b) {
     const int r1 = static_cast<int>(10.0 * b.random.next()) + 1;
     const int r2 = static_cast<int>(20.0 * b.random.next()) + 1;
     if (r2 == 1 && u.fuel > 0) {
-        add16(u.burn, b.params.burnIncrease[kFailedRepairBurn]);
+        add16(u.burn, b.params.burnIncrease[param::kFailedRepairBurn]);
         b.appendNarrative(b.currentUnit, " damages fuel system during repair attempt, fuel burn rate increased!");
     }
     if (r1 == 1) {
@@ -24,7 +23,7 @@ void attemptRepairs(Battle& b) {
         b.appendNarrative(b.currentUnit, " successfully completes repairs lowering damage to " + std::to_string(u.damage));
     }
     if (u.damage < 0) u.damage = 0;
-    b.savemove('C', b.currentUnit - 1, 'A', b.columnOf(u), b.rowOf(u));
+    b.savemove(record::kRepairs, b.currentUnit - 1, b.columnOf(u), b.rowOf(u));
 }
 
 }  // namespace zentrik

@@ -1,6 +1,7 @@
 #include "language/unit_commands.h"
 
 #include "core/battle.h"
+#include "core/parameter_rows.h"
 #include "core/text_util.h"
 #include "language/number_text.h"
 
@@ -8,12 +9,10 @@ namespace zentrik {
 
 namespace {
 
-constexpr int kCloak = 5;
-
 // An event of the current unit at its cell.
-void unitEvent(Battle& b, char action) {
+void unitEvent(Battle& b, record::Code code) {
     const Unit& u = b.cur();
-    b.savemove('C', b.currentUnit - 1, action, b.columnOf(u), b.rowOf(u));
+    b.savemove(code, b.currentUnit - 1, b.columnOf(u), b.rowOf(u));
 }
 
 }  // namespace
@@ -34,13 +33,13 @@ void generateRandom(Battle& b) {
 void raiseShield(Battle& b) {
     b.turn.turnEnded = true;
     b.cur().shield = 1;
-    unitEvent(b, 'K');
+    unitEvent(b, record::kRaisesShield);
 }
 
 void lowerShield(Battle& b) {
     b.turn.turnEnded = true;
     b.cur().shield = 0;
-    unitEvent(b, 'V');
+    unitEvent(b, record::kLowersShield);
 }
 
 void beep(Battle& b) {
@@ -51,15 +50,15 @@ void beep(Battle& b) {
 void cloakOn(Battle& b) {
     b.turn.turnEnded = true;
     Unit& u = b.cur();
-    if (u.ammo < b.params.ammoCost[kCloak] || u.fuel < b.params.fuelCost[kCloak]) return;
+    if (u.ammo < b.params.ammoCost[param::kCloakCost] || u.fuel < b.params.fuelCost[param::kCloakCost]) return;
     u.cloaked = -1;
-    unitEvent(b, 'X');
+    unitEvent(b, record::kCloaks);
 }
 
 void cloakOff(Battle& b) {
     b.turn.turnEnded = true;
     b.cur().cloaked = 0;
-    unitEvent(b, 'Y');
+    unitEvent(b, record::kUncloaks);
 }
 
 // IFF codes come from the battle setup; programs cannot change them.

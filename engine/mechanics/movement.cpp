@@ -3,6 +3,9 @@
 #include <string>
 
 #include "core/battle.h"
+#include "core/parameter_rows.h"
+#include "core/picture_codes.h"
+#include "core/sound_codes.h"
 #include "mechanics/neighbourhood.h"
 
 namespace zentrik {
@@ -21,21 +24,16 @@ struct Step {
     int id() const { return b.currentUnit - 1; }
 };
 
-// The resting picture of a unit: one of four sets by shield and animation
-// phase, one picture per heading.
-int unitPicture(const Unit& u) {
-    int base;
-    if (u.shield == 1) base = u.shieldShown == 1 ? 32 : 39;
-    else base = u.shieldShown == 1 ? 2 : 22;
-    return base + u.heading - 1;
-}
+int unitPicture(const Unit& u) { return picture::tankAtRest(u.shield == 1, u.shieldShown == 1, u.heading); }
 
 void shift(Unit& u, const Offset& dir, int dx, int dy) {
     u.x = checked16(u.x + static_cast<long long>(dir.dc) * dx);
     u.y = checked16(u.y + static_cast<long long>(dir.dr) * dy);
 }
 
-void moveEvent(Step& s) { s.b.savemove('C', s.id(), s.forward ? 'F' : 'T', s.fromCol, s.fromRow); }
+record::Code moveCode(bool forward) { return forward ? record::kMovesForward : record::kBacksUp; }
+
+void moveEvent(Step& s) { s.b.savemove(moveCode(s.forward), s.id(), s.fromCol, s.fromRow); }
 
 // The cell left becomes open ground, or a mine when the unit is laying them
 // and still has more than one round.
@@ -51,7 +49,8 @@ void leaveCell(Step& s) {
 void paintLaidMine(Step& s) {
     if (!s.mineLaid) return;
     const int w = s.b.arena.cellWidth, h = s.b.arena.cellHeight;
-    s.b.paintit(51, s.fromCol * w, s.fromRow * h, w, h);
+    s.b.savemove(record::kLaysMine, s.id(), s.fromCol, s.fromRow);
+    s.b.paintit(picture::kMineLaid, s.fromCol * w, s.fromRow * h, w, h);
 }
 
 void enterCell(Step& s) { s.b.arena.at(s.toCol, s.toRow) = static_cast<int16_t>(s.b.currentUnit); }
@@ -62,10 +61,10 @@ void crawl(Step& s, int vexlingmove) {
     Battle& b = s.b;
     Unit& u = s.u;
     const int w = b.arena.cellWidth, h = b.arena.cellHeight;
-    b.savemove('C', s.id(), vexlingmove == 1 ? 'F' : 'T', b.columnOf(u), b.rowOf(u));
+    b.savemove(moveCode(vexlingmove == 1), s.id(), b.columnOf(u), b.rowOf(u));
     if (u.heading >= 1 && u.heading <= 4) b.paintit(unitPicture(u), u.x, u.y, w, h);
-    if (b.currentUnit == b.settings.markedUnit) b.paintit(16, u.x, u.y, w, h);
-    if (u.queen == -1) b.paintit(20, u.x, u.y, w, h);
+    if (b.currentUnit == b.settings.markedUnit) b.paintit(picture::kMarkedUnit, u.x, u.y, w, h);
+    if (u.queen == -1) b.paintit(picture::kQueen, u.x, u.y, w, h);
 }
 
 void enterOpenGround(Step& s) {
@@ -81,9 +80,9 @@ void enterOpenGround(Step& s) {
 void takeFlag(Step& s) {
     Battle& b = s.b;
     Unit& u = s.u;
-    b.sounds(3);
+    b.sounds(sound::kSurge);
     moveEvent(s);
-    b.savemove('F', s.id(), 'D', s.toCol, s.toRow);
+    b.savemove(record::kFlagGone, s.id(), s.toCol, s.toRow);
     leaveCell(s);
     paintLaidMine(s);
     shift(u, s.dir, b.arena.cellWidth, b.arena.cellHeight);
@@ -93,15 +92,15 @@ void takeFlag(Step& s) {
         b.appendNarrative(b.currentUnit, " takes a flag giving it extra fuel, ammo and complete repairs!");
         add16(u.ammo, b.settings.flagAmmo);
         add16(u.fuel, b.settings.flagFuel);
-        add32(u.score, b.params.pointsAward[20]);
+        add32(u.score, b.params.pointsAward[param::kFlagBonusPoints]);
     } else {
         // A flag taken at full power overloads the unit instead of supplying it.
-        b.paintit(10, u.x, u.y, b.arena.cellWidth, b.arena.cellHeight);
-        const int16_t n = scaledDamage(b.settings.maxDamage, b.params.damageFactor[7]);
+        smallBlast(b, u);
+        const int16_t n = scaledDamage(b.settings.maxDamage, b.params.damageFactor[param::kFlagOverload]);
         u.damage = n;
         b.appendNarrative(b.currentUnit,
                           " takes flag at full power overloading all systems doing " + std::to_string(n) + " damage!");
-        add16(u.burn, b.params.burnIncrease[7]);
+        add16(u.burn, b.params.burnIncrease[param::kFlagOverload]);
     }
 }
 
@@ -109,20 +108,20 @@ void rollOverMine(Step& s) {
     Battle& b = s.b;
     Unit& u = s.u;
     moveEvent(s);
-    b.savemove('B', s.id(), 'F', s.toCol, s.toRow);
-    b.sounds(2);
+    b.savemove(record::kMineGoesOff, s.id(), s.toCol, s.toRow);
+    b.sounds(sound::kHit);
     leaveCell(s);
     paintLaidMine(s);
     shift(u, s.dir, b.arena.cellWidth, b.arena.cellHeight);
     enterCell(s);
-    const int16_t n = scaledDamage(b.settings.maxDamage, b.params.damageFactor[1]);
+    const int16_t n = scaledDamage(b.settings.maxDamage, b.params.damageFactor[param::kMine]);
     add16(u.damage, n);
     const char* how = s.forward ? " rolls over a mine taking "
                       : u.heading == 4 ? " backs over on a mine taking "
                                        : " backs over a mine taking ";
     b.appendNarrative(b.currentUnit, how + std::to_string(n) + " damage!");
-    add16(u.burn, b.params.burnIncrease[1]);
-    b.paintit(10, u.x, u.y, b.arena.cellWidth, b.arena.cellHeight);
+    add16(u.burn, b.params.burnIncrease[param::kMine]);
+    smallBlast(b, u);
 }
 
 // One step of the current unit with its heading (forward) or against it.
@@ -148,10 +147,11 @@ void m_bakward(Battle& b) { stepUnit(b, false); }
 
 // The picture between two headings, painted while the unit turns.
 void turnit(Battle& b, char tdir) {
-    static constexpr int kRight[] = {38, 43, 44, 45};
-    static constexpr int kLeft[] = {45, 38, 43, 44};
+    using namespace picture;
+    static constexpr int kRight[] = {kTurningNorthEast, kTurningSouthEast, kTurningSouthWest, kTurningNorthWest};
+    static constexpr int kLeft[] = {kTurningNorthWest, kTurningNorthEast, kTurningSouthEast, kTurningSouthWest};
     Unit& u = b.cur();
-    b.savemove('C', b.currentUnit - 1, tdir == 'R' ? 'R' : 'L', b.columnOf(u), b.rowOf(u));
+    b.savemove(tdir == 'R' ? record::kTurnsRight : record::kTurnsLeft, b.currentUnit - 1, b.columnOf(u), b.rowOf(u));
     if (u.heading >= 1 && u.heading <= 4) {
         const int pic = (tdir == 'R' ? kRight : kLeft)[u.heading - 1];
         b.paintit(pic, u.x, u.y, b.arena.cellWidth, b.arena.cellHeight);
@@ -172,7 +172,7 @@ void moveCommand(Battle& b, bool forward) {
     // The mine's round is charged for every unblocked step while laying is on,
     // even when too little ammunition was left to lay one.
     if (u.bumpedBarrier != 1 && u.layingMines == 1) {
-        add16(u.ammo, -static_cast<long long>(b.params.ammoCost[2]));
+        add16(u.ammo, -static_cast<long long>(b.params.ammoCost[param::kMineCost]));
         if (u.ammo < 0) u.ammo = 0;
     }
 }

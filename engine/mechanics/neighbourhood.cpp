@@ -1,6 +1,7 @@
 #include "mechanics/neighbourhood.h"
 
 #include "core/battle.h"
+#include "core/picture_codes.h"
 
 namespace zentrik {
 
@@ -21,6 +22,11 @@ void flashBlock(Battle& battle, int picId, int column, int row) {
     const int left = (column - 1) * w, top = (row - 1) * h;
     battle.paintit(picId, left, top, 3 * w, 3 * h);
     battle.drawit(left, top, 3 * w, 3 * h);
+}
+
+void smallBlast(Battle& battle, const Unit& unit) {
+    battle.savemove(record::kSmallBlast, battle.currentUnit - 1, battle.columnOf(unit), battle.rowOf(unit));
+    battle.paintit(picture::kSmallBlast, unit.x, unit.y, battle.arena.cellWidth, battle.arena.cellHeight);
 }
 
 }  // namespace zentrik

@@ -4,6 +4,9 @@
 #include <string>
 
 #include "core/battle.h"
+#include "core/parameter_rows.h"
+#include "core/picture_codes.h"
+#include "core/sound_codes.h"
 #include "core/text_util.h"
 #include "mechanics/neighbourhood.h"
 
@@ -21,10 +24,13 @@ struct HitRow {
 };
 
 // What tells a missile from a grenade: its fields in the unit record, its
-// script letter, its flight picture and its hit table (index 0 shield down,
-// 1 shield up).
+// script records, its flight picture (one per heading for a missile) and its
+// hit table (index 0 shield down, 1 shield up).
 struct ProjectileKind {
-    char type;
+    record::Code flies;
+    record::Code detonates;
+    int flightPicture;
+    bool pictureFacesHeading;
     int16_t Unit::*active;
     int16_t Unit::*x;
     int16_t Unit::*y;
@@ -36,22 +42,50 @@ struct ProjectileKind {
 };
 
 const ProjectileKind kMissile{
-    'M', &Unit::missileActive, &Unit::missileX, &Unit::missileY, &Unit::missileHeading, false, true,
-    {{{2, 2, 2, " is crushed by ", "'s misile direct hit doing "},
-      {10, 10, 10, " protected by shield is slammed by ", "'s misile direct hit doing "}}},
-    {{{3, 3, 3, " is pummled by ", "'s misile fragments doing "},
-      {11, 11, 11, " protected by shield is shook by ", "'s misile fragments doing "}}},
+    record::kMissileFlies,
+    record::kMissileDetonates,
+    picture::kMissileNorth,
+    true,
+    &Unit::missileActive,
+    &Unit::missileX,
+    &Unit::missileY,
+    &Unit::missileHeading,
+    false,
+    true,
+    {{{param::kMissileHitOpen, param::kMissileHitOpen, param::kMissileHitOpen, " is crushed by ",
+       "'s misile direct hit doing "},
+      {param::kMissileHitShielded, param::kMissileHitShielded, param::kMissileHitShielded,
+       " protected by shield is slammed by ", "'s misile direct hit doing "}}},
+    {{{param::kMissileFragmentOpen, param::kMissileFragmentOpen, param::kMissileFragmentOpen, " is pummled by ",
+       "'s misile fragments doing "},
+      {param::kMissileFragmentShielded, param::kMissileFragmentShielded, param::kMissileFragmentShielded,
+       " protected by shield is shook by ", "'s misile fragments doing "}}},
 };
 
 const ProjectileKind kGrenade{
-    'G', &Unit::grenadeActive, &Unit::grenadeX, &Unit::grenadeY, &Unit::grenadeHeading, true, false,
-    {{{22, 23, 22, " is humbled by ", "'s grenade direct hit doing "},
-      {21, 22, 21, " protected by shield is rocked by ", "'s grenade direct hit doing "}}},
-    {{{24, 25, 24, " is ripped by ", "'s grenade fragments doing "},
-      {23, 24, 23, " protected by shield is grazed by ", "'s grenade fragments doing "}}},
+    record::kGrenadeFlies,
+    record::kGrenadeDetonates,
+    picture::kGrenade,
+    false,
+    &Unit::grenadeActive,
+    &Unit::grenadeX,
+    &Unit::grenadeY,
+    &Unit::grenadeHeading,
+    true,
+    false,
+    {{{param::kGrenadeHitOpen, param::kGrenadeHitOpenBurn, param::kGrenadeHitOpen, " is humbled by ",
+       "'s grenade direct hit doing "},
+      {param::kGrenadeHitShielded, param::kGrenadeHitShieldedBurn, param::kGrenadeHitShielded,
+       " protected by shield is rocked by ", "'s grenade direct hit doing "}}},
+    {{{param::kGrenadeFragmentOpen, param::kGrenadeFragmentOpenBurn, param::kGrenadeFragmentOpen, " is ripped by ",
+       "'s grenade fragments doing "},
+      {param::kGrenadeFragmentShielded, param::kGrenadeFragmentShieldedBurn, param::kGrenadeFragmentShielded,
+       " protected by shield is grazed by ", "'s grenade fragments doing "}}},
 };
 
-int flightPicture(const ProjectileKind& k, int heading) { return k.type == 'M' ? 25 + heading : 50; }
+int flightPicture(const ProjectileKind& k, int heading) {
+    return k.pictureFacesHeading ? picture::facing(k.flightPicture, heading) : k.flightPicture;
+}
 
 struct Flight {
     Battle& b;
@@ -90,7 +124,7 @@ bool collide(Flight& f) {
         other.*f.kind.active = 0;
         other.*f.kind.x = 0;
         other.*f.kind.y = 0;
-        f.b.savemove(f.kind.type, j - 1, 'D', f.column(), f.row());
+        f.b.savemove(f.kind.detonates, j - 1, f.column(), f.row());
     }
     return met;
 }
@@ -105,7 +139,7 @@ void hit(Flight& f, int victimNumber, const HitRow& row, bool direct) {
     // Fragments of one's own projectile earn nothing.
     if (direct || victimNumber != b.currentUnit) {
         add32(f.launcher.score, b.params.pointsAward[static_cast<std::size_t>(row.pointsIndex)]);
-        b.sounds(2);
+        b.sounds(sound::kHit);
     }
 }
 
@@ -120,12 +154,14 @@ void detonate(Flight& f) {
         const int nc = c + kCompass[i].dc, nr = r + kCompass[i].dr;
         around[i] = nc == -1 || nr == -1 ? cell::kBarrier : b.arena.at(nc, nr);
     }
-    flashBlock(b, 47, c, r);
-    b.sounds(2);
-    b.savemove(f.kind.type, id, 'D', c, r);
+    // The blast is recorded at the top-left cell of the block it covers.
+    b.savemove(record::kBlast, id, c - 1, r - 1);
+    flashBlock(b, picture::kBlast, c, r);
+    b.sounds(sound::kHit);
+    b.savemove(f.kind.detonates, id, c, r);
     if (f.kind.destroysTrees && centre == cell::kTree) {
         b.arena.at(c, r) = cell::kOpen;
-        b.savemove('E', id, 'T', c, r);
+        b.savemove(record::kTreeDestroyed, id, c, r);
     }
     redrawCell(b, c, r);
     for (std::size_t i = 0; i < around.size(); ++i)
@@ -151,8 +187,10 @@ void flightStep(Battle& b, const ProjectileKind& kind) {
     if (f.nextCell() == cell::kOpen) {
         f.advance();
         const int heading = f.launcher.*kind.heading;
-        if (heading >= 1 && heading <= 4)
+        if (heading >= 1 && heading <= 4) {
+            b.savemove(kind.flies, b.currentUnit - 1, f.column(), f.row());
             b.paintit(flightPicture(kind, heading), f.px(), f.py(), b.arena.cellWidth, b.arena.cellHeight);
+        }
     }
     bool goesOff;
     if (!kind.hasFuse) {

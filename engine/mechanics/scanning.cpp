@@ -6,6 +6,7 @@
 #include <string_view>
 
 #include "core/battle.h"
+#include "core/picture_codes.h"
 #include "core/text_util.h"
 #include "language/number_text.h"
 #include "mechanics/neighbourhood.h"
@@ -55,7 +56,7 @@ std::string compassWord(Battle& b, int n) {
     const Offset o = kCompass[static_cast<std::size_t>(n - 1)];
     const int c = unitColumn(b) + o.dc, r = unitRow(b) + o.dr;
     const int16_t v = b.arena.at(c, r);
-    if (v == cell::kOpen) markCell(b, 19, c, r);
+    if (v == cell::kOpen) markCell(b, picture::kScanPing, c, r);
     return wordOf(b, v, false);
 }
 
@@ -79,7 +80,8 @@ int16_t beamValue(Battle& b, int16_t beamHeading, int reach) {
     const int c = unitColumn(b), r = unitRow(b);
     for (int d = 1; d <= reach; ++d) {
         const int16_t v = b.arena.at(c + d * step.dc, r + d * step.dr);
-        if (d == 1 && v == cell::kOpen && beamHeading != 0) markCell(b, 5 + beamHeading, c + step.dc, r + step.dr);
+        if (d == 1 && v == cell::kOpen && beamHeading != 0)
+            markCell(b, picture::facing(picture::kScanBeamNorth, beamHeading), c + step.dc, r + step.dr);
         if (v != cell::kOpen) return v;
     }
     return cell::kOpen;
@@ -95,7 +97,7 @@ using ScanRun = int (*)(Battle&, std::string& word);  // returns the event's det
 int scanPerimeter(Battle& b, std::string& word) {
     const auto v = readNeighbours(b, unitColumn(b), unitRow(b));
     word = areaWord(b, {v[0], v[1], v[2], v[3], v[4], v[5], v[6], v[7]});
-    flashBlock(b, 49, unitColumn(b), unitRow(b));
+    flashBlock(b, picture::kScanPerimeter, unitColumn(b), unitRow(b));
     return 0;
 }
 
@@ -122,7 +124,7 @@ int gpsScan(Battle& b, std::string& word) {
     const std::size_t yAt = firstY == std::string::npos ? 0 : firstY + 1;  // 1-based, 0 when absent
     const int y = toInt16(textToNumber(mid(s, yAt + 2, 2)));
     const int16_t v = b.arena.at(x, y);
-    if (v == cell::kOpen) markCell(b, 19, x, y);
+    if (v == cell::kOpen) markCell(b, picture::kScanPing, x, y);
     word = wordOf(b, v, false);
     return 0;
 }
@@ -132,7 +134,7 @@ int fourCellScan(Battle& b, std::string& word, std::size_t first) {
     const int c = unitColumn(b), r = unitRow(b);
     const auto v = readNeighbours(b, c, r);
     for (std::size_t i = first; i < 8; i += 2)
-        if (v[i] == cell::kOpen) markCell(b, 19, c + kCompass[i].dc, r + kCompass[i].dr);
+        if (v[i] == cell::kOpen) markCell(b, picture::kScanPing, c + kCompass[i].dc, r + kCompass[i].dr);
     word = areaWord(b, {v[first], v[first + 2], v[first + 4], v[first + 6]});
     return 0;
 }
@@ -191,7 +193,7 @@ void scanner(Battle& b) {
     }
     if (u.scanResult.empty()) u.scanResult = "nothing";
     if (command == nullptr) return;
-    b.savemove('C', b.currentUnit - 1, 'S', command->kind, detail);
+    b.savemove(record::kScans, b.currentUnit - 1, command->kind, detail);
     if (b.tracing()) b.recordit(">>> scan identified: " + u.scanResult);
 }
 

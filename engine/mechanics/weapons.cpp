@@ -3,6 +3,9 @@
 #include <string>
 
 #include "core/battle.h"
+#include "core/parameter_rows.h"
+#include "core/picture_codes.h"
+#include "core/sound_codes.h"
 #include "core/text_util.h"
 #include "language/number_text.h"
 #include "mechanics/neighbourhood.h"
@@ -24,11 +27,16 @@ struct RangeEntry {
 
 constexpr RangeEntry kRanges[kShotReach + 1] = {
     {0, "", 0, ""},
-    {4, " at a range of 1 space for ", 12, " with shields up at a range of 1 space for "},
-    {5, " at a range of 2 spaces for ", 13, " with shields up at a range of 2 spaces for "},
-    {6, " at a range of 3 spaces for ", 14, " with shields up at a range of 3 spaces for "},
-    {15, " at a range of 4 spaces range for ", 16, " with shields up at a range of 4 spaces for "},
-    {17, " at a range of 5 spaces for ", 18, " with shields up at a range of 5 spaces for "},
+    {param::kShotOpenRange1, " at a range of 1 space for ", param::kShotShieldedRange1,
+     " with shields up at a range of 1 space for "},
+    {param::kShotOpenRange2, " at a range of 2 spaces for ", param::kShotShieldedRange2,
+     " with shields up at a range of 2 spaces for "},
+    {param::kShotOpenRange3, " at a range of 3 spaces for ", param::kShotShieldedRange3,
+     " with shields up at a range of 3 spaces for "},
+    {param::kShotOpenRange4, " at a range of 4 spaces range for ", param::kShotShieldedRange4,
+     " with shields up at a range of 4 spaces for "},
+    {param::kShotOpenRange5, " at a range of 5 spaces for ", param::kShotShieldedRange5,
+     " with shields up at a range of 5 spaces for "},
 };
 
 // These weapons' damage entries are absolute points: the real amount is added
@@ -47,10 +55,10 @@ void fireWeapon(Battle& b) {
     b.turn.turnEnded = true;
     b.turn.redrawRequested = true;
     if (u.ammo < 1) return;
-    add16(u.ammo, -static_cast<long long>(b.params.ammoCost[3]));
+    add16(u.ammo, -static_cast<long long>(b.params.ammoCost[param::kShotCost]));
     if (u.shield == 1) return;  // the round is lost on the unit's own shield
     const int col = b.columnOf(u), row = b.rowOf(u);
-    b.savemove('C', b.currentUnit - 1, 'C', col, row);
+    b.savemove(record::kFires, b.currentUnit - 1, col, row);
     const Offset step = headingStep(u.heading);
     const int w = b.arena.cellWidth, h = b.arena.cellHeight;
     int range = 0;
@@ -59,14 +67,14 @@ void fireWeapon(Battle& b) {
         hit = b.arena.at(col + d * step.dc, row + d * step.dr);
         range = d;
         if (d == 1 && hit == cell::kOpen && u.heading >= 1 && u.heading <= 4) {
-            b.paintit(11 + u.heading, (col + step.dc) * w, (row + step.dr) * h, w, h);
+            b.paintit(picture::facing(picture::kShotNorth, u.heading), (col + step.dc) * w, (row + step.dr) * h, w, h);
             redrawCell(b, col + step.dc, row + step.dr);
         }
     }
     if (!cell::isUnit(hit)) return;  // terrain or nothing within reach: no effect, friends are no exception
     Unit& target = b.unit(hit);
-    b.paintit(10, target.x, target.y, w, h);
-    b.sounds(4);
+    smallBlast(b, target);
+    b.sounds(sound::kShot);
     const RangeEntry& entry = kRanges[range];
     const bool shielded = target.shield == 1;
     const int j = shielded ? entry.shieldIndex : entry.openIndex;
@@ -75,7 +83,7 @@ void fireWeapon(Battle& b) {
     b.appendNarrative(b.currentUnit, " hits " + trimBlanks(target.name) + (shielded ? entry.shieldText : entry.openText) +
                                          amountText(amount) + " points of damage!");
     add32(u.score, b.params.pointsAward[static_cast<std::size_t>(j)]);
-    b.sounds(2);
+    b.sounds(sound::kHit);
     add16(target.burn, b.params.burnIncrease[static_cast<std::size_t>(j)]);
 }
 
@@ -85,34 +93,34 @@ void dischargeEnergy(Battle& b) {
     u.cloaked = 0;
     b.turn.turnEnded = true;
     b.turn.redrawRequested = true;
-    add16(u.burn, b.params.burnIncrease[9]);
+    add16(u.burn, b.params.burnIncrease[param::kDischargeSelf]);
     const int col = b.columnOf(u), row = b.rowOf(u);
     const auto around = readNeighbours(b, col, row);
     // Flags, mines and trees around the unit are burnt away.
     for (std::size_t i = 0; i < around.size(); ++i)
         if (around[i] > cell::kBarrier) b.arena.at(col + kCompass[i].dc, row + kCompass[i].dr) = cell::kOpen;
-    flashBlock(b, 48, col, row);
-    b.sounds(3);
-    b.savemove('C', id, 'D', col, row);
+    flashBlock(b, picture::kDischargeBlast, col, row);
+    b.sounds(sound::kSurge);
+    b.savemove(record::kDischarges, id, col, row);
     for (std::size_t i = 0; i < around.size(); ++i)
-        if (around[i] == cell::kFlag) b.savemove('F', id, 'D', col + kCompass[i].dc, row + kCompass[i].dr);
+        if (around[i] == cell::kFlag) b.savemove(record::kFlagGone, id, col + kCompass[i].dc, row + kCompass[i].dr);
     for (std::size_t i = 0; i < around.size(); ++i)
-        if (around[i] == cell::kMine) b.savemove('B', id, 'F', col + kCompass[i].dc, row + kCompass[i].dr);
+        if (around[i] == cell::kMine) b.savemove(record::kMineGoesOff, id, col + kCompass[i].dc, row + kCompass[i].dr);
     for (std::size_t i = 0; i < around.size(); ++i)
         if (around[i] > cell::kBarrier) redrawCell(b, col + kCompass[i].dc, row + kCompass[i].dr);
-    const float cost = b.params.damageFactor[9];
+    const float cost = b.params.damageFactor[param::kDischargeSelf];
     addPoints(u.damage, cost);
     b.appendNarrative(b.currentUnit, " discharged energy doing " + amountText(cost) + " point of damage to itself!");
-    const float zap = b.params.damageFactor[8];
+    const float zap = b.params.damageFactor[param::kDischargeZap];
     for (int16_t v : around) {
         if (!cell::isUnit(v)) continue;
         Unit& target = b.unit(v);
         addPoints(target.damage, zap);
         b.appendNarrative(b.currentUnit, " zaps " + trimBlanks(target.name) + " with energy discharge inflicting " +
                                              amountText(zap) + " points of damage!");
-        add16(target.burn, b.params.burnIncrease[8]);
-        add32(u.score, b.params.pointsAward[8]);
-        b.sounds(2);
+        add16(target.burn, b.params.burnIncrease[param::kDischargeZap]);
+        add32(u.score, b.params.pointsAward[param::kDischargeZap]);
+        b.sounds(sound::kHit);
     }
 }
 
@@ -121,9 +129,9 @@ void selfDestruct(Battle& b) {
     b.turn.turnEnded = true;
     const int col = b.columnOf(u), row = b.rowOf(u);
     const auto around = readNeighbours(b, col, row);
-    flashBlock(b, 30, col, row);
-    b.sounds(3);
-    b.savemove('C', b.currentUnit - 1, 'Z', col, row);
+    flashBlock(b, picture::kSelfDestructBlast, col, row);
+    b.sounds(sound::kSurge);
+    b.savemove(record::kSelfDestructs, b.currentUnit - 1, col, row);
     for (std::size_t i = 0; i < around.size(); ++i)
         if (around[i] > cell::kBarrier) redrawCell(b, col + kCompass[i].dc, row + kCompass[i].dr);
     redrawCell(b, col, row);
@@ -141,9 +149,10 @@ void selfDestruct(Battle& b) {
         Unit& target = b.unit(v);
         add16(target.damage, blast);
         b.appendNarrative(v, " is nailed by blast wave when " + destroyer + " takes it's own life!");
-        add16(target.burn, b.params.burnIncrease[20]);
-        add32(u.score, b.params.pointsAward[10]);
-        b.sounds(2);
+        add16(target.burn, b.params.burnIncrease[param::kSelfDestructBurn]);
+        // A blast wave scores what a missile hit on a raised shield scores.
+        add32(u.score, b.params.pointsAward[param::kMissileHitShielded]);
+        b.sounds(sound::kHit);
     }
 }
 

@@ -62,6 +62,15 @@ inline constexpr Code kHeat{'S', 'H'};
 inline constexpr char kUnitType = 'C';
 inline constexpr char kStatusType = 'S';
 
+// The records of one kind of projectile: its launch, each cell of its flight, its end.
+struct ProjectileCodes {
+    Code launched;
+    Code flies;
+    Code detonates;
+};
+inline constexpr ProjectileCodes kMissile{kLaunchesMissile, kMissileFlies, kMissileDetonates};
+inline constexpr ProjectileCodes kGrenade{kLobsGrenade, kGrenadeFlies, kGrenadeDetonates};
+
 struct NamedCode {
     Code code;
     std::string_view name;

@@ -8,6 +8,7 @@
 #include <string_view>
 #include <vector>
 
+#include "replay/record_codes.h"
 #include "replay/script_writer.h"
 
 namespace zentrik {
@@ -18,6 +19,8 @@ struct ScriptEvent {
     char action = ' ';
     int px = 0;
     long py = 0;
+
+    record::Code code() const { return {type, action}; }
 };
 
 struct BattleScript {

@@ -5,6 +5,7 @@
 #include <QPainter>
 
 #include "battle/sprite_set.h"
+#include "core/picture_codes.h"
 
 namespace zentrik::gui {
 
@@ -59,7 +60,7 @@ void BattleView::paintPicture(int picId, int px, int py, int pw, int ph, bool bu
         p.setClipRect(target);
         p.drawImage(target.topLeft(), *sprite);
     };
-    if (picId == SpriteSet::kNode || (buildingArena && SpriteSet::terrain(picId))) draw(clean_);
+    if (picId == picture::kNode || (buildingArena && SpriteSet::terrain(picId))) draw(clean_);
     draw(picture_);
     refresh(target);
 }

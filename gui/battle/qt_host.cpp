@@ -11,6 +11,7 @@
 #include "battle/battle_view.h"
 #include "battle/battle_window_3d.h"
 #include "core/battle.h"
+#include "core/picture_codes.h"
 #include "shell/dialogs.h"
 #include "sound/effect_players.h"
 
@@ -52,12 +53,8 @@ bool QtHost::buildingArena() const { return battle_ && battle_->narrative.empty(
 
 namespace {
 
-// The pictures of a unit itself (by shield, phase and heading) and the marks painted over it.
-bool unitPicture(int picId) {
-    return (picId >= 2 && picId <= 5) || (picId >= 22 && picId <= 25) || (picId >= 32 && picId <= 35) ||
-           (picId >= 39 && picId <= 42);
-}
-bool unitMark(int picId) { return picId == 16 || picId == 20; }
+// The marks painted over a unit.
+bool unitMark(int picId) { return picId == picture::kMarkedUnit || picId == picture::kQueen; }
 
 }  // namespace
 
@@ -79,7 +76,7 @@ void QtHost::paint(int picId, int px, int py, int pw, int ph) {
     if (!battle_ || building) return;
     const Arena& arena = battle_->arena;
     const bool offTheGrid = px % arena.cellWidth != 0 || py % arena.cellHeight != 0;
-    if (unitPicture(picId) && offTheGrid) crawl_ = at;
+    if (picture::showsTankAtRest(picId) && offTheGrid) crawl_ = at;
     const bool oneCell = !offTheGrid && pw == arena.cellWidth && ph == arena.cellHeight;
     if (oneCell && StandingPictures::stands(picId)) standing_.note(px / arena.cellWidth, py / arena.cellHeight, picId, army);
     if (oneCell && unitMark(picId)) standing_.noteMark(px / arena.cellWidth, py / arena.cellHeight, picId);

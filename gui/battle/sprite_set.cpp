@@ -3,6 +3,7 @@
 #include <array>
 #include <utility>
 
+#include "core/picture_codes.h"
 #include "shell/pictures.h"
 
 namespace zentrik::gui {
@@ -14,22 +15,57 @@ struct Entry {
     const char* name;
 };
 
+using namespace picture;
+
 // While the arena is built.
-constexpr Entry kTerrain[] = {{3, "barrier_h"}, {4, "barrier_v"}, {5, "tree"},   {6, "boulder"},  {7, "crates"},
-                              {8, "bunker"},    {9, "flag"},      {11, "shadow"}, {19, "placement"}, {21, "pylon"},
-                              {22, "rubble"},   {23, "drums"},    {24, "wall"},   {25, "mine"},    {99, "node"}};
+constexpr Entry kTerrain[] = {{kBarrierAcross, "barrier_h"},
+                              {kBarrierDown, "barrier_v"},
+                              {kTree, "tree"},
+                              {kBoulder, "boulder"},
+                              {kCrates, "crates"},
+                              {kBunker, "bunker"},
+                              {kFlag, "flag"},
+                              {kShadow, "shadow"},
+                              {kStartCell, "placement"},
+                              {kPylon, "pylon"},
+                              {kRubble, "rubble"},
+                              {kDrums, "drums"},
+                              {kWall, "wall"},
+                              {kMine, "mine"},
+                              {kNode, "node"}};
 // The clean terrain copy holds walls, barriers, their shadows and the node;
 // flags, mines, trees and units are painted over it and can go away.
-constexpr int kCleanTerrain[] = {3, 4, 6, 7, 8, 11, 21, 22, 23, 24, 99};
+constexpr int kCleanTerrain[] = {kBarrierAcross, kBarrierDown, kBoulder, kCrates, kBunker, kShadow,
+                                 kPylon,         kRubble,      kDrums,   kWall,   kNode};
 
 // Once the battle runs, apart from the unit pictures.
-constexpr Entry kBattle[] = {
-    {6, "scan_n"},      {7, "scan_e"},       {8, "scan_s"},           {9, "scan_w"},       {10, "explosion"},
-    {11, "shadow"},     {12, "shot_n"},      {13, "shot_e"},          {14, "shot_s"},      {15, "shot_w"},
-    {16, "marked"},     {19, "scan_ping"},   {20, "hive"},            {21, "pylon"},       {26, "missile_n"},
-    {27, "missile_e"},  {28, "missile_s"},   {29, "missile_w"},       {30, "self_destruct"}, {36, "overheat"},
-    {47, "explosion_big"}, {48, "discharge"}, {49, "scan_perimeter"}, {50, "grenade"},     {51, "mine_laid"},
-    {52, "memorial"},   {99, "node"}};
+constexpr Entry kBattle[] = {{facing(kScanBeamNorth, 1), "scan_n"},
+                             {facing(kScanBeamNorth, 2), "scan_e"},
+                             {facing(kScanBeamNorth, 3), "scan_s"},
+                             {facing(kScanBeamNorth, 4), "scan_w"},
+                             {kSmallBlast, "explosion"},
+                             {kShadow, "shadow"},
+                             {facing(kShotNorth, 1), "shot_n"},
+                             {facing(kShotNorth, 2), "shot_e"},
+                             {facing(kShotNorth, 3), "shot_s"},
+                             {facing(kShotNorth, 4), "shot_w"},
+                             {kMarkedUnit, "marked"},
+                             {kScanPing, "scan_ping"},
+                             {kQueen, "hive"},
+                             {kPylon, "pylon"},
+                             {facing(kMissileNorth, 1), "missile_n"},
+                             {facing(kMissileNorth, 2), "missile_e"},
+                             {facing(kMissileNorth, 3), "missile_s"},
+                             {facing(kMissileNorth, 4), "missile_w"},
+                             {kSelfDestructBlast, "self_destruct"},
+                             {kOverheating, "overheat"},
+                             {kBlast, "explosion_big"},
+                             {kDischargeBlast, "discharge"},
+                             {kScanPerimeter, "scan_perimeter"},
+                             {kGrenade, "grenade"},
+                             {kMineLaid, "mine_laid"},
+                             {kMemorialFlag, "memorial"},
+                             {kNode, "node"}};
 
 constexpr std::array<const char*, 4> kHeadings = {"n", "e", "s", "w"};
 
@@ -39,8 +75,12 @@ struct UnitSet {
     int phase;
     bool shield;
 };
-constexpr UnitSet kUnitSets[] = {{2, 1, false}, {22, 2, false}, {32, 1, true}, {39, 2, true}};
-constexpr Entry kTurns[] = {{38, "ne"}, {43, "se"}, {44, "sw"}, {45, "nw"}};
+constexpr UnitSet kUnitSets[] = {{kTankPhaseOne, 1, false},
+                                 {kTankPhaseTwo, 2, false},
+                                 {kShieldedTankPhaseOne, 1, true},
+                                 {kShieldedTankPhaseTwo, 2, true}};
+constexpr Entry kTurns[] = {
+    {kTurningNorthEast, "ne"}, {kTurningSouthEast, "se"}, {kTurningSouthWest, "sw"}, {kTurningNorthWest, "nw"}};
 
 }  // namespace
 

@@ -19,7 +19,6 @@ class SpriteSet {
 public:
     // The set is drawn at this many picture pixels per arena pixel.
     static constexpr int kScale = 3;
-    static constexpr int kNode = 99;
 
     explicit SpriteSet(const Pictures& pictures);
 

@@ -4,17 +4,12 @@ namespace zentrik::gui {
 
 namespace {
 
-constexpr int kMineLaid = 51;
-constexpr int kMemorialFlag = 52;
-
 std::size_t indexOf(int column, int row) { return static_cast<std::size_t>(row * kGridColumns + column); }
 
 }  // namespace
 
 bool StandingPictures::stands(int picId) {
-    const bool unit = (picId >= 2 && picId <= 5) || (picId >= 22 && picId <= 25) || (picId >= 32 && picId <= 35) ||
-                      (picId >= 39 && picId <= 42);  // by shield, phase and heading
-    return unit || picId == kMineLaid || picId == kMemorialFlag;
+    return picture::showsTankAtRest(picId) || picId == picture::kMineLaid || picId == picture::kMemorialFlag;
 }
 
 void StandingPictures::note(int column, int row, int picId, int army) {

@@ -10,6 +10,7 @@
 #include <optional>
 
 #include "core/arena.h"
+#include "core/picture_codes.h"
 
 namespace zentrik::gui {
 
@@ -21,7 +22,7 @@ public:
         std::array<bool, 2> marks{};  // the marks over the unit, in kMarks order
     };
     // The pictures painted over a unit: the marked unit's light, the Hive Commander's crown.
-    static constexpr std::array<int, 2> kMarks = {16, 20};
+    static constexpr std::array<int, 2> kMarks = {picture::kMarkedUnit, picture::kQueen};
 
     // True for the picture numbers of a unit itself, a memorial flag and a laid mine.
     static bool stands(int picId);

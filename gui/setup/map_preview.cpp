@@ -2,6 +2,8 @@
 
 #include <QPainter>
 
+#include "data/map_letters.h"
+
 namespace zentrik::gui {
 
 MapPreview::MapPreview(QWidget* parent) : QWidget(parent) {
@@ -12,10 +14,11 @@ MapPreview::MapPreview(QWidget* parent) : QWidget(parent) {
 QSize MapPreview::sizeHint() const { return QSize(kWidthTwips / 10, kHeightTwips / 10); }
 
 std::optional<QColor> MapPreview::cellColour(char letter) {
-    if (letter == 'Z' || letter == 'S' || (letter >= 'I' && letter <= 'R')) return QColor(255, 0, 0);
-    if (letter == 'H' || letter == 'V' || letter == '1' || (letter >= '2' && letter <= '8')) return QColor(0, 0, 0);
-    if (letter == 'F') return QColor(128, 0, 0);
-    if (letter == '9') return QColor(128, 128, 128);
+    using namespace map_letter;
+    if (isStart(letter) || letter == kReserved) return QColor(255, 0, 0);
+    if (isBarrier(letter) || letter == kTree) return QColor(0, 0, 0);
+    if (letter == kFlag) return QColor(128, 0, 0);
+    if (letter == kMine) return QColor(128, 128, 128);
     return std::nullopt;
 }
 

@@ -21,6 +21,7 @@
 #include "battle/qt_host.h"
 #include "editor/editor_frame.h"
 #include "core/file_name.h"
+#include "core/sound_codes.h"
 #include "data/text_file.h"
 #include "replay/recordings.h"
 #include "replay/replay_page.h"
@@ -110,7 +111,7 @@ MainWindow::MainWindow(std::filesystem::path home, QWidget* parent)
     connect(title_, &TitleScreen::setupRequested, this, &MainWindow::openSetup);
     connect(title_, &TitleScreen::editorRequested, this, &MainWindow::launchEditor);
     connect(title_, &TitleScreen::exitRequested, this, [this] {
-        sound(6);
+        sound(sound::kButton);
         close();
     });
     connect(setup_, &SetupScreen::soundRequested, this, &MainWindow::sound);
@@ -124,21 +125,21 @@ MainWindow::MainWindow(std::filesystem::path home, QWidget* parent)
     connect(setup_, &SetupScreen::saveScenarioRequested, this, &MainWindow::saveScenario);
     connect(setup_, &SetupScreen::tournamentRequested, this, &MainWindow::runTournament);
     connect(summary_, &TextScreen::backRequested, this, [this] {
-        sound(6);
+        sound(sound::kButton);
         show(Screen::Setup);
     });
     connect(summary_, &TextScreen::printRequested, this, [this] {
-        sound(6);
+        sound(sound::kButton);
         printText("Battle Summary Printout ", *summary_);
     });
     connect(debug_, &TextScreen::backRequested, this, [this] {
-        sound(6);
+        sound(sound::kButton);
         closeOverlay();
     });
     connect(debug_, &TextScreen::printRequested, this, [this] { printText("Debug Output Printout ", *debug_); });
-    connect(guide_, &GuideScreen::entryChosen, this, [this] { sound(7); });
+    connect(guide_, &GuideScreen::entryChosen, this, [this] { sound(sound::kSelection); });
     connect(guide_, &GuideScreen::backRequested, this, [this] {
-        sound(6);
+        sound(sound::kButton);
         closeOverlay();
         guide_->loadHold();
     });
@@ -146,11 +147,11 @@ MainWindow::MainWindow(std::filesystem::path home, QWidget* parent)
     connect(recorder_, &RecorderScreen::replayRequested, this, &MainWindow::replayRecording);
     connect(recorder_, &RecorderScreen::exportRequested, this, &MainWindow::exportRecording);
     connect(recorder_, &RecorderScreen::deleteRequested, this, &MainWindow::deleteRecording);
-    connect(recorder_, &RecorderScreen::nameTyped, this, [this] { sound(7); });
+    connect(recorder_, &RecorderScreen::nameTyped, this, [this] { sound(sound::kSelection); });
     connect(recorder_, &RecorderScreen::nameLeft, this, [this] { session_->saveSettings(); });
     connect(recorder_, &RecorderScreen::selectionChanged, this, &MainWindow::describeRecording);
     connect(recorder_, &RecorderScreen::backRequested, this, [this] {
-        sound(6);
+        sound(sound::kButton);
         closeOverlay();
     });
     connect(controller_, &BattleController::battleScreenWanted, this, [this] { show(Screen::Battle); });
@@ -219,7 +220,7 @@ void MainWindow::show(Screen screen) {
 }
 
 void MainWindow::openSetup() {
-    sound(6);
+    sound(sound::kButton);
     session_->musicFile = "hades.mid";
     music_->closemm6();
     setWindowTitle("Zentrik");
@@ -236,7 +237,7 @@ void MainWindow::backToTitle() {
 }
 
 void MainWindow::launchEditor() {
-    sound(6);
+    sound(sound::kButton);
     editorFromTitle_ = true;
     session_->battle->redo = true;
     if (!editor_) {
@@ -287,9 +288,9 @@ void MainWindow::closeOverlay() { show(beneathOverlay_); }
 void MainWindow::startBattle() { controller_->start(setup_->tournamentBox()->isChecked()); }
 
 void MainWindow::loadScenario() {
-    sound(6);
+    sound(sound::kButton);
     if (!loadScenarioFile(*session_, *dialogs_)) return;
-    sound(7);  // the scenario's map is chosen as in the map list
+    sound(sound::kSelection);  // the scenario's map is chosen as in the map list
     setup_->refreshAll();
     setup_->fillMapList();
     setup_->showmap();
@@ -297,12 +298,12 @@ void MainWindow::loadScenario() {
 }
 
 void MainWindow::saveScenario() {
-    sound(6);
+    sound(sound::kButton);
     if (saveScenarioFile(*session_, *dialogs_)) openSetup();
 }
 
 void MainWindow::runTournament() {
-    sound(6);
+    sound(sound::kButton);
     const std::optional<QString> answer = dialogs_->prompt("Tournament group size (2 to 10 tanks a battle):", "2");
     if (!answer) return;
     bool ok = false;
@@ -353,7 +354,7 @@ void MainWindow::describeRecording(const QString& recording) {
 }
 
 void MainWindow::saveRecording() {
-    sound(6);
+    sound(sound::kButton);
     const QString cleaned = qs(cleanRecordingName(recorder_->nameField()->text().toStdString()));
     recorder_->nameField()->setText(cleaned);
     saveLastBattle(home_, cleaned.toStdString());
@@ -362,14 +363,14 @@ void MainWindow::saveRecording() {
 }
 
 void MainWindow::replayRecording(const QString& recording) {
-    sound(7);
+    sound(sound::kSelection);
     QWidget::show();
     if (prepareReplay(home_, recording.toStdString()))
         startViewerProgram(home_, (home_ / kBattleScriptFile).string());
 }
 
 void MainWindow::exportRecording(const QString& recording) {
-    sound(6);
+    sound(sound::kButton);
     const std::string file = recording.toStdString();
     if (!isPlainFileName(file)) return;
     const QString title = QFileInfo(recording).completeBaseName();

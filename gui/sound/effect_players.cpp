@@ -5,6 +5,8 @@
 #include <QSoundEffect>
 #include <QUrl>
 
+#include "core/sound_codes.h"
+
 namespace zentrik::gui {
 
 EffectPlayers::EffectPlayers(std::filesystem::path home, QObject* parent)
@@ -37,11 +39,11 @@ void EffectPlayers::closeAll() {
 void EffectPlayers::play(int number) {
     Player player;
     switch (number) {
-        case 2:
-        case 7: player = Button; break;
-        case 3:
-        case 6: player = Pick; break;
-        case 5:
+        case sound::kHit:
+        case sound::kSelection: player = Button; break;
+        case sound::kSurge:
+        case sound::kButton: player = Pick; break;
+        case sound::kDeath:
             if (!deathLoaded_) return;
             player = Death;
             break;
