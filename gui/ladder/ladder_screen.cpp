@@ -63,7 +63,7 @@ LadderScreen::LadderScreen(const Pictures& pictures, std::filesystem::path home,
     progress_ = new QProgressBar(this);
     progress_->setRange(0, 1);
     progress_->setValue(0);
-    progress_->setFormat("%v of %m games");
+    progress_->setFormat(QString());
     runRow->addWidget(progress_, 1);
     status_ = new QLabel(this);
     status_->setWordWrap(true);
@@ -149,6 +149,7 @@ bool LadderScreen::openLadder(const QString& path) {
     path_ = path;
     file_->setText(path);
     status_->clear();
+    progress_->setFormat(QString());
     progress_->setRange(0, 1);
     progress_->setValue(0);
     refresh();
@@ -189,6 +190,8 @@ bool LadderScreen::startRun() {
         showProblem(*problem);
         return false;
     }
+    // A run until stable learns its total as it chooses matches.
+    progress_->setFormat(games ? "%v of %m games" : "%v games played");
     progress_->setRange(0, std::max(games.value_or(1), 1));
     progress_->setValue(0);
     status_->setStyleSheet(QString());

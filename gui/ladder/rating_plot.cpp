@@ -1,17 +1,28 @@
 #include "ladder/rating_plot.h"
 
 #include <QChart>
+#include <QCursor>
 #include <QLegend>
 #include <QLineSeries>
+#include <QToolTip>
 #include <QValueAxis>
 #include <algorithm>
 
 namespace zentrik::gui {
 
+namespace {
+
+constexpr qsizetype kLegendLines = 12;
+
+}  // namespace
+
 RatingPlot::RatingPlot(QWidget* parent) : QChartView(parent) {
     setRenderHint(QPainter::Antialiasing);
+    setFrameShape(QFrame::NoFrame);
+    setBackgroundBrush(Qt::transparent);
+    setStyleSheet("background: transparent;");
     setMinimumHeight(220);
-    setToolTip("Each program's rating after every game it played; a new program starts at 25.");
+    setToolTip("Each program's rating after every game it played; a new program starts at 25. Point at a line to see its program.");
     setHistory({}, {});
 }
 
@@ -29,14 +40,15 @@ void RatingPlot::setHistory(const std::vector<store::RatingPoint>& history, cons
     for (const auto& [id, name] : names) {
         auto* line = new QLineSeries(chart);
         line->setName(QString::fromStdString(name));
-        line->append(0, Rating{}.mu);
         lines[id] = line;
     }
     double low = Rating{}.mu, high = Rating{}.mu;
-    int lastGame = 1;
+    int lastGame = 10;
     for (const store::RatingPoint& p : history) {
         const auto line = lines.find(p.program);
         if (line == lines.end()) continue;
+        // The line starts at the fresh rating just before the program's first game.
+        if (line->second->count() == 0) line->second->append(p.game - 1, Rating{}.mu);
         line->second->append(p.game, p.rating.mu);
         low = std::min(low, p.rating.mu);
         high = std::max(high, p.rating.mu);
@@ -46,9 +58,11 @@ void RatingPlot::setHistory(const std::vector<store::RatingPoint>& history, cons
     games->setTitleText("Game");
     games->setLabelFormat("%d");
     games->setRange(0, lastGame);
+    games->applyNiceNumbers();
     auto* ratings = new QValueAxis(chart);
     ratings->setTitleText("Rating");
     ratings->setRange(low - 1, high + 1);
+    ratings->applyNiceNumbers();
     chart->addAxis(games, Qt::AlignBottom);
     chart->addAxis(ratings, Qt::AlignLeft);
     for (const auto& [id, line] : lines) {
@@ -60,7 +74,12 @@ void RatingPlot::setHistory(const std::vector<store::RatingPoint>& history, cons
         chart->addSeries(line);
         line->attachAxis(games);
         line->attachAxis(ratings);
+        connect(line, &QLineSeries::hovered, this, [this, name = line->name()](const QPointF&, bool over) {
+            if (over) QToolTip::showText(QCursor::pos(), name, this);
+        });
     }
+    // Beyond a dozen lines the names would not fit beside the plot: pointing at a line names it.
+    chart->legend()->setVisible(chart->series().size() <= kLegendLines);
     QChart* old = this->chart();
     setChart(chart);
     delete old;
