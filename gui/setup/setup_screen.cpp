@@ -88,7 +88,8 @@ SetupScreen::SetupScreen(GameSession& session, const Pictures& pictures, QWidget
     fileColumn->addWidget(files_, 1);
     const Command scenarioCommands[] = {{"load", "load", "Load scenario", "Load a battle setup from a scenario file."},
                                         {"save", "save", "Save scenario", "Save this battle setup as a scenario file."},
-                                        {"tournament", "tournament", "Tournament", "Run the tournament of tbattle.dat."}};
+                                        {"tournament", "tournament", "Tournament", "Run the tournament of tbattle.dat."},
+                                        {"ladder", "tournament", "Ladder", "Rate programs in a standing ladder of many games."}};
     for (const Command& c : scenarioCommands) {
         auto* button = new QPushButton(QIcon(pictures.pixmap(QString("pictures/icons/%1.png").arg(c.icon))), c.caption, this);
         button->setToolTip(c.tip);
@@ -98,6 +99,7 @@ SetupScreen::SetupScreen(GameSession& session, const Pictures& pictures, QWidget
     connect(scenarioButtons_["load"], &QPushButton::clicked, this, &SetupScreen::loadScenarioRequested);
     connect(scenarioButtons_["save"], &QPushButton::clicked, this, &SetupScreen::saveScenarioRequested);
     connect(scenarioButtons_["tournament"], &QPushButton::clicked, this, &SetupScreen::tournamentRequested);
+    connect(scenarioButtons_["ladder"], &QPushButton::clicked, this, &SetupScreen::ladderRequested);
     columns->addLayout(fileColumn, 3);
 
     pages_ = new QStackedWidget(this);

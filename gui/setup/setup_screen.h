@@ -78,6 +78,7 @@ signals:
     void loadScenarioRequested();
     void saveScenarioRequested();
     void tournamentRequested();
+    void ladderRequested();
 
 private:
     QWidget* buildOptions();

@@ -26,6 +26,7 @@
 #include "replay/recordings.h"
 #include "replay/replay_page.h"
 #include "replay/script_reader.h"
+#include "ladder/ladder_screen.h"
 #include "screens/guide_screen.h"
 #include "screens/recorder_screen.h"
 #include "screens/summary_screen.h"
@@ -96,7 +97,9 @@ MainWindow::MainWindow(std::filesystem::path home, QWidget* parent)
     guide_ = new GuideScreen(*pictures_, home_, pages_);
     recorder_ = new RecorderScreen(*pictures_, pages_);
     debug_ = new TextScreen(*pictures_, "DEBUG OUTPUT", pages_);
-    for (QWidget* page : std::initializer_list<QWidget*>{title_, setup_, battle_, summary_, guide_, recorder_, debug_})
+    ladder_ = new LadderScreen(*pictures_, home_, pages_);
+    for (QWidget* page :
+         std::initializer_list<QWidget*>{title_, setup_, battle_, summary_, guide_, recorder_, debug_, ladder_})
         pages_->addWidget(page);
     window3d_ = new BattleWindow3D(*pictures_, this);
 
@@ -124,6 +127,7 @@ MainWindow::MainWindow(std::filesystem::path home, QWidget* parent)
     connect(setup_, &SetupScreen::loadScenarioRequested, this, &MainWindow::loadScenario);
     connect(setup_, &SetupScreen::saveScenarioRequested, this, &MainWindow::saveScenario);
     connect(setup_, &SetupScreen::tournamentRequested, this, &MainWindow::runTournament);
+    connect(setup_, &SetupScreen::ladderRequested, this, &MainWindow::openLadder);
     connect(summary_, &TextScreen::backRequested, this, [this] {
         sound(sound::kButton);
         show(Screen::Setup);
@@ -150,6 +154,10 @@ MainWindow::MainWindow(std::filesystem::path home, QWidget* parent)
     connect(recorder_, &RecorderScreen::nameTyped, this, [this] { sound(sound::kSelection); });
     connect(recorder_, &RecorderScreen::nameLeft, this, [this] { session_->saveSettings(); });
     connect(recorder_, &RecorderScreen::selectionChanged, this, &MainWindow::describeRecording);
+    connect(ladder_, &LadderScreen::backRequested, this, [this] {
+        sound(6);
+        closeOverlay();
+    });
     connect(recorder_, &RecorderScreen::backRequested, this, [this] {
         sound(sound::kButton);
         closeOverlay();
@@ -281,6 +289,12 @@ void MainWindow::openDebug() {
     beneathOverlay_ = currentScreen();
     debug_->setText(qs(session_->battle->debugOutput.text));
     show(Screen::Debug);
+}
+
+void MainWindow::openLadder() {
+    sound(6);
+    beneathOverlay_ = currentScreen();
+    show(Screen::Ladder);
 }
 
 void MainWindow::closeOverlay() { show(beneathOverlay_); }

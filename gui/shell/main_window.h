@@ -2,7 +2,7 @@
 // The main window: borderless, filling the screen, with the background
 // picture, its own minimise, maximise and close buttons, and one screen at a
 // time (title, battle setup, battle, summary, player's guide, replay
-// recorder, debug output). It runs the start-up sequence, the navigation
+// recorder, debug output, ladder). It runs the start-up sequence, the navigation
 // between the screens and the orderly end of the program, also in the
 // middle of a battle.
 
@@ -25,6 +25,7 @@ class EffectPlayers;
 class GameSession;
 class GuideScreen;
 class ImageButton;
+class LadderScreen;
 class MusicPlayer;
 class Pictures;
 class QtHost;
@@ -37,7 +38,7 @@ class TitleScreen;
 class MainWindow : public QWidget {
     Q_OBJECT
 public:
-    enum class Screen { Title, Setup, Battle, Summary, Guide, Recorder, Debug };
+    enum class Screen { Title, Setup, Battle, Summary, Guide, Recorder, Debug, Ladder };
 
     explicit MainWindow(std::filesystem::path home, QWidget* parent = nullptr);
     ~MainWindow() override;
@@ -57,6 +58,7 @@ public:
     GuideScreen* guideScreen() const { return guide_; }
     RecorderScreen* recorderScreen() const { return recorder_; }
     TextScreen* debugScreen() const { return debug_; }
+    LadderScreen* ladderScreen() const { return ladder_; }
     BattleController* battleController() const { return controller_; }
     BattleWindow3D* battleWindow3D() const { return window3d_; }
     EffectPlayers* effects() const { return effects_; }
@@ -73,6 +75,7 @@ public:
     void openGuide();
     void openRecorder();
     void openDebug();
+    void openLadder();
     void startBattle();
     void loadScenario();
     void saveScenario();
@@ -121,6 +124,7 @@ private:
     GuideScreen* guide_;
     RecorderScreen* recorder_;
     TextScreen* debug_;
+    LadderScreen* ladder_;
     BattleWindow3D* window3d_;
     BattleController* controller_;
     EditorFrame* editor_ = nullptr;

@@ -32,6 +32,10 @@ QLineEdit:focus { border-color: #5ad2ff; }
 QLineEdit:disabled { color: #5a6a78; border-color: #1c2c38; }
 QComboBox { background: rgba(2, 8, 16, 220); border: 1px solid #2c5470; border-radius: 4px; padding: 3px 6px; }
 QComboBox:focus { border-color: #5ad2ff; }
+QSpinBox { background: rgba(2, 8, 16, 220); border: 1px solid #2c5470; border-radius: 4px; padding: 2px 4px; }
+QSpinBox:focus { border-color: #5ad2ff; }
+QProgressBar { background: rgba(2, 8, 16, 220); border: 1px solid #2c5470; border-radius: 4px; text-align: center; }
+QProgressBar::chunk { background: #1d6f99; border-radius: 3px; }
 QComboBox QAbstractItemView { background: #07121e; border: 1px solid #5ad2ff; selection-background-color: #1d6f99; }
 QCheckBox, QRadioButton { spacing: 6px; font-size: %4px; }
 QCheckBox:disabled, QRadioButton:disabled { color: #5a6a78; }
