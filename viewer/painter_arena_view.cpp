@@ -60,8 +60,9 @@ void project(const std::vector<Face>& faces, const QMatrix4x4& view, const QMatr
         }
         if (f.opaque() && area <= 0 && army == 0) continue;
         flat.depth /= static_cast<float>(f.count);
-        // An emblem comes just after the top it is painted on.
-        if (army > 0) flat.depth -= 0.05f;
+        // An emblem comes after the turret it is painted on and the body under
+        // it, before what stands above it (aerial, smoke, shield).
+        if (army > 0) flat.depth -= 0.3f;
         flat.floor = onFloor;
         flat.colour = colourOf(f);
         out.push_back(flat);

@@ -11,7 +11,7 @@ namespace zentq3d {
 QColor armyColour(int army) {
     // Red, blue, green, yellow and violet, each shifted in hue and lightness
     // so that no two merge for a player who does not tell red from green or
-    // blue from yellow.
+    // blue from yellow. The emblems' badges (tools/assetgen) wear the same.
     static const std::array<QColor, 5> kArmies = {QColor(214, 84, 32), QColor(80, 112, 255), QColor(16, 230, 160),
                                                   QColor(240, 236, 70), QColor(250, 150, 230)};
     if (army < 1 || army > 5) return QColor(200, 200, 200);
