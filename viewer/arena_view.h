@@ -9,6 +9,7 @@
 #include <functional>
 
 #include "camera.h"
+#include "pass_clock.h"
 #include "scene.h"
 
 class QMouseEvent;
@@ -28,6 +29,10 @@ public:
     virtual bool accelerated() const = 0;
 
     Camera& camera() { return camera_; }
+    // Times the stages of every frame drawn (see PassClock); the views
+    // without stages report nothing.
+    void timePasses(bool on) { timingPasses_ = on; }
+    QString takePassTimes() { return passClock_.takeReport(); }
     // Hears of every frame drawn.
     void setFrameListener(std::function<void()> listener) { frameListener_ = std::move(listener); }
 
@@ -41,6 +46,8 @@ protected:
     void wheeled(QWheelEvent* event);
 
     Camera camera_;
+    PassClock passClock_;
+    bool timingPasses_ = false;
 
 private:
     QPoint last_;

@@ -1,11 +1,14 @@
 #include "gl_arena_view.h"
 
 #include <QMouseEvent>
+#include <QOpenGLContext>
+#include <QOpenGLExtraFunctions>
 #include <QPainter>
 #include <algorithm>
 
 #include "mesh.h"
 #include "overlay.h"
+#include "palette.h"
 
 namespace zentq3d {
 
@@ -29,27 +32,33 @@ void main() {
 }
 )";
 
+// Pictures: the backdrop and the floor as they are, the emblems on the
+// tanks lit by the sun (the tint) and see-through round their badges.
 const char* kPictureVertexShader = R"(
 attribute highp vec3 position;
 attribute highp vec2 place;
+attribute lowp vec4 tint;
 uniform highp mat4 matrix;
 varying highp vec2 at;
+varying lowp vec4 light;
 void main() {
     at = place;
+    light = tint;
     gl_Position = matrix * vec4(position, 1.0);
 }
 )";
 
 const char* kPictureFragmentShader = R"(
 uniform sampler2D picture;
-uniform lowp float light;
 varying highp vec2 at;
+varying lowp vec4 light;
 void main() {
-    gl_FragColor = vec4(texture2D(picture, at).rgb * light, 1.0);
+    gl_FragColor = texture2D(picture, at) * light;
 }
 )";
 
 constexpr int kPictureFloats = 5;  // x y z u v
+constexpr int kDecalFloats = 9;    // x y z u v r g b a
 
 constexpr int kFloats = 7;  // x y z r g b a
 
@@ -68,6 +77,31 @@ void triangles(const std::vector<Face>& faces, std::vector<float>& out) {
             push(out, f.corners[0]);
             push(out, f.corners[2]);
             push(out, f.corners[3]);
+        }
+    }
+}
+
+// The five emblems side by side in one picture, so that every tank's emblem
+// goes to the card in one call.
+QImage emblemSheet() {
+    QImage sheet(kEmblemPicturePixels * 5, kEmblemPicturePixels, QImage::Format_ARGB32_Premultiplied);
+    sheet.fill(Qt::transparent);
+    QPainter p(&sheet);
+    for (int army = 1; army <= 5; ++army) p.drawImage((army - 1) * kEmblemPicturePixels, 0, armyEmblemPicture(army));
+    p.end();
+    return sheet.convertToFormat(QImage::Format_RGBA8888);
+}
+
+void decalTriangles(const std::vector<Decal>& decals, std::vector<float>& out) {
+    out.clear();
+    for (const Decal& d : decals) {
+        const std::array<Corner, 4> c = cornersOf(d);
+        const float u0 = static_cast<float>(d.army - 1) / 5, u1 = static_cast<float>(d.army) / 5;
+        const std::array<std::array<float, 2>, 4> places = {{{u0, 0}, {u1, 0}, {u1, 1}, {u0, 1}}};
+        for (const std::size_t i : {0u, 1u, 2u, 0u, 2u, 3u}) {
+            const QVector3D& at = c[i].at;
+            const QVector4D& l = c[i].rgba;
+            out.insert(out.end(), {at.x(), at.y(), at.z(), places[i][0], places[i][1], l.x(), l.y(), l.z(), l.w()});
         }
     }
 }
@@ -93,7 +127,10 @@ GlArenaView::GlArenaView(QWidget* parent) : QOpenGLWidget(parent) {
 GlArenaView::~GlArenaView() {
     if (!ready_) return;
     makeCurrent();
-    for (QOpenGLBuffer* b : {&sky_, &quad_, &ground_, &groundShadows_, &solids_, &shadows_, &glass_}) b->destroy();
+    for (QOpenGLBuffer* b : {&sky_, &quad_, &ground_, &groundShadows_, &solids_, &shadows_, &glass_, &decals_})
+        b->destroy();
+    emblems_.reset();
+    still_.reset();
     floor_.texture.reset();
     backdrop_.texture.reset();
     doneCurrent();
@@ -114,8 +151,12 @@ void GlArenaView::initializeGL() {
     pictureProgram_.addShaderFromSourceCode(QOpenGLShader::Fragment, kPictureFragmentShader);
     pictureProgram_.bindAttributeLocation("position", 0);
     pictureProgram_.bindAttributeLocation("place", 1);
+    pictureProgram_.bindAttributeLocation("tint", 2);
     ready_ = program_.link() && pictureProgram_.link();
-    for (QOpenGLBuffer* b : {&sky_, &quad_, &ground_, &groundShadows_, &solids_, &shadows_, &glass_}) {
+    emblems_ = std::make_unique<QOpenGLTexture>(emblemSheet());
+    emblems_->setMinMagFilters(QOpenGLTexture::LinearMipMapLinear, QOpenGLTexture::Linear);
+    emblems_->setWrapMode(QOpenGLTexture::ClampToEdge);
+    for (QOpenGLBuffer* b : {&sky_, &quad_, &ground_, &groundShadows_, &solids_, &shadows_, &glass_, &decals_}) {
         b->create();
         const bool kept = b == &ground_ || b == &sky_ || b == &groundShadows_;
         b->setUsagePattern(kept ? QOpenGLBuffer::StaticDraw : QOpenGLBuffer::DynamicDraw);
@@ -169,8 +210,8 @@ void GlArenaView::drawPicture(Picture& picture, const std::vector<float>& corner
     pictureProgram_.bind();
     picture.texture->bind(0);
     pictureProgram_.setUniformValue("picture", 0);
-    pictureProgram_.setUniformValue("light", 1.0f);
     pictureProgram_.setUniformValue("matrix", matrix);
+    pictureProgram_.setAttributeValue(2, 1.0f, 1.0f, 1.0f, 1.0f);  // shown as it is
     quad_.bind();
     quad_.allocate(corners.data(), static_cast<int>(corners.size() * sizeof(float)));
     pictureProgram_.enableAttributeArray(0);
@@ -182,6 +223,32 @@ void GlArenaView::drawPicture(Picture& picture, const std::vector<float>& corner
     pictureProgram_.disableAttributeArray(1);
     quad_.release();
     picture.texture->release();
+    program_.bind();
+}
+
+// The emblems on the tanks, over the tops they are painted on.
+void GlArenaView::drawDecals(const QMatrix4x4& matrix) {
+    if (scene_.decals.empty()) return;
+    decalTriangles(scene_.decals, floats_);
+    pictureProgram_.bind();
+    emblems_->bind(0);
+    pictureProgram_.setUniformValue("picture", 0);
+    pictureProgram_.setUniformValue("matrix", matrix);
+    decals_.bind();
+    decals_.allocate(floats_.data(), static_cast<int>(floats_.size() * sizeof(float)));
+    for (int a = 0; a < 3; ++a) pictureProgram_.enableAttributeArray(a);
+    pictureProgram_.setAttributeBuffer(0, GL_FLOAT, 0, 3, kDecalFloats * sizeof(float));
+    pictureProgram_.setAttributeBuffer(1, GL_FLOAT, 3 * sizeof(float), 2, kDecalFloats * sizeof(float));
+    pictureProgram_.setAttributeBuffer(2, GL_FLOAT, 5 * sizeof(float), 4, kDecalFloats * sizeof(float));
+    glEnable(GL_BLEND);
+    glBlendFunc(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA);
+    glDepthMask(GL_FALSE);
+    glDrawArrays(GL_TRIANGLES, 0, static_cast<int>(floats_.size() / kDecalFloats));
+    glDepthMask(GL_TRUE);
+    glDisable(GL_BLEND);
+    for (int a = 0; a < 3; ++a) pictureProgram_.disableAttributeArray(a);
+    decals_.release();
+    emblems_->release();
     program_.bind();
 }
 
@@ -202,49 +269,110 @@ void GlArenaView::drawBackdrop() {
                 QMatrix4x4());
 }
 
-// Shadows darken the floor once wherever they fall, however many overlap.
-void GlArenaView::drawShadows(const QMatrix4x4& matrix, int solidShadows) {
+// Shadows darken the floor once wherever they fall, however many overlap:
+// each pixel of the floor takes the first shadow laid on it (the stencil
+// counts them), the walls' and trees' before the tanks'.
+void GlArenaView::drawShadows(QOpenGLBuffer& buffer, int corners, const QMatrix4x4& matrix) {
     glEnable(GL_BLEND);
     glBlendFunc(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA);
     glDepthMask(GL_FALSE);
     glEnable(GL_STENCIL_TEST);
     glStencilFunc(GL_EQUAL, 0, 0xff);
     glStencilOp(GL_KEEP, GL_KEEP, GL_INCR);
-    draw(groundShadows_, groundShadowCorners_, matrix);
-    draw(shadows_, solidShadows, matrix);
+    draw(buffer, corners, matrix);
     glDisable(GL_STENCIL_TEST);
     glDepthMask(GL_TRUE);
     glDisable(GL_BLEND);
 }
 
-void GlArenaView::paintGL() {
-    const qreal ratio = devicePixelRatioF();
-    glViewport(0, 0, static_cast<int>(width() * ratio), static_cast<int>(height() * ratio));
+// What stays while the camera and the arena do: the backdrop, the floor, the
+// walls and trees with their shadows.
+void GlArenaView::drawStill(const QMatrix4x4& matrix) {
     glClearColor(0.12f, 0.14f, 0.2f, 1);
     glClearStencil(0);
     glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT | GL_STENCIL_BUFFER_BIT);
-    if (!ready_) return;
+    glDisable(GL_DEPTH_TEST);
+    glDisable(GL_CULL_FACE);
+    drawBackdrop();
+    passDone("backdrop");
+    glEnable(GL_DEPTH_TEST);
+    glDepthFunc(GL_LEQUAL);
+    if (floor_.texture)
+        drawPicture(floor_, {0, 0, 0, 0, 0, 45, 0, 0, 1, 0, 0, 0, 32, 0, 1, 45, 0, 32, 1, 1}, matrix);
+    passDone("floor");
+    draw(ground_, groundCorners_, matrix);
+    passDone("walls and trees");
+    drawShadows(groundShadows_, groundShadowCorners_, matrix);
+    passDone("their shadows");
+}
+
+// The still part of the arena is drawn once into a picture of its own while
+// the camera stands (as it does for most of a replay), and copied into each
+// frame from there: the software renderer spends most of a frame on it.
+void GlArenaView::showStill(const QMatrix4x4& matrix) {
+    const qreal ratio = devicePixelRatioF();
+    const QSize pixels(static_cast<int>(width() * ratio), static_cast<int>(height() * ratio));
+    const bool standing = matrix == lastMatrix_ && pixels == lastPixels_;
+    lastMatrix_ = matrix;
+    lastPixels_ = pixels;
+    if (!standing || !QOpenGLFramebufferObject::hasOpenGLFramebufferBlit()) {
+        // A moving camera draws it straight into the frame: a copy would only add to it.
+        still_.reset();
+        drawStill(matrix);
+        return;
+    }
+    const StillKey key{groundKey_, floor_.file, backdrop_.file};
+    if (!still_ || still_->size() != pixels || !(key == stillKey_)) {
+        if (!still_ || still_->size() != pixels)
+            still_ = std::make_unique<QOpenGLFramebufferObject>(pixels, QOpenGLFramebufferObject::CombinedDepthStencil);
+        stillKey_ = key;
+        still_->bind();
+        drawStill(matrix);
+        glBindFramebuffer(GL_FRAMEBUFFER, defaultFramebufferObject());
+    }
+    QOpenGLExtraFunctions* f = context()->extraFunctions();
+    f->glBindFramebuffer(GL_READ_FRAMEBUFFER, still_->handle());
+    f->glBindFramebuffer(GL_DRAW_FRAMEBUFFER, defaultFramebufferObject());
+    f->glBlitFramebuffer(0, 0, pixels.width(), pixels.height(), 0, 0, pixels.width(), pixels.height(),
+                         GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT | GL_STENCIL_BUFFER_BIT, GL_NEAREST);
+    glBindFramebuffer(GL_FRAMEBUFFER, defaultFramebufferObject());
+    glEnable(GL_DEPTH_TEST);
+    glDepthFunc(GL_LEQUAL);
+    glDisable(GL_CULL_FACE);
+    passDone("still arena copied");
+}
+
+void GlArenaView::passDone(const char* pass) {
+    if (!timingPasses_) return;
+    glFinish();
+    passClock_.passDone(pass);
+}
+
+void GlArenaView::paintGL() {
+    if (timingPasses_) {
+        glFinish();
+        passClock_.frameStarted();
+    }
+    const qreal ratio = devicePixelRatioF();
+    glViewport(0, 0, static_cast<int>(width() * ratio), static_cast<int>(height() * ratio));
+    if (!ready_) {
+        glClearColor(0.12f, 0.14f, 0.2f, 1);
+        glClear(GL_COLOR_BUFFER_BIT);
+        return;
+    }
     const float aspect = static_cast<float>(width()) / static_cast<float>(std::max(1, height()));
     camera_.setAspect(aspect);
     const QMatrix4x4 matrix = camera_.viewProjection(aspect);
     load(floor_, scene_.floorPicture);
     load(backdrop_, scene_.backdropPicture);
-
-    program_.bind();
-    glDisable(GL_DEPTH_TEST);
-    glDisable(GL_CULL_FACE);
-    drawBackdrop();
-    glEnable(GL_DEPTH_TEST);
-    glDepthFunc(GL_LEQUAL);
-    if (floor_.texture)
-        drawPicture(floor_, {0, 0, 0, 0, 0, 45, 0, 0, 1, 0, 0, 0, 32, 0, 1, 45, 0, 32, 1, 1}, matrix);
     if (scene_.groundKey != groundKey_ || groundCorners_ == 0) {
         const std::vector<Face> ground = facesOf(scene_.ground);
         groundCorners_ = upload(ground_, ground);
         groundShadowCorners_ = upload(groundShadows_, shadowsOf(ground));
         groundKey_ = scene_.groundKey;
     }
-    draw(ground_, groundCorners_, matrix);
+    program_.bind();
+    showStill(matrix);
 
     // The frame's faces go into vectors kept from frame to frame: no fresh memory every frame.
     std::vector<Face>& opaque = opaque_;
@@ -254,8 +382,13 @@ void GlArenaView::paintGL() {
     clear.clear();
     for (const Shape& shape : scene_.solids) addShape(shape, faces_);
     for (const Face& f : faces_) (f.opaque() ? opaque : clear).push_back(f);
-    drawShadows(matrix, upload(shadows_, shadowsOf(opaque)));
+    passDone("tank faces");
+    drawShadows(shadows_, upload(shadows_, shadowsOf(opaque)), matrix);
+    passDone("tank shadows");
     draw(solids_, upload(solids_, opaque), matrix);
+    passDone("tanks");
+    drawDecals(matrix);
+    passDone("emblems");
     // See-through faces last, the farthest first, without hiding each other.
     const QVector3D eye = camera_.topDown() ? QVector3D(22.5f, 100, 16) : camera_.eye();
     std::sort(clear.begin(), clear.end(), [&eye](const Face& a, const Face& b) {
@@ -269,9 +402,12 @@ void GlArenaView::paintGL() {
     glDisable(GL_BLEND);
     glDisable(GL_DEPTH_TEST);
     program_.release();
+    passDone("glass");
 
     QPainter painter(this);
     paintOverlay(painter, scene_, matrix, size());
+    painter.end();
+    passDone("names");
     frameDrawn();
 }
 

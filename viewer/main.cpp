@@ -59,7 +59,7 @@ int main(int argc, char** argv) {
     zentq3d::MainWindow window(!o.painter && zentq3d::openGlUsable());
     if (o.size) window.resize(*o.size);
     window.setSpeed(o.speed);
-    window.reportFrameRate(o.reportFps);
+    window.reportFrameRate(o.reportFps, o.reportPassTimes);
     const bool loaded = window.openFile(o.file);
     if (o.follow > 0) {
         window.selectUnit(o.follow - 1);

@@ -73,7 +73,10 @@ MainWindow::MainWindow(bool useOpenGl, QWidget* parent)
       units_(new UnitPanel),
       log_(new EventLog),
       frames_([this](double fps) {
-          if (reportFps_) std::fprintf(stderr, "zentq3d: %.1f frames a second\n", fps);
+          if (!reportFps_) return;
+          std::fprintf(stderr, "zentq3d: %.1f frames a second\n", fps);
+          const QString passes = view_->takePassTimes();
+          if (!passes.isEmpty()) std::fprintf(stderr, "zentq3d: a frame: %s\n", qPrintable(passes));
       }) {
     setWindowTitle(tr("Zentrik 3D Battle Viewer"));
     // The game's theme, with the replay's controls and table kept compact so
@@ -274,6 +277,11 @@ void MainWindow::onStepChanged(int step) {
     log_->showStep(step);
     clickLabel_->setText(QString::fromStdString(model_.stepLabel(step)));
     showMoment();
+}
+
+void MainWindow::reportFrameRate(bool on, bool passTimes) {
+    reportFps_ = on;
+    view_->timePasses(passTimes);
 }
 
 void MainWindow::showMoment() {

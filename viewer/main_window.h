@@ -53,7 +53,7 @@ public:
     void setFollowing(bool on);
     void setSpeed(double clicksPerSecond);
     // Prints on stderr the frames drawn each second while playing.
-    void reportFrameRate(bool on) { reportFps_ = on; }
+    void reportFrameRate(bool on, bool passTimes = false);
     // As the game starts the viewer: maximised, in front and with the focus.
     void showAsStarted();
     // The window as the player sees it, the arena included; or the arena alone.

@@ -152,6 +152,17 @@ void addShape(const Shape& shape, std::vector<Face>& faces) {
         for (std::size_t i = first; i < faces.size(); ++i) faces[i].castsShadow = false;
 }
 
+std::array<Corner, 4> cornersOf(const Decal& decal) {
+    const double a = decal.yaw * std::numbers::pi / 180.0;
+    const float half = decal.size / 2;
+    // Unit steps towards the picture's right and top: its top faces the yaw.
+    const QVector3D right(static_cast<float>(std::cos(a)), 0, static_cast<float>(std::sin(a)));
+    const QVector3D top(static_cast<float>(std::sin(a)), 0, static_cast<float>(-std::cos(a)));
+    const QVector4D light = shade(QColor::fromRgbF(1, 1, 1, decal.opacity), QVector3D(0, 1, 0), true);
+    const auto at = [&](float x, float y) { return Corner{decal.centre + right * (x * half) + top * (y * half), light}; };
+    return {at(-1, 1), at(1, 1), at(1, -1), at(-1, -1)};
+}
+
 std::vector<Face> shadowsOf(const std::vector<Face>& faces) {
     constexpr float kShadowLift = 0.006f;  // just above the floor, under everything standing on it
     std::vector<Face> out;

@@ -27,6 +27,9 @@ struct Face {
 // Appends the faces of `shape` to `faces`.
 void addShape(const Shape& shape, std::vector<Face>& faces);
 std::vector<Face> facesOf(const std::vector<Shape>& shapes);
+// The corners of `decal`'s picture, lit by the sun like the top it is painted
+// on, in the picture's order: top left, top right, bottom right, bottom left.
+std::array<Corner, 4> cornersOf(const Decal& decal);
 // The shadows of the faces that cast one, flattened onto the floor along the sun's rays.
 std::vector<Face> shadowsOf(const std::vector<Face>& faces);
 

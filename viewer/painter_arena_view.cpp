@@ -5,6 +5,7 @@
 #include <algorithm>
 
 #include "overlay.h"
+#include "palette.h"
 
 namespace zentq3d {
 
@@ -17,6 +18,7 @@ struct Flat {
     float depth;
     QColor colour;
     bool floor;
+    int army = 0;  // an emblem painted over the face's corners (top left first), not a fill
 };
 
 QColor colourOf(const Face& f) {
@@ -30,9 +32,9 @@ QColor colourOf(const Face& f) {
 constexpr float kFloorLevel = 0.001f;
 
 void project(const std::vector<Face>& faces, const QMatrix4x4& view, const QMatrix4x4& projection, QSizeF size,
-             std::vector<Flat>& out) {
+             std::vector<Flat>& out, int army = 0) {
     for (const Face& f : faces) {
-        Flat flat{{}, f.count, 0, {}, false};
+        Flat flat{{}, f.count, 0, {}, false, army};
         std::array<QPointF, 4> ndc;
         bool seen = true;
         bool onFloor = true;
@@ -56,12 +58,32 @@ void project(const std::vector<Face>& faces, const QMatrix4x4& view, const QMatr
             const QPointF& b = ndc[static_cast<std::size_t>((i + 1) % f.count)];
             area += a.x() * b.y() - b.x() * a.y();
         }
-        if (f.opaque() && area <= 0) continue;
+        if (f.opaque() && area <= 0 && army == 0) continue;
         flat.depth /= static_cast<float>(f.count);
+        // An emblem comes after the turret it is painted on and the body under
+        // it, before what stands above it (aerial, smoke, shield).
+        if (army > 0) flat.depth -= 0.3f;
         flat.floor = onFloor;
         flat.colour = colourOf(f);
         out.push_back(flat);
     }
+}
+
+void paintEmblem(QPainter& p, const Flat& f) {
+    static const std::array<QImage, 5> kEmblems = {armyEmblemPicture(1), armyEmblemPicture(2), armyEmblemPicture(3),
+                                                   armyEmblemPicture(4), armyEmblemPicture(5)};
+    const QImage& emblem = kEmblems[static_cast<std::size_t>(f.army - 1)];
+    const QRectF r(emblem.rect());
+    QTransform laid;
+    if (!QTransform::quadToQuad(QPolygonF({r.topLeft(), r.topRight(), r.bottomRight(), r.bottomLeft()}),
+                                QPolygonF({f.at[0], f.at[1], f.at[2], f.at[3]}), laid))
+        return;
+    p.save();
+    p.setRenderHint(QPainter::SmoothPixmapTransform);
+    p.setOpacity(f.colour.alphaF());
+    p.setTransform(laid);
+    p.drawImage(0, 0, emblem);
+    p.restore();
 }
 
 }  // namespace
@@ -123,10 +145,20 @@ void PainterArenaView::paintEvent(QPaintEvent*) {
     flats.reserve(ground_.size() + scene_.solids.size() * 12);
     project(ground_, view, projection, size(), flats);
     project(facesOf(scene_.solids), view, projection, size(), flats);
+    for (const Decal& d : scene_.decals) {
+        Face f;
+        f.corners = cornersOf(d);
+        f.count = 4;
+        project({f}, view, projection, size(), flats, d.army);
+    }
     std::stable_sort(flats.begin(), flats.end(), [](const Flat& a, const Flat& b) {
         return a.floor != b.floor ? a.floor : a.depth > b.depth;
     });
     for (const Flat& f : flats) {
+        if (f.army > 0) {
+            paintEmblem(p, f);
+            continue;
+        }
         // A hairline of the face's own colour closes the seams between neighbours.
         p.setPen(f.colour.alpha() == 255 ? QPen(f.colour, 1) : Qt::NoPen);
         p.setBrush(f.colour);

@@ -2,7 +2,8 @@
 // The arena drawn without a graphics card, for the platforms that have none
 // (the offscreen platform of the tests among them): the same shaded faces,
 // projected by the camera, the backs of solids left out, and filled far to
-// near so that near things cover far ones.
+// near so that near things cover far ones, the armies' emblems over the
+// turrets they are painted on.
 
 #include <QWidget>
 

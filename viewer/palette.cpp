@@ -11,7 +11,7 @@ namespace zentq3d {
 QColor armyColour(int army) {
     // Red, blue, green, yellow and violet, each shifted in hue and lightness
     // so that no two merge for a player who does not tell red from green or
-    // blue from yellow.
+    // blue from yellow. The emblems' badges (tools/assetgen) wear the same.
     static const std::array<QColor, 5> kArmies = {QColor(214, 84, 32), QColor(80, 112, 255), QColor(16, 230, 160),
                                                   QColor(240, 236, 70), QColor(250, 150, 230)};
     if (army < 1 || army > 5) return QColor(200, 200, 200);
@@ -20,32 +20,35 @@ QColor armyColour(int army) {
 
 // The setup screen's army emblems, from the program directory; a numbered
 // badge stands in where the pictures are not at hand.
-const QPixmap& armyEmblem(int army) {
-    static std::array<QPixmap, 6> pictures;
-    QPixmap& p = pictures[static_cast<std::size_t>(std::clamp(army, 0, 5))];
-    if (!p.isNull()) return p;
+QImage armyEmblemPicture(int army) {
     const QString file = QCoreApplication::applicationDirPath() + QStringLiteral("/pictures/emblem%1.png").arg(army);
     const QImage image(file);
-    if (!image.isNull()) {
-        p = QPixmap::fromImage(image.scaled(kEmblemPixels * 2, kEmblemPixels * 2, Qt::KeepAspectRatio, Qt::SmoothTransformation));
-        p.setDevicePixelRatio(2);
-        return p;
-    }
-    QImage badge(kEmblemPixels * 2, kEmblemPixels * 2, QImage::Format_ARGB32_Premultiplied);
+    if (!image.isNull())
+        return image.scaled(kEmblemPicturePixels, kEmblemPicturePixels, Qt::KeepAspectRatio, Qt::SmoothTransformation)
+            .convertToFormat(QImage::Format_ARGB32_Premultiplied);
+    QImage badge(kEmblemPicturePixels, kEmblemPicturePixels, QImage::Format_ARGB32_Premultiplied);
     badge.fill(Qt::transparent);
     QPainter b(&badge);
     b.setRenderHint(QPainter::Antialiasing);
-    b.setPen(QPen(QColor(240, 240, 230), 2));
+    b.setPen(QPen(QColor(240, 240, 230), 4));
     b.setBrush(armyColour(army).darker(120));
-    b.drawEllipse(QRectF(2, 2, kEmblemPixels * 2 - 4, kEmblemPixels * 2 - 4));
+    b.drawEllipse(QRectF(4, 4, kEmblemPicturePixels - 8, kEmblemPicturePixels - 8));
     QFont font;
-    font.setPixelSize(20);
+    font.setPixelSize(40);
     font.setBold(true);
     b.setFont(font);
     b.drawText(badge.rect(), Qt::AlignCenter, QString::number(army));
-    b.end();
-    p = QPixmap::fromImage(badge);
-    p.setDevicePixelRatio(2);
+    return badge;
+}
+
+const QPixmap& armyEmblem(int army) {
+    static std::array<QPixmap, 6> pictures;
+    QPixmap& p = pictures[static_cast<std::size_t>(std::clamp(army, 0, 5))];
+    if (p.isNull()) {
+        p = QPixmap::fromImage(armyEmblemPicture(army).scaled(kEmblemPixels * 2, kEmblemPixels * 2, Qt::KeepAspectRatio,
+                                                              Qt::SmoothTransformation));
+        p.setDevicePixelRatio(2);
+    }
     return p;
 }
 

@@ -6,6 +6,7 @@
 // backdrop picture so that arenas differ where its picture is missing.
 
 #include <QColor>
+#include <QImage>
 #include <QPixmap>
 #include <string>
 
@@ -16,6 +17,10 @@ QColor armyColour(int army);
 // The army's emblem as the setup screen shows it, kEmblemPixels square.
 constexpr int kEmblemPixels = 16;
 const QPixmap& armyEmblem(int army);
+// The same emblem at full size (kEmblemPicturePixels square, transparent
+// round it), to paint on the tanks.
+constexpr int kEmblemPicturePixels = 64;
+QImage armyEmblemPicture(int army);
 
 struct GroundColours {
     QColor light, dark;  // the checkered cells

@@ -22,6 +22,17 @@ struct Shape {
     bool lit = true;  // false for things that glow: fire, beams, lights
 };
 
+// An army's emblem painted flat on the top of a solid (a turret), turning
+// with it: seen from above and from the usual slant, it tells the armies
+// apart where colour alone would not.
+struct Decal {
+    QVector3D centre;  // the middle of the picture, on the surface it is painted on
+    float yaw = 0;     // degrees clockwise from north: the picture's top points that way
+    float size = 0;    // the picture's edge, in cells
+    int army = 0;      // 1-5
+    float opacity = 1;
+};
+
 struct Label {
     QVector3D at;
     QString text;
@@ -36,6 +47,7 @@ struct Scene {
     std::vector<Shape> ground;
     unsigned long long groundKey = 0;
     std::vector<Shape> solids;       // units, projectiles, fire
+    std::vector<Decal> decals;       // the emblems on the tanks
     std::vector<Label> labels;
     QVector3D focus{22.5f, 0, 16};   // where a following camera looks
     QString caption;                 // the click shown, in a corner of the view

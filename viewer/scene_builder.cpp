@@ -145,6 +145,7 @@ private:
         look.turretYaw = blendYaw(yawOf(was.heading), yawOf(is.heading), smooth(t * 2.4f));
         const int army = m_.header().armies[static_cast<std::size_t>(id)];
         look.colour = armyColour(army);
+        look.army = army;
         look.smoking = is.figuresKnown && is.figures.damage > 0 && 2 * is.figures.damage >= m_.damageLimit();
         const UnitState& shown = t < 0.5f ? was : is;
         look.shield = shown.shield;
@@ -163,7 +164,7 @@ private:
             scene.solids.push_back(scorch);
             if (!look.selected) return;
         }
-        addTank(look, scene.solids);
+        addTank(look, scene.solids, scene.decals);
         if (id == moment_.selected) scene.focus = look.at;
         if (moment_.labels && alive && !look.cloaked)
             scene.labels.push_back({look.at + (moment_.topDown ? QVector3D(0, 0, -0.55f)

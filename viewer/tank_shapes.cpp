@@ -17,9 +17,12 @@ Shape part(Shape::Kind kind, const TankLook& t, QVector3D offset, QVector3D size
     return s;
 }
 
+// The middle of the turret's ring, on the floor under it.
+QVector3D turretRing(const TankLook& t) { return turned(t.at, t.yaw, 0, 0, -0.04f); }
+
 // A part of the turret: turned with it about the turret's ring.
 Shape turretPart(Shape::Kind kind, const TankLook& t, QVector3D offset, QVector3D size, QColor colour) {
-    const QVector3D ring = turned(t.at, t.yaw, 0, 0, -0.04f);
+    const QVector3D ring = turretRing(t);
     Shape s;
     s.kind = kind;
     s.centre = turned(ring, t.turretYaw, offset.x(), offset.y(), offset.z());
@@ -63,7 +66,7 @@ QVector3D turned(const QVector3D& base, float yaw, float right, float up, float 
     return base + QVector3D(c * right + s * forward, up, s * right - c * forward);
 }
 
-void addTank(const TankLook& t, std::vector<Shape>& out) {
+void addTank(const TankLook& t, std::vector<Shape>& out, std::vector<Decal>& decals) {
     if (t.selected) {
         Shape ring = part(Shape::Cylinder, t, {0, 0.01f, 0}, {1.18f, 0.012f, 1.18f}, QColor(255, 226, 60, 170));
         out.push_back(glow(ring));
@@ -98,21 +101,28 @@ void addTank(const TankLook& t, std::vector<Shape>& out) {
     glacis.pitch = -28;
     out.push_back(glacis);
     out.push_back(part(Shape::Box, t, {0, 0.3f, -0.06f}, {0.52f, 0.035f, 0.72f}, see(t.colour)));
+    // A wide, flat turret: its top carries the army's emblem, big enough to
+    // read from above, so nothing stands on it.
+    constexpr float kTurretTop = 0.455f;
     const QColor turret = t.shutDown ? QColor(214, 84, 44) : t.colour.lighter(108);
-    out.push_back(turretPart(Shape::Cylinder, t, {0, 0.38f, 0}, {0.4f, 0.15f, 0.4f}, see(turret)));
-    out.push_back(turretPart(Shape::Box, t, {0, 0.38f, -0.17f}, {0.26f, 0.11f, 0.16f}, see(t.colour.darker(115))));
-    out.push_back(turretPart(Shape::Cylinder, t, {0.08f, 0.48f, -0.05f}, {0.12f, 0.05f, 0.12f}, see(t.colour.darker(150))));
-    Shape gun = turretPart(Shape::Cylinder, t, {0, 0.39f, 0.36f}, {0.07f, 0.48f, 0.07f}, see(QColor(64, 66, 70)));
+    out.push_back(turretPart(Shape::Cylinder, t, {0, 0.38f, 0}, {0.54f, 0.15f, 0.54f}, see(turret)));
+    out.push_back(turretPart(Shape::Box, t, {0, 0.37f, -0.23f}, {0.26f, 0.11f, 0.2f}, see(t.colour.darker(115))));
+    Shape gun = turretPart(Shape::Cylinder, t, {0, 0.39f, 0.38f}, {0.07f, 0.48f, 0.07f}, see(QColor(64, 66, 70)));
     gun.pitch = 90;
     out.push_back(gun);
-    out.push_back(turretPart(Shape::Cylinder, t, {0, 0.39f, 0.6f}, {0.1f, 0.06f, 0.1f}, see(QColor(44, 44, 48))));
+    out.push_back(turretPart(Shape::Cylinder, t, {0, 0.39f, 0.62f}, {0.1f, 0.06f, 0.1f}, see(QColor(44, 44, 48))));
     out.back().pitch = 90;
+    if (t.army >= 1 && t.army <= 5)
+        decals.push_back({turretRing(t) + QVector3D(0, kTurretTop + 0.004f, 0), t.turretYaw, 0.56f, t.army,
+                          t.cloaked ? 0.27f : 1.0f});
     // A whip aerial with a pennant of the army's colour.
-    out.push_back(turretPart(Shape::Cylinder, t, {-0.13f, 0.7f, -0.12f}, {0.015f, 0.5f, 0.015f}, see(QColor(30, 30, 30))));
-    out.push_back(turretPart(Shape::Box, t, {-0.13f, 0.88f, -0.2f}, {0.02f, 0.1f, 0.16f}, see(t.colour.lighter(120))));
+    out.push_back(turretPart(Shape::Cylinder, t, {-0.1f, 0.7f, -0.28f}, {0.015f, 0.5f, 0.015f}, see(QColor(30, 30, 30))));
+    out.push_back(turretPart(Shape::Box, t, {-0.1f, 0.88f, -0.36f}, {0.02f, 0.1f, 0.16f}, see(t.colour.lighter(120))));
     if (t.queen) {
-        out.push_back(turretPart(Shape::Cylinder, t, {0, 0.52f, 0}, {0.3f, 0.05f, 0.3f}, QColor(255, 204, 48)));
-        out.push_back(turretPart(Shape::Cone, t, {0, 0.64f, 0}, {0.2f, 0.2f, 0.2f}, QColor(255, 214, 70)));
+        // The Hive Commander's crown: a gold collar round the turret and a spike
+        // on its back, leaving the emblem clear.
+        out.push_back(turretPart(Shape::Cylinder, t, {0, 0.42f, 0}, {0.6f, 0.05f, 0.6f}, QColor(255, 204, 48)));
+        out.push_back(turretPart(Shape::Cone, t, {0, 0.53f, -0.27f}, {0.16f, 0.2f, 0.16f}, QColor(255, 214, 70)));
     }
     if (t.shutDown) smoke(t, out, QColor(235, 235, 235));
     else if (t.smoking) smoke(t, out, QColor(60, 58, 56));

@@ -2,8 +2,8 @@
 // The solids of one tank as it looks at a moment: hull and tracks in its
 // army's colour, turret and gun towards its heading, and what it has about
 // it: a shield, a cloak, the Hive Commander's crown, smoke once it is badly
-// hurt or shut down, the marker of the unit the player picked. A destroyed
-// tank is a wreck.
+// hurt or shut down, the marker of the unit the player picked, and its
+// army's emblem painted on the turret's top. A destroyed tank is a wreck.
 
 #include <vector>
 
@@ -16,6 +16,7 @@ struct TankLook {
     float yaw = 0;    // of the hull, degrees clockwise from north
     float turretYaw = 0;  // the turret and gun lead the hull round a turn
     QColor colour;  // of the army
+    int army = 0;   // 1-5: whose emblem the turret carries
     bool wreck = false;
     bool shield = false;
     bool cloaked = false;
@@ -26,7 +27,7 @@ struct TankLook {
     double clock = 0;
 };
 
-void addTank(const TankLook& look, std::vector<Shape>& out);
+void addTank(const TankLook& look, std::vector<Shape>& out, std::vector<Decal>& decals);
 
 // A point `right`, `up` and `forward` of `base` for something turned `yaw` degrees.
 QVector3D turned(const QVector3D& base, float yaw, float right, float up, float forward);

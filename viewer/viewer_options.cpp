@@ -20,7 +20,9 @@ ViewerOptions parseViewerOptions(const QStringList& arguments) {
     const QCommandLineOption play("play", "Start playing at once, from the chosen click.");
     const QCommandLineOption home("home", "The program directory DIR holds \"3DBattle.dat\".", "DIR");
     const QCommandLineOption fps("fps", "Print on stderr the frames drawn each second while playing.");
-    parser.addOptions({screenshot, arenaOnly, click, top, follow, painter, size, speed, play, home, fps});
+    const QCommandLineOption passTimes("pass-times",
+                                       "With --fps, also print how long each stage of drawing a frame takes.");
+    parser.addOptions({screenshot, arenaOnly, click, top, follow, painter, size, speed, play, home, fps, passTimes});
     parser.addHelpOption();
     parser.addVersionOption();
 
@@ -46,7 +48,8 @@ ViewerOptions parseViewerOptions(const QStringList& arguments) {
     o.topDown = parser.isSet(top);
     o.painter = parser.isSet(painter);
     o.play = parser.isSet(play);
-    o.reportFps = parser.isSet(fps);
+    o.reportFps = parser.isSet(fps) || parser.isSet(passTimes);
+    o.reportPassTimes = parser.isSet(passTimes);
     bool ok = true;
     if (parser.isSet(click)) {
         o.click = parser.value(click).toInt(&ok);

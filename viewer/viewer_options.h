@@ -23,6 +23,7 @@ struct ViewerOptions {
     double speed = 6;
     bool play = false;          // start playing even from a chosen click
     bool reportFps = false;     // print the frames drawn each second while playing
+    bool reportPassTimes = false;  // with them, the time each stage of a frame takes
     QString error;              // what was wrong with the command line
     QString answer;             // --help or --version: the text to print, and nothing else to do
 };

@@ -1,5 +1,6 @@
 // Armies a player can tell apart: the five army colours stay far apart for
-// normal sight and under the common colour-blindness simulations, and the
+// normal sight and under the common colour-blindness simulations, each
+// army's emblem (painted on its tanks) wears its army's colour, and the
 // names over the tanks never cover one another, however close the tanks.
 #include <QTest>
 #include <cmath>
@@ -41,6 +42,7 @@ class ArmyLookTest : public QObject {
 private slots:
     void armyColoursStayApart_data();
     void armyColoursStayApart();
+    void emblemsWearTheirArmysColour();
     void namesNeverCoverEachOther_data();
     void namesNeverCoverEachOther();
 };
@@ -68,6 +70,33 @@ void ArmyLookTest::armyColoursStayApart() {
             const double apart = std::hypot(x[0] - y[0], x[1] - y[1], x[2] - y[2]);
             QVERIFY2(apart >= 30, qPrintable(QString("armies %1 and %2 are only %3 apart").arg(a).arg(b).arg(apart)));
         }
+    }
+}
+
+void ArmyLookTest::emblemsWearTheirArmysColour() {
+    const Matrix normal{{{1, 0, 0}, {0, 1, 0}, {0, 0, 1}}};
+    for (int army = 1; army <= 5; ++army) {
+        // The badge's mean colour, its sign and outline left out.
+        const QImage emblem = armyEmblemPicture(army);
+        QCOMPARE(emblem.size(), QSize(kEmblemPicturePixels, kEmblemPicturePixels));
+        double r = 0, g = 0, b = 0;
+        int n = 0;
+        for (int y = 0; y < emblem.height(); ++y)
+            for (int x = 0; x < emblem.width(); ++x) {
+                const QColor c = emblem.pixelColor(x, y);
+                if (c.alpha() < 250 || c.saturationF() < 0.3) continue;
+                r += c.redF(), g += c.greenF(), b += c.blueF(), ++n;
+            }
+        QVERIFY2(n > 200, qPrintable(QString("emblem %1 has next to no colour").arg(army)));
+        const auto mean = seen(QColor::fromRgbF(static_cast<float>(r / n), static_cast<float>(g / n), static_cast<float>(b / n)), normal);
+        int nearest = 0;
+        double best = 1e9;
+        for (int other = 1; other <= 5; ++other) {
+            const auto o = seen(armyColour(other), normal);
+            const double apart = std::hypot(mean[0] - o[0], mean[1] - o[1], mean[2] - o[2]);
+            if (apart < best) best = apart, nearest = other;
+        }
+        QVERIFY2(nearest == army, qPrintable(QString("emblem %1 looks like army %2's colour").arg(army).arg(nearest)));
     }
 }
 

@@ -1,6 +1,7 @@
 // The scene of a moment: tanks on their way between cells, a missile along
 // its flight, a sight for every record a player should see, names over the
-// tanks that can be seen, and the ground's key following what lies on it.
+// tanks that can be seen, each tank's army emblem on its turret, and the
+// ground's key following what lies on it.
 #include <QTest>
 
 #include "scene_builder.h"
@@ -49,6 +50,7 @@ private slots:
     void missilesFlyAlongTheirRecords();
     void everyDeedIsSeen();
     void namesOverTanksThatCanBeSeen();
+    void emblemsOnTheTurrets();
     void groundKeyFollowsTheGround();
 };
 
@@ -114,6 +116,35 @@ void SceneBuilderTest::namesOverTanksThatCanBeSeen() {
     QCOMPARE(s.labels[0].text, QString("01 tank1"));
     QVERIFY(s.labels[0].strong);
     QCOMPARE(s.caption, QString("Click 1 of 1"));
+}
+
+void SceneBuilderTest::emblemsOnTheTurrets() {
+    test::ScriptFixture f;
+    // Unit 0 (army 1) stands facing east, unit 1 (army 2) cloaks, unit 2 (army 3)
+    // is destroyed, unit 5 (army 1 again) faces north; units 3 and 4 stand
+    // where the script's start left them.
+    f.unit(0, 4, 3, 2).unit(1, 10, 10, 1).unit(2, 20, 20, 3).unit(5, 30, 5, 1);
+    f.record('C', 1, 'X', 10, 10).record('C', 2, 'U', 20, 20).click();
+    const Scene s = sceneOf(f, 1, 1, true).scene;
+    QCOMPARE(s.decals.size(), std::size_t{5});  // six tanks, one of them a wreck
+    const auto decalAt = [&s](float x, float z) {
+        return std::find_if(s.decals.begin(), s.decals.end(), [&](const Decal& d) {
+            return std::abs(d.centre.x() - x) < 0.1f && std::abs(d.centre.z() - z) < 0.1f;
+        });
+    };
+    const auto plain = decalAt(4.5f, 3.5f), cloaked = decalAt(10.5f, 10.5f), friendOfPlain = decalAt(30.5f, 5.5f);
+    QVERIFY(plain != s.decals.end() && cloaked != s.decals.end() && friendOfPlain != s.decals.end());
+    QCOMPARE(plain->army, 1);
+    QCOMPARE(friendOfPlain->army, 1);
+    QCOMPARE(cloaked->army, 2);
+    // Painted on top, turned with the turret, as big as the turret's top.
+    QVERIFY(plain->centre.y() > 0.4f);
+    QCOMPARE(plain->yaw, 90.0f);
+    QCOMPARE(friendOfPlain->yaw, 0.0f);
+    QVERIFY(plain->size >= 0.5f);
+    QCOMPARE(plain->opacity, 1.0f);
+    QVERIFY(cloaked->opacity < 0.5f);  // as faint as the cloaked tank
+    QVERIFY(decalAt(20.5f, 20.5f) == s.decals.end());  // a wreck carries none
 }
 
 void SceneBuilderTest::groundKeyFollowsTheGround() {

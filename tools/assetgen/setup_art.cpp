@@ -114,9 +114,15 @@ QPainterPath shieldShape() {
 
 // Army n: its colour, the outline of its badge and the sign on it.
 QImage emblem(int army) {
-    static const std::array<QColor, 5> kColours = {QColor(214, 58, 48), QColor(48, 130, 220), QColor(56, 170, 84),
-                                                   QColor(226, 168, 40), QColor(156, 82, 216)};
+    // The armies' colours as the battle viewer paints their tanks, chosen to
+    // stay apart for players who do not tell red from green or blue from
+    // yellow; the badge's shape and sign tell them apart besides.
+    static const std::array<QColor, 5> kColours = {QColor(214, 84, 32), QColor(80, 112, 255), QColor(16, 230, 160),
+                                                   QColor(240, 236, 70), QColor(250, 150, 230)};
     const QColor colour = kColours[static_cast<std::size_t>(army - 1)];
+    // A light sign on the dark badges, a dark one on the light.
+    const double luma = 0.2126 * colour.redF() + 0.7152 * colour.greenF() + 0.0722 * colour.blueF();
+    const QColor sign = luma > 0.6 ? QColor(28, 24, 22) : QColor(255, 250, 235);
     QImage img = canvas(64, 64);
     QPainter p(&img);
     prepare(p);
@@ -144,7 +150,7 @@ QImage emblem(int army) {
     p.setBrush(fill);
     p.drawPath(badge);
     p.setPen(QPen(QColor(20, 16, 16, 160), 1));
-    p.setBrush(QColor(255, 250, 235));
+    p.setBrush(sign);
     switch (army) {
         case 1: p.drawPath(star(c, 18, 7.5, 5)); break;
         case 2: {
@@ -189,13 +195,13 @@ QImage emblem(int army) {
         }
         default:
             p.setBrush(Qt::NoBrush);
-            p.setPen(QPen(QColor(255, 250, 235), 3));
+            p.setPen(QPen(sign, 3));
             p.drawEllipse(c, 13, 13);
             p.drawLine(QPointF(32, 12), QPointF(32, 24));
             p.drawLine(QPointF(32, 40), QPointF(32, 52));
             p.drawLine(QPointF(12, 32), QPointF(24, 32));
             p.drawLine(QPointF(40, 32), QPointF(52, 32));
-            p.setBrush(QColor(255, 250, 235));
+            p.setBrush(sign);
             p.drawEllipse(c, 3, 3);
             break;
     }

@@ -1,8 +1,8 @@
 // The viewer program on a real display, as the game starts it (maximised on
 // a 1280 x 1024 screen): while it plays a ten-unit battle it reports the
-// frames it draws each second, and while it stands paused it uses no CPU.
-// The frame rate is printed for the record, never judged: the machine is
-// shared.
+// frames it draws each second (and, asked, the time each stage of drawing
+// a frame takes), and while it stands paused it uses no CPU. The figures are
+// printed for the record, never judged: the machine is shared.
 #include <QProcess>
 #include <QRegularExpression>
 #include <QTemporaryDir>
@@ -57,6 +57,7 @@ class FrameRateTest : public QObject {
 
 private slots:
     void reportsTheFrameRateWhilePlaying();
+    void reportsWhereTheFrameTimeGoes();
     void pausedViewerUsesNoCpu();
 
 private:
@@ -81,6 +82,27 @@ void FrameRateTest::reportsTheFrameRateWhilePlaying() {
     // The first second includes the start; the last figures are the steady rate.
     qInfo("frames a second while playing ten units: %s", qPrintable(err.trimmed().replace('\n', "; ")));
     QVERIFY(figures.back() > 0);
+}
+
+void FrameRateTest::reportsWhereTheFrameTimeGoes() {
+    QProcess viewer;
+    viewer.start(ZENTQ3D, {tenUnitBattle(dir_), "--play", "--speed", "6", "--pass-times"});
+    QVERIFY(viewer.waitForStarted());
+    const QRegularExpression report("a frame: (.*) ms\n");
+    QString err;
+    QStringList reports;
+    for (int waited = 0; waited < 120000 && reports.size() < 3; waited += 200) {
+        viewer.waitForReadyRead(200);
+        err += QString::fromLocal8Bit(viewer.readAllStandardError());
+        reports.clear();
+        for (auto it = report.globalMatch(err); it.hasNext();) reports << it.next().captured(1);
+    }
+    stop(viewer);
+    QVERIFY2(!reports.isEmpty(), qPrintable("no stages reported:\n" + err));
+    qInfo("a frame of ten units, stage by stage: %s", qPrintable(reports.join("; ")));
+    // The camera stands: after the first second the still arena is copied, not drawn.
+    for (const QString stage : {"still arena copied", "tank shadows", "tanks", "emblems", "glass", "names", "whole frame"})
+        QVERIFY2(reports.back().contains(stage), qPrintable(stage + " missing from: " + reports.back()));
 }
 
 void FrameRateTest::pausedViewerUsesNoCpu() {

@@ -1,6 +1,8 @@
 // The OpenGL view on a real display (Xvfb): the viewer finds OpenGL usable,
 // draws the arena with it while playing and gives pictures that are not
-// blank, in 3D and top-down, the window's picture with the arena in it.
+// blank, in 3D and top-down, the window's picture with the arena in it;
+// while the camera stands, frames built on the kept still arena (backdrop,
+// floor, walls with their shadows) look exactly as frames drawn whole.
 #include <QSet>
 #include <QTemporaryDir>
 #include <QTest>
@@ -66,6 +68,10 @@ void GlViewTest::drawsTheBattleWithOpenGl() {
     const QImage top = window.picture(true);
     QVERIFY2(coloursIn(top) > 100, "the top-down view is nearly blank");
     QVERIFY(top != arena);
+    // The first frame after the camera moved is drawn whole; the next ones
+    // copy the still arena and draw the tanks, shadows and emblems over it.
+    QCOMPARE(window.picture(true), top);
+    QCOMPARE(window.picture(true), top);
     // The window's picture carries what the card drew.
     const QImage whole = window.picture(false);
     const QPoint at = window.arenaView()->widget()->mapTo(&window, QPoint(0, 0));
