@@ -3,8 +3,8 @@
 #include <iostream>
 
 #include "core/battle.h"
-#include "core/battle_run.h"
-#include "core/file_replace.h"
+#include "runs/battle_run.h"
+#include "util/file_replace.h"
 #include "game_setup.h"
 #include "interrupt_cleanup.h"
 #include "progress_meter.h"

@@ -4,7 +4,7 @@
 #include <sstream>
 
 #include "core/battle.h"
-#include "core/battle_run_jobs.h"
+#include "runs/battle_run_jobs.h"
 #include "program_directory.h"
 
 namespace zentrik::cli {

@@ -24,9 +24,9 @@
 #include "cli_host.h"
 #include "commands.h"
 #include "core/battle.h"
-#include "core/battle_run_jobs.h"
-#include "core/battle_run_setup.h"
-#include "core/league.h"
+#include "runs/battle_run_jobs.h"
+#include "runs/battle_run_setup.h"
+#include "runs/league.h"
 #include "game_setup.h"
 #include "program_directory.h"
 

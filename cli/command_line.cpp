@@ -4,7 +4,7 @@
 #include <charconv>
 #include <iostream>
 
-#include "core/battle_run_jobs.h"
+#include "runs/battle_run_jobs.h"
 
 namespace zentrik::cli {
 

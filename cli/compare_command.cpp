@@ -13,7 +13,7 @@
 
 #include "command_line.h"
 #include "commands.h"
-#include "core/league.h"
+#include "runs/league.h"
 #include "played_games.h"
 #include "program_directory.h"
 #include "runs/sprt.h"

@@ -5,7 +5,7 @@
 #include <sstream>
 
 #include "core/battle.h"
-#include "core/text_util.h"
+#include "util/text_util.h"
 #include "language/debug_output.h"
 #include "language/debugging.h"
 #include "language/unit_inspection.h"

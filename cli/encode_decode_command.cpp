@@ -68,7 +68,7 @@ int runDecode(const Args& args) {
         return usage();
     const Args& files = line->operands;
     PasswordHost host(line->last("--password"));
-    const std::string text = getaifile(files[0], host);
+    const std::string text = readProgramForEditor(files[0], host);
     if (text == kAccessDenied || text == kErrorLoadingFile) {
         std::cerr << text << "\n";
         return 1;

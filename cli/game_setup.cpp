@@ -5,7 +5,7 @@
 #include "core/battle.h"
 #include "core/endless_battle.h"
 #include "core/numeric.h"
-#include "core/text_util.h"
+#include "util/text_util.h"
 #include "data/startup_settings.h"
 
 namespace zentrik::cli {

@@ -5,7 +5,7 @@
 
 #include <string>
 
-#include "core/file_replace.h"
+#include "util/file_replace.h"
 
 namespace zentrik::cli {
 

@@ -9,19 +9,19 @@
 
 #include "command_line.h"
 #include "commands.h"
-#include "core/file_replace.h"
-#include "core/league.h"
+#include "util/file_replace.h"
+#include "runs/league.h"
 #include "data/map_list.h"
 #include "data/parameter_file.h"
 #include "data/roster.h"
-#include "data/text_file.h"
+#include "util/text_file.h"
 #include "language/program_loader.h"
 #include "ladder_run.h"
 #include "ladder_store.h"
 #include "progress_meter.h"
 #include "program_directory.h"
 #include "runs/ladder_standings.h"
-#include "core/sha256.h"
+#include "util/sha256.h"
 
 namespace zentrik::cli {
 

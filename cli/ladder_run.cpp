@@ -6,9 +6,9 @@
 
 #include "data/parameter_file.h"
 #include "language/program_loader.h"
-#include "data/text_file.h"
+#include "util/text_file.h"
 #include "runs/ladder_schedule.h"
-#include "core/sha256.h"
+#include "util/sha256.h"
 
 namespace zentrik::cli {
 

@@ -13,7 +13,7 @@
 #include <string>
 #include <vector>
 
-#include "core/battle_run_jobs.h"
+#include "runs/battle_run_jobs.h"
 #include "core/battle_driver.h"
 #include "ladder_store.h"
 #include "played_games.h"

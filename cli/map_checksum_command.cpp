@@ -9,7 +9,7 @@
 #include "commands.h"
 #include "data/map_checksum.h"
 #include "data/map_file.h"
-#include "data/text_file.h"
+#include "util/text_file.h"
 
 namespace zentrik::cli {
 

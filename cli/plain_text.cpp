@@ -1,6 +1,6 @@
 #include "plain_text.h"
 
-#include "data/text_file.h"
+#include "util/text_file.h"
 
 namespace zentrik::cli {
 

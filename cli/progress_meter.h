@@ -6,7 +6,7 @@
 #include <chrono>
 #include <string>
 
-#include "core/battle_run_jobs.h"
+#include "runs/battle_run_jobs.h"
 
 namespace zentrik::cli {
 

@@ -1,7 +1,7 @@
 #include "result_json.h"
 
 #include "core/battle.h"
-#include "core/json_text.h"
+#include "util/json_text.h"
 
 namespace zentrik::cli {
 

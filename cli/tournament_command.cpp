@@ -10,7 +10,7 @@
 #include "command_line.h"
 #include "commands.h"
 #include "core/battle.h"
-#include "data/tournament.h"
+#include "runs/tournament.h"
 #include "game_setup.h"
 #include "progress_meter.h"
 #include "program_directory.h"

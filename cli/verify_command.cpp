@@ -7,7 +7,7 @@
 #include "command_line.h"
 #include "commands.h"
 #include "plain_text.h"
-#include "data/text_file.h"
+#include "util/text_file.h"
 #include "language/ai_file.h"
 #include "language/program_loader.h"
 #include "language/verify.h"

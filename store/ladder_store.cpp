@@ -3,7 +3,7 @@
 #include <map>
 #include <sstream>
 
-#include "core/sha256.h"
+#include "util/sha256.h"
 
 namespace zentrik::store {
 

@@ -14,7 +14,7 @@
 #include <utility>
 #include <vector>
 
-#include "core/league.h"
+#include "runs/league.h"
 #include "runs/ladder_schedule.h"
 #include "runs/rating.h"
 #include "sqlite_db.h"

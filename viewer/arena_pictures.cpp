@@ -4,7 +4,7 @@
 #include <QFile>
 #include <QFileInfo>
 
-#include "core/text_util.h"
+#include "util/text_util.h"
 #include "data/map_list.h"
 
 namespace zentq3d {

@@ -4,7 +4,7 @@
 #include <climits>
 #include <cstdint>
 
-#include "core/text_util.h"
+#include "util/text_util.h"
 #include "replay/record_codes.h"
 
 namespace zentq3d {

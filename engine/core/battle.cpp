@@ -1,7 +1,7 @@
 #include "core/battle.h"
 
 #include "core/sound_codes.h"
-#include "core/text_util.h"
+#include "util/text_util.h"
 #include "language/number_text.h"
 
 namespace zentrik {
@@ -31,15 +31,15 @@ void Battle::appendNarrativeLine(std::string_view line) {
     narrative += "\r\n";
 }
 
-void Battle::paintit(int picId, int px, int py, int pw, int ph) {
+void Battle::showPicture(int picId, int px, int py, int pw, int ph) {
     if (!settings.mode3D) host.paint(picId, px, py, pw, ph);
 }
 
-void Battle::drawit(int x, int y, int w, int h) {
+void Battle::clearArea(int x, int y, int w, int h) {
     if (!settings.mode3D) host.erase(x, y, w, h);
 }
 
-void Battle::sounds(int soundRequest) {
+void Battle::playSoundRequest(int soundRequest) {
     switch (soundRequest) {
         case sound::kButton:
         case sound::kSelection: host.playSound(soundRequest); break;
@@ -52,7 +52,7 @@ void Battle::sounds(int soundRequest) {
     }
 }
 
-void Battle::recordit(std::string_view traceLine) {
+void Battle::recordTraceLine(std::string_view traceLine) {
     if (!tracing()) return;
     if (trimmedView(traceLine) == ">>> condition met executing command:") return;
     const std::string_view statement = trimmedView(turn.currentStatement);

@@ -81,18 +81,18 @@ public:
     void appendNarrativeLine(std::string_view line);
 
     // Battle output operations.
-    void savemove(record::Code code, int puppetId, int px, int py) {
+    void recordScriptEvent(record::Code code, int puppetId, int px, int py) {
         script.event(code.type, puppetId, code.action, px, py);
     }
-    void savemoves(char type, int puppetId, std::span<const ScriptWriter::Value> values) {
+    void recordScriptEvents(char type, int puppetId, std::span<const ScriptWriter::Value> values) {
         script.events(type, puppetId, values);
     }
-    void paintit(int picId, int px, int py, int pw, int ph);
-    void drawit(int x, int y, int w, int h);
-    void sounds(int soundRequest);
+    void showPicture(int picId, int px, int py, int pw, int ph);
+    void clearArea(int x, int y, int w, int h);
+    void playSoundRequest(int soundRequest);
     // Hands traceLine to the debug output under the recording rules.
-    void recordit(std::string_view traceLine);
-    // Whether recordit can record anything now (the current unit is the marked
+    void recordTraceLine(std::string_view traceLine);
+    // Whether recordTraceLine can record anything now (the current unit is the marked
     // one and its trace is on): a trace line need not be made otherwise.
     bool tracing() { return currentUnit == settings.markedUnit && cur().program.traceOn == 1; }
     void setTitle(std::string text);

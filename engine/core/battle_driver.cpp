@@ -7,7 +7,7 @@
 #include "core/picture_codes.h"
 #include "core/settings_table.h"
 #include "core/sound_codes.h"
-#include "core/text_util.h"
+#include "util/text_util.h"
 #include "data/arena_builder.h"
 #include "language/program_loader.h"
 
@@ -33,7 +33,7 @@ constexpr std::array<DefaultStart, 10> kDefaultStarts{{{59, 44, 3},
 }  // namespace
 
 StartOutcome startBattle(Battle& b) {
-    b.sounds(sound::kButton);
+    b.playSoundRequest(sound::kButton);
     if (b.settings.mode3D) b.host.setProgress("Looking at settings...");
     b.statsOn = false;
     b.arena.cellWidth = 17;
@@ -70,10 +70,10 @@ StartOutcome startBattle(Battle& b) {
     if (b.battleMode == 0) return StartOutcome::MapFailed;
     for (int n = 1; n <= kMaxUnits; ++n) {
         const Unit& u = b.unit(n);
-        if (u.x != 0) b.paintit(picture::kStartCell, u.x, u.y, b.arena.cellWidth, b.arena.cellHeight);
+        if (u.x != 0) b.showPicture(picture::kStartCell, u.x, u.y, b.arena.cellWidth, b.arena.cellHeight);
     }
     if (b.settings.mode3D) b.host.setProgress("Loading A.I. Files...");
-    open_ai(b);
+    loadBattlePrograms(b);
     if (b.battleMode == 0) return StartOutcome::LoadFailed;
     if (b.tournamentBoxTicked) b.settings.tournamentOptions = true;
     if (b.settings.showSettingsInSummary) b.settingsTable = settingsTable(b);

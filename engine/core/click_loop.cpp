@@ -7,7 +7,7 @@
 #include "core/picture_codes.h"
 #include "core/results.h"
 #include "core/sound_codes.h"
-#include "core/text_util.h"
+#include "util/text_util.h"
 #include "language/battle_debugger.h"
 #include "language/execution_cycle.h"
 #include "language/if_blocks.h"
@@ -36,7 +36,7 @@ std::string makeClickLabel(int32_t clicks) { return "Click: " + padCut(numberToT
 
 void startOfBattle(Battle& b) {
     b.clickLabel = kFirstClickLabel;
-    b.sounds(sound::kDeath);
+    b.playSoundRequest(sound::kDeath);
     b.debugOutput.reset();
     b.count = 0;
     for (int n = 1; n <= kMaxUnits; ++n) {
@@ -96,7 +96,7 @@ void startOfBattle(Battle& b) {
 
 void heatAndProgram(Battle& b, Unit& u) {
     if (b.settings.disableOverheat) {
-        read_code(b);
+        runUnitTurn(b);
         return;
     }
     if (u.shield == 1) {
@@ -108,13 +108,13 @@ void heatAndProgram(Battle& b, Unit& u) {
     if (u.heat < 0) u.heat = 0;
     if (u.cooldown < 0) u.cooldown = 0;
     if (u.heat < b.settings.overheatLimit && u.cooldown == 0) {
-        read_code(b);
+        runUnitTurn(b);
     } else if (u.cooldown == 0) {
         u.cooldown = kShutdownClicks;
         b.appendNarrative(b.currentUnit, " overheats tank power module and shuts down to cool off.");
         u.shield = 0;
-        b.paintit(picture::kOverheating, u.x, u.y, b.arena.cellWidth, b.arena.cellHeight);
-        b.savemove(record::kOverheats, b.currentUnit - 1, b.columnOf(u), b.rowOf(u));
+        b.showPicture(picture::kOverheating, u.x, u.y, b.arena.cellWidth, b.arena.cellHeight);
+        b.recordScriptEvent(record::kOverheats, b.currentUnit - 1, b.columnOf(u), b.rowOf(u));
     }
 }
 
@@ -136,7 +136,7 @@ void cloakUpkeep(Battle& b, Unit& u) {
     if (u.ammo < 0) {
         u.ammo = 0;
         u.cloaked = 0;
-        b.savemove(record::kUncloaks, b.currentUnit - 1, b.columnOf(u), b.rowOf(u));
+        b.recordScriptEvent(record::kUncloaks, b.currentUnit - 1, b.columnOf(u), b.rowOf(u));
     } else {
         add16(u.fuel, -b.params.fuelCost[param::kCloakCost]);
         add16(u.ammo, -b.params.ammoCost[param::kCloakCost]);
@@ -144,8 +144,8 @@ void cloakUpkeep(Battle& b, Unit& u) {
 }
 
 void projectiles(Battle& b, Unit& u) {
-    for (int i = 0; i < 4 && u.missileActive == 1; ++i) mek_missile(b);
-    for (int i = 0; i < 2 && u.grenadeActive == 1; ++i) mek_grenade(b);
+    for (int i = 0; i < 4 && u.missileActive == 1; ++i) flyMissileStep(b);
+    for (int i = 0; i < 2 && u.grenadeActive == 1; ++i) flyGrenadeStep(b);
 }
 
 void statusEvents(Battle& b, const Unit& u) {
@@ -153,7 +153,7 @@ void statusEvents(Battle& b, const Unit& u) {
     using namespace record;
     const ScriptWriter::Value values[] = {{kScore.action, u.score}, {kDamage.action, u.damage}, {kFuel.action, u.fuel},
                                           {kAmmo.action, u.ammo},   {kBurn.action, u.burn},     {kHeat.action, u.heat}};
-    b.savemoves(kStatusType, id, values);
+    b.recordScriptEvents(kStatusType, id, values);
 }
 
 void unitTurn(Battle& b) {
@@ -179,7 +179,7 @@ void endOfClick(Battle& b, int& tenClickCounter) {
         }
     });
     ++b.clickCount;
-    b.savemove(record::kClickEnds, b.unitCount, 0, b.clickCount);
+    b.recordScriptEvent(record::kClickEnds, b.unitCount, 0, b.clickCount);
     if (b.settings.mode3D) b.host.setProgress(std::to_string(b.clickCount));
     if (b.settings.tournamentOptions && b.settings.clickLimit != 0 && b.clickCount >= b.settings.clickLimit)
         b.battleMode = 0;

@@ -14,8 +14,8 @@ void killUnit(Battle& b, int n) {
     const int col = b.columnOf(u), row = b.rowOf(u);
     b.arena.at(col, row) = cell::kFlag;
     const int w = b.arena.cellWidth, h = b.arena.cellHeight;
-    b.paintit(picture::kMemorialFlag, u.x, u.y, w, h);
-    b.savemove(record::kDestroyed, n - 1, col, row);
+    b.showPicture(picture::kMemorialFlag, u.x, u.y, w, h);
+    b.recordScriptEvent(record::kDestroyed, n - 1, col, row);
     if (u.queen != -1) {
         b.appendNarrative(n, " is killed! ...Memorial flag planted!");
     } else {
@@ -25,7 +25,7 @@ void killUnit(Battle& b, int n) {
         b.battleMode = 0;
     }
     b.host.loadDeathSound();
-    b.sounds(sound::kDeath);
+    b.playSoundRequest(sound::kDeath);
 }
 
 }  // namespace zentrik

@@ -4,7 +4,7 @@
 #include <fstream>
 #include <system_error>
 
-#include "core/file_copy.h"
+#include "util/file_copy.h"
 
 namespace zentrik {
 

@@ -6,7 +6,7 @@
 
 #include "core/battle.h"
 #include "core/numeric.h"
-#include "core/text_util.h"
+#include "util/text_util.h"
 #include "replay/battle_card.h"
 #include "replay/recordings.h"
 
@@ -98,7 +98,7 @@ void battleResults(Battle& b) {
     }
     b.narrative += "\r\n\r\n" + kRule + "\r\nEnd of Battle sequence\r\n" + kRule + "\r\n\r\n";
     b.narrative = results + b.narrative;
-    for (int n = 1; n <= kMaxUnits; ++n) b.savemove(record::kScore, n - 1, 0, b.unit(n).score);
+    for (int n = 1; n <= kMaxUnits; ++n) b.recordScriptEvent(record::kScore, n - 1, 0, b.unit(n).score);
     b.script.close();
     if (b.script.failure()) {
         b.writeFailures.push_back(*b.script.failure());

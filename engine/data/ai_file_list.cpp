@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <system_error>
 
-#include "core/text_util.h"
+#include "util/text_util.h"
 
 namespace zentrik {
 

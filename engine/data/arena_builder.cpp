@@ -46,12 +46,12 @@ private:
     int pixelX(int column) const { return column * a_.cellWidth; }
     int pixelY(int row) const { return row * a_.cellHeight; }
     void paintCell(int picture, int column, int row) {
-        b_.paintit(picture, pixelX(column), pixelY(row), a_.cellWidth, a_.cellHeight);
+        b_.showPicture(picture, pixelX(column), pixelY(row), a_.cellWidth, a_.cellHeight);
     }
     void paintRaised(int picture, int column, int row) {
         const int x = pixelX(column), y = pixelY(row);
-        b_.paintit(picture::kShadow, x + 1, y + 1, a_.cellWidth, a_.cellHeight);
-        for (int lift = 0; lift <= 2; ++lift) b_.paintit(picture, x - lift, y - lift, a_.cellWidth, a_.cellHeight);
+        b_.showPicture(picture::kShadow, x + 1, y + 1, a_.cellWidth, a_.cellHeight);
+        for (int lift = 0; lift <= 2; ++lift) b_.showPicture(picture, x - lift, y - lift, a_.cellWidth, a_.cellHeight);
     }
 
     // A random order of the unit numbers; each position is redrawn until it
@@ -80,7 +80,7 @@ private:
             return false;
         }
         node_ = NodeCentre{a_.nodeX, a_.nodeY};
-        b_.paintit(picture::kNode, pixelX(a_.nodeX - 1), pixelY(a_.nodeY - 1), 3 * a_.cellWidth, 3 * a_.cellHeight);
+        b_.showPicture(picture::kNode, pixelX(a_.nodeX - 1), pixelY(a_.nodeY - 1), 3 * a_.cellWidth, 3 * a_.cellHeight);
         return true;
     }
 

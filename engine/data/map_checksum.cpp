@@ -3,9 +3,9 @@
 #include <vector>
 
 #include "core/arena.h"
-#include "core/text_util.h"
+#include "util/text_util.h"
 #include "data/map_letters.h"
-#include "data/text_file.h"
+#include "util/text_file.h"
 
 namespace zentrik {
 

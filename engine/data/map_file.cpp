@@ -4,8 +4,8 @@
 
 #include "core/arena.h"
 #include "core/numeric.h"
-#include "core/text_util.h"
-#include "data/text_file.h"
+#include "util/text_util.h"
+#include "util/text_file.h"
 #include "language/number_text.h"
 
 namespace zentrik {

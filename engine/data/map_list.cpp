@@ -1,7 +1,7 @@
 #include "data/map_list.h"
 
-#include "core/text_util.h"
-#include "data/text_file.h"
+#include "util/text_util.h"
+#include "util/text_file.h"
 
 namespace zentrik {
 

@@ -1,7 +1,7 @@
 #include "data/map_selection.h"
 
-#include "core/file_name.h"
-#include "core/text_util.h"
+#include "util/file_name.h"
+#include "util/text_util.h"
 
 namespace zentrik {
 

@@ -4,7 +4,7 @@
 #include <limits>
 
 #include "core/numeric.h"
-#include "core/text_util.h"
+#include "util/text_util.h"
 #include "language/number_text.h"
 
 namespace zentrik {

@@ -5,8 +5,8 @@
 
 #include "core/numeric.h"
 #include "core/parameter_rows.h"
-#include "core/text_util.h"
-#include "data/text_file.h"
+#include "util/text_util.h"
+#include "util/text_file.h"
 
 namespace zentrik {
 
@@ -202,7 +202,7 @@ void applySettings(const ParameterFile& file, SetupSettings& settings) {
     for (const SettingText& s : file.settings) settings.enter(s.name, s.text);
 }
 
-std::optional<LoadError> loadblob(const std::filesystem::path& home, GameParameters& params, SetupSettings& settings) {
+std::optional<LoadError> loadParameterFile(const std::filesystem::path& home, GameParameters& params, SetupSettings& settings) {
     Loaded<ParameterFile> file = readParameterFile(home / kParameterFile);
     if (!file) return file.error();
     params = file->params;

@@ -38,6 +38,6 @@ void applySettings(const ParameterFile& file, SetupSettings& settings);
 
 // Start-up: reads blob.dat of the program directory into `params` and enters
 // its settings. On an error nothing is changed and the error is returned.
-std::optional<LoadError> loadblob(const std::filesystem::path& home, GameParameters& params, SetupSettings& settings);
+std::optional<LoadError> loadParameterFile(const std::filesystem::path& home, GameParameters& params, SetupSettings& settings);
 
 }  // namespace zentrik

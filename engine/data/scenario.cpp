@@ -1,8 +1,8 @@
 #include "data/scenario.h"
 
-#include "core/file_name.h"
-#include "core/text_util.h"
-#include "data/text_file.h"
+#include "util/file_name.h"
+#include "util/text_util.h"
+#include "util/text_file.h"
 
 namespace zentrik {
 

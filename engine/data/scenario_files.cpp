@@ -2,7 +2,7 @@
 
 #include <system_error>
 
-#include "core/text_util.h"
+#include "util/text_util.h"
 
 namespace zentrik {
 

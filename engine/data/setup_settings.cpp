@@ -142,7 +142,7 @@ void SetupSettings::selectMode3D(bool selected) {
     if (selected) enter("battlesRequested", "1");
 }
 
-std::string SetupSettings::savesettings() const {
+std::string SetupSettings::storedText() const {
     std::string s(kSettingsStringLength, '0');
     for (std::size_t i = 0; i < kSwitchCount; ++i)
         if (kSwitchFields[i].position != 0 && switches_[i]) s[kSwitchFields[i].position - 1] = '1';
@@ -152,7 +152,7 @@ std::string SetupSettings::savesettings() const {
     return s;
 }
 
-void SetupSettings::loadsettings(std::string_view stored) {
+void SetupSettings::loadStoredText(std::string_view stored) {
     auto digit = [stored](std::size_t position) { return position <= stored.size() ? stored[position - 1] : '0'; };
     for (const SwitchField& f : kSwitchFields)
         if (f.position != 0) setSwitch(f.name, digit(f.position) == '1');

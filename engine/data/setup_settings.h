@@ -49,8 +49,8 @@ public:
     // The 28-character settings string of the switches, and its reader: a
     // missing or short string reads as every check box off; the selections
     // change only on a "1".
-    std::string savesettings() const;
-    void loadsettings(std::string_view stored);
+    std::string storedText() const;
+    void loadStoredText(std::string_view stored);
 
     BattleSettings capture() const;
 

@@ -6,7 +6,7 @@ namespace zentrik {
 
 SetupSettings startupSettings(std::string_view storedString, const ParameterFile& blob, MessageSink message) {
     SetupSettings settings(std::move(message));
-    settings.loadsettings(storedString);
+    settings.loadStoredText(storedString);
     applySettings(blob, settings);
     return settings;
 }
@@ -14,7 +14,7 @@ SetupSettings startupSettings(std::string_view storedString, const ParameterFile
 SetupSettings commandLineSettings(const ParameterFile& blob, MessageSink message) {
     SetupSettings settings(std::move(message));
     settings.selectMode3D(false);
-    settings.loadsettings("");
+    settings.loadStoredText("");
     applySettings(blob, settings);
     settings.setSwitch("tournamentOptions", true);
     return settings;

@@ -1,7 +1,7 @@
 #include "data/znk_config.h"
 
-#include "core/text_util.h"
-#include "data/text_file.h"
+#include "util/text_util.h"
+#include "util/text_file.h"
 #include "language/master_password.h"
 
 namespace zentrik {

@@ -1,6 +1,6 @@
 #include "language/ai_file.h"
 
-#include "core/file_replace.h"
+#include "util/file_replace.h"
 
 #include <chrono>
 #include <fstream>
@@ -9,7 +9,7 @@
 
 #include "core/numeric.h"
 #include "core/random.h"
-#include "core/text_util.h"
+#include "util/text_util.h"
 #include "language/number_text.h"
 #include "language/scrambler.h"
 

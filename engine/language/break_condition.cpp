@@ -7,7 +7,7 @@
 #include <array>
 
 #include "core/numeric.h"
-#include "core/text_util.h"
+#include "util/text_util.h"
 #include "language/calculations.h"
 #include "language/number_text.h"
 #include "language/unit_inspection.h"

@@ -5,7 +5,7 @@
 
 #include "core/battle.h"
 #include "core/random.h"
-#include "core/text_util.h"
+#include "util/text_util.h"
 #include "language/expression.h"
 #include "language/number_text.h"
 #include "language/statement_text.h"
@@ -72,7 +72,7 @@ bool carryOutTextOutcome(Battle& b, const TextOutcome& outcome) {
             t.anotherPass = true;
             return true;
         case TextOutcome::Kind::Unable:
-            if (b.tracing()) b.recordit(">>> Unable to evaluate that expression: " + t.currentStatement);
+            if (b.tracing()) b.recordTraceLine(">>> Unable to evaluate that expression: " + t.currentStatement);
             return false;
         case TextOutcome::Kind::Unknown: break;
     }

@@ -7,7 +7,7 @@
 #include <optional>
 #include <string_view>
 
-#include "core/text_util.h"
+#include "util/text_util.h"
 #include "language/conditions.h"
 #include "language/text_outcome.h"
 

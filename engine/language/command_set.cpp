@@ -9,7 +9,7 @@
 #include <string_view>
 
 #include "core/battle.h"
-#include "core/text_util.h"
+#include "util/text_util.h"
 #include "language/calculations.h"
 #include "language/command.h"
 #include "language/conditions.h"
@@ -112,7 +112,7 @@ constexpr Command kCommands[] = {
     command("gosub", Match::Prefix, gosubStatement),    // 15
     command("return", Match::Prefix, returnStatement),  // 16
     command("iff code", Match::Prefix, iffCode),        // 17
-    checked("data link", Match::Prefix, dlink, isDataLinkStatement),  // 18
+    checked("data link", Match::Prefix, dataLinkStatement, isDataLinkStatement),  // 18
     command("generate random", Match::Whole, generateRandom),  // 19
     command("raise shield", Match::Whole, raiseShield),        // 20
     command("lower shield", Match::Whole, lowerShield),        // 21
@@ -333,7 +333,7 @@ void conditionMet(Battle& b, std::size_t from, std::size_t length) {
     TurnState& t = b.turn;
     keepPart(t.currentStatement, from, length);
     t.statementStatus = kNotRecognised;
-    if (b.tracing()) b.recordit(">>> condition met executing command: " + t.currentStatement);
+    if (b.tracing()) b.recordTraceLine(">>> condition met executing command: " + t.currentStatement);
     t.anotherPass = true;
 }
 

@@ -2,7 +2,7 @@
 
 #include "core/battle.h"
 #include "core/parameter_rows.h"
-#include "core/text_util.h"
+#include "util/text_util.h"
 #include "language/number_text.h"
 #include "language/statement_text.h"
 

@@ -1,7 +1,7 @@
 #include "language/control_statements.h"
 
 #include "core/battle.h"
-#include "core/text_util.h"
+#include "util/text_util.h"
 
 namespace zentrik {
 
@@ -39,9 +39,9 @@ void gosubStatement(Battle& b) {
     const bool found = jumpTo(b, label);
     if (!b.tracing()) return;
     if (found)
-        b.recordit("Executing Subroutine > " + b.program(b.currentUnit).line(p.programCounter));
+        b.recordTraceLine("Executing Subroutine > " + b.program(b.currentUnit).line(p.programCounter));
     else
-        b.recordit("Subroutine not found! > " + std::string(label));
+        b.recordTraceLine("Subroutine not found! > " + std::string(label));
 }
 
 void returnStatement(Battle& b) {
@@ -50,7 +50,7 @@ void returnStatement(Battle& b) {
     if (p.gosubDepth < 1) throw StatementFailure("return without gosub");
     p.programCounter = p.gosubStack[static_cast<std::size_t>(p.gosubDepth)];
     --p.gosubDepth;
-    if (b.tracing()) b.recordit(">>> returning to line: " + std::to_string(p.programCounter));
+    if (b.tracing()) b.recordTraceLine(">>> returning to line: " + std::to_string(p.programCounter));
 }
 
 }  // namespace zentrik

@@ -3,7 +3,7 @@
 #include <string>
 
 #include "core/battle.h"
-#include "core/text_util.h"
+#include "util/text_util.h"
 #include "language/number_text.h"
 
 namespace zentrik {
@@ -51,7 +51,7 @@ void commandInsertion(Battle& b, int partnerNumber) {
     partner.heat = checked16(b.settings.overheatLimit + 1);
     b.redo = true;  // the changed program must be loaded afresh for the next battle
     b.appendNarrative(b.currentUnit, " had a successful data link command insertion into " + partner.name);
-    b.recordit(">>> Data link command insertion successful!");
+    b.recordTraceLine(">>> Data link command insertion successful!");
 }
 
 void resourceGrab(Battle& b, int partnerNumber) {
@@ -64,7 +64,7 @@ void resourceGrab(Battle& b, int partnerNumber) {
     partner.heat = checked16(b.settings.overheatLimit + 1);
     b.appendNarrative(b.currentUnit,
                       " had a successful data link " + mid(s, kWordFrom) + " resource grab from " + partner.name);
-    b.recordit(">>> Data link resource grab successful!");
+    b.recordTraceLine(">>> Data link resource grab successful!");
 }
 
 }  // namespace
@@ -73,23 +73,23 @@ bool isDataLinkStatement(std::string_view s) {
     return !refused(s) && (startsWith(s, kInsertion) || startsWith(s, kGrab));
 }
 
-void dlink(Battle& b) {
+void dataLinkStatement(Battle& b) {
     const std::string& s = b.turn.currentStatement;
     if (refused(s)) return;
     const Unit& u = b.cur();
-    b.savemove(record::kUsesDataLink, b.currentUnit - 1, b.columnOf(u), b.rowOf(u));
+    b.recordScriptEvent(record::kUsesDataLink, b.currentUnit - 1, b.columnOf(u), b.rowOf(u));
     if (!isDataLinkStatement(s)) return;
     b.turn.turnEnded = true;
     const bool insertion = startsWith(s, kInsertion);
     const std::string failed =
         insertion ? ">>> Data link command insertion failed!" : ">>> Data link resource grab failed!";
     if (u.shield != 0) {
-        b.recordit(failed + " Shield up");
+        b.recordTraceLine(failed + " Shield up");
         return;
     }
     const int partner = backToBackPartner(b);
     if (partner == 0) {
-        b.recordit(failed);
+        b.recordTraceLine(failed);
         return;
     }
     if (insertion)

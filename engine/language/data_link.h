@@ -13,6 +13,6 @@ class Battle;
 // (statements that try to reach the partner's trace or password are not).
 bool isDataLinkStatement(std::string_view statement);
 // Every statement beginning with "data link".
-void dlink(Battle& battle);
+void dataLinkStatement(Battle& battle);
 
 }  // namespace zentrik

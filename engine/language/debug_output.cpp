@@ -1,6 +1,6 @@
 #include "language/debug_output.h"
 
-#include "core/text_util.h"
+#include "util/text_util.h"
 
 namespace zentrik {
 

@@ -1,7 +1,7 @@
 #include "language/debugging.h"
 
 #include "core/battle.h"
-#include "core/text_util.h"
+#include "util/text_util.h"
 #include "language/ai_program.h"
 #include "language/command_set.h"
 #include "language/debug_output.h"
@@ -11,7 +11,7 @@ namespace zentrik {
 
 void debugOn(Battle& b) {
     b.cur().program.traceOn = 1;
-    b.recordit("Debug mode on for " + b.cur().name);
+    b.recordTraceLine("Debug mode on for " + b.cur().name);
 }
 
 void debugOff(Battle& b) { b.cur().program.traceOn = 0; }

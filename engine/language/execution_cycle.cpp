@@ -5,7 +5,7 @@
 #include "core/battle.h"
 #include "core/death.h"
 #include "core/picture_codes.h"
-#include "core/text_util.h"
+#include "util/text_util.h"
 #include "language/battle_debugger.h"
 #include "language/command_set.h"
 #include "language/debugging.h"
@@ -25,12 +25,12 @@ void redrawUnit(Battle& b) {
     Unit& u = b.cur();
     const int w = b.arena.cellWidth, h = b.arena.cellHeight;
     const int col = b.columnOf(u), row = b.rowOf(u);
-    b.drawit(col * w, row * h, w, h);
+    b.clearArea(col * w, row * h, w, h);
     if (u.heading >= 1 && u.heading <= 4)
-        b.paintit(picture::tankAtRest(u.shield == 1, u.shieldShown == 1, u.heading), u.x, u.y, w, h);
+        b.showPicture(picture::tankAtRest(u.shield == 1, u.shieldShown == 1, u.heading), u.x, u.y, w, h);
     u.shieldShown = u.shieldShown == 1 ? 0 : 1;
-    if (b.currentUnit == b.settings.markedUnit) b.paintit(picture::kMarkedUnit, u.x, u.y, w, h);
-    if (u.queen == -1) b.paintit(picture::kQueen, u.x, u.y, w, h);
+    if (b.currentUnit == b.settings.markedUnit) b.showPicture(picture::kMarkedUnit, u.x, u.y, w, h);
+    if (u.queen == -1) b.showPicture(picture::kQueen, u.x, u.y, w, h);
 }
 
 void reportStatus(Battle& b) {
@@ -43,7 +43,7 @@ void reportStatus(Battle& b) {
             break;
         default: return;
     }
-    b.recordit(message + b.turn.currentStatement);
+    b.recordTraceLine(message + b.turn.currentStatement);
 }
 
 }  // namespace
@@ -64,13 +64,13 @@ void applyHeaderStatement(Battle& b, HeaderStatement header, std::string_view pr
             if (u.queen == 0)
                 b.appendNarrativeLine(b.clickLabel + " " + u.name + " has assumed the Hive Commander (Hive Queen) Role. ");
             u.queen = -1;
-            b.savemove(record::kBecomesQueen, b.currentUnit - 1, b.columnOf(u), b.rowOf(u));
+            b.recordScriptEvent(record::kBecomesQueen, b.currentUnit - 1, b.columnOf(u), b.rowOf(u));
             break;
         case HeaderStatement::None: break;
     }
 }
 
-void do_action(Battle& b) {
+void executeStatement(Battle& b) {
     // ---- The statement point ----
     // Unit b.currentUnit is about to run the statement at line
     // b.cur().program.programCounter (b.turn.currentStatement), on either
@@ -90,7 +90,7 @@ void do_action(Battle& b) {
         StatementCycle& cycle = b.cycle();
         for (;;) {
             b.host.serveEvents();
-            if (u.program.traceOn == 1) b.recordit(t.currentStatement);
+            if (u.program.traceOn == 1) b.recordTraceLine(t.currentStatement);
             const auto [column, row] = u.cellMemo.cellOf(u.x, u.y, b.arena);
             b.arena.at(column, row) = b.currentUnit;
             if (u.ammo > 99) u.ammo = 99;
@@ -104,11 +104,11 @@ void do_action(Battle& b) {
         if (t.redrawRequested && u.outOfBattle == 0) redrawUnit(b);
         if (b.tracing()) reportStatus(b);
     } catch (const StatementFailure&) {
-        if (u.program.traceOn == 1) b.recordit(u.name + " Fatal error >> " + b.turn.currentStatement);
+        if (u.program.traceOn == 1) b.recordTraceLine(u.name + " Fatal error >> " + b.turn.currentStatement);
     }
 }
 
-void read_code(Battle& b) {
+void runUnitTurn(Battle& b) {
     TurnState& t = b.turn;
     t.turnEnded = false;
     t.statementsThisTurn = 0;
@@ -116,7 +116,7 @@ void read_code(Battle& b) {
     do {
         if (u.missileActive == 1) {
             try {
-                mek_missile(b);
+                flyMissileStep(b);
             } catch (const StatementFailure&) {
             }
         }
@@ -124,7 +124,7 @@ void read_code(Battle& b) {
         t.statementStatus = kNotRecognised;
         if (b.cycle().fetch(b) != Fetched::Statement) break;
         if (b.debugger != nullptr) b.debugger->beforeStatement(b);
-        do_action(b);
+        executeStatement(b);
         ++t.statementsThisTurn;
         if (t.turnEnded) t.statementsThisTurn = kStatementsPerTurn;
     } while (t.statementsThisTurn < kStatementsPerTurn);

@@ -11,9 +11,9 @@ namespace zentrik {
 class Battle;
 
 // Runs the turn of battle.currentUnit.
-void read_code(Battle& battle);
+void runUnitTurn(Battle& battle);
 // Executes battle.turn.currentStatement for the current unit.
-void do_action(Battle& battle);
+void executeStatement(Battle& battle);
 // Carries out a header statement ("name", "author", "queen") met while a
 // line is prepared; `prepared` is the prepared text, case kept.
 void applyHeaderStatement(Battle& battle, HeaderStatement header, std::string_view prepared);

@@ -7,7 +7,7 @@
 
 #include "core/numeric.h"
 #include "core/random.h"
-#include "core/text_util.h"
+#include "util/text_util.h"
 #include "language/number_text.h"
 
 namespace zentrik {

@@ -52,7 +52,7 @@ void launch(Battle& b, const Projectile& p) {
     const int16_t fuelCost = b.params.fuelCost[static_cast<std::size_t>(p.cost)];
     if (u.*p.active != 0 || u.ammo < ammoCost || u.fuel < fuelCost) return;
     u.cloaked = 0;
-    b.sounds(sound::kShot);
+    b.playSoundRequest(sound::kShot);
     b.turn.redrawRequested = true;
     u.*p.active = 1;
     const int column = b.columnOf(u), row = b.rowOf(u);
@@ -62,7 +62,7 @@ void launch(Battle& b, const Projectile& p) {
         add16(u.damage, n);
         b.appendNarrative(b.currentUnit, p.shieldMessage + std::to_string(n) + " damage to itself!");
         add16(u.burn, b.params.burnIncrease[static_cast<std::size_t>(p.shieldBurn)]);
-        b.savemove(record::kBlast, b.currentUnit - 1, column, row);
+        b.recordScriptEvent(record::kBlast, b.currentUnit - 1, column, row);
         u.*p.active = 0;
     }
     add16(u.ammo, -ammoCost);
@@ -74,7 +74,7 @@ void launch(Battle& b, const Projectile& p) {
         u.grenadeTravelled = 0;
         if (u.grenadeRange < kShortestFuse) u.grenadeRange = kShortestFuse;
     }
-    if (u.*p.active == 1) b.savemove(p.launchEvent, b.currentUnit - 1, column, row);
+    if (u.*p.active == 1) b.recordScriptEvent(p.launchEvent, b.currentUnit - 1, column, row);
 }
 
 }  // namespace

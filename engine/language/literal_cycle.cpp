@@ -1,7 +1,7 @@
 #include "language/literal_cycle.h"
 
 #include "core/battle.h"
-#include "core/text_util.h"
+#include "util/text_util.h"
 #include "language/command_set.h"
 #include "language/control_statements.h"
 #include "language/execution_cycle.h"
@@ -51,10 +51,10 @@ Fetched fetchLiterally(Battle& b) {
         t.currentStatement = working;
         prepareStatement(b, working);
     } catch (const StatementFailure&) {
-        do_action(b);
+        executeStatement(b);
         ++t.statementsThisTurn;
         if (b.cur().program.traceOn == 1)
-            b.recordit(b.cur().name + " Fatal error >> " + working + " " + std::to_string(t.statementsThisTurn));
+            b.recordTraceLine(b.cur().name + " Fatal error >> " + working + " " + std::to_string(t.statementsThisTurn));
         return Fetched::Failed;
     }
     t.currentStatement = toLower(trimBlanks(working));

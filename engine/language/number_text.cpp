@@ -7,7 +7,7 @@
 #include <cstdlib>
 
 #include "core/numeric.h"
-#include "core/text_util.h"
+#include "util/text_util.h"
 
 namespace zentrik {
 

@@ -1,7 +1,7 @@
 #include "language/prepared_fetch.h"
 
 #include "core/battle.h"
-#include "core/text_util.h"
+#include "util/text_util.h"
 #include "language/execution_cycle.h"
 #include "language/if_blocks.h"
 #include "language/prepared_program.h"

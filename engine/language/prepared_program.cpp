@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "core/text_util.h"
+#include "util/text_util.h"
 #include "core/turn_state.h"
 
 namespace zentrik {

@@ -9,7 +9,7 @@
 #include <variant>
 
 #include "core/battle.h"
-#include "core/text_util.h"
+#include "util/text_util.h"
 #include "language/ai_file.h"
 #include "language/ai_file_stream.h"
 
@@ -160,7 +160,7 @@ bool passwordAccepted(std::string_view entry, std::string_view password, std::st
 
 }  // namespace
 
-void open_ai(Battle& b) {
+void loadBattlePrograms(Battle& b) {
     if (!b.redo) return;
     std::array<bool, kMaxUnits + 1> loaded{};
     int s = 1;
@@ -190,16 +190,16 @@ void open_ai(Battle& b) {
     b.redo = false;
 }
 
-std::string getpassword(Host& host) { return host.askLine(std::string(kPasswordPrompt)).value_or(std::string()); }
+std::string askPassword(Host& host) { return host.askLine(std::string(kPasswordPrompt)).value_or(std::string()); }
 
-std::string getaifile(const std::string& aifile, Host& host, std::string_view masterPassword) {
+std::string readProgramForEditor(const std::string& aifile, Host& host, std::string_view masterPassword) {
     if (aifile.empty()) return {};
     const AiFileResult result = loadAiFile(aifile);
     const auto* file = std::get_if<AiFileText>(&result);
     if (file == nullptr) return std::string(kErrorLoadingFile);
     const std::optional<std::string> password = filePassword(*file);
     if (!password) return std::string(kErrorLoadingFile);
-    if (!password->empty() && !passwordAccepted(getpassword(host), *password, masterPassword))
+    if (!password->empty() && !passwordAccepted(askPassword(host), *password, masterPassword))
         return std::string(kAccessDenied);
     return trimBlanks(file->text);
 }

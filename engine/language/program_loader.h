@@ -1,5 +1,5 @@
 #pragma once
-// Loading the programs of a battle (open_ai) and of the editor (getaifile).
+// Loading the programs of a battle (loadBattlePrograms) and of the editor (readProgramForEditor).
 // Both read files through ai_file; this is where a file's text becomes program
 // lines, and where the editor asks for a protected file's password.
 
@@ -27,7 +27,7 @@ inline constexpr std::string_view kPasswordPrompt = "Password required:";
 // set (relative names are found in battle.home), sets unitCount and clears redo.
 // A file that cannot be loaded shows kLoadFailureMessage + its name, clears
 // battle.battleMode and leaves redo set: the battle does not start.
-void open_ai(Battle& battle);
+void loadBattlePrograms(Battle& battle);
 
 // Stores a file's text into program lines as a battle loads them: current
 // layout lines end with LF (CR dropped) and every line past the last one a
@@ -62,12 +62,12 @@ std::optional<AiFileError> loadProgramFile(const std::filesystem::path& path, Ai
                                            const std::function<void(int)>& onLegacyLine = {});
 
 // Asks for a password; a cancelled prompt gives the empty entry.
-std::string getpassword(Host& host);
+std::string askPassword(Host& host);
 
 // The text the editor shows for the file at `aifile`: the program text,
 // kAccessDenied when the file's password is not given, kErrorLoadingFile when
 // the file cannot be read. An empty path gives empty text.
-std::string getaifile(const std::string& aifile, Host& host,
+std::string readProgramForEditor(const std::string& aifile, Host& host,
                       std::string_view masterPassword = kDefaultMasterPassword);
 
 }  // namespace zentrik

@@ -23,7 +23,7 @@ void attemptRepairs(Battle& b) {
         b.appendNarrative(b.currentUnit, " successfully completes repairs lowering damage to " + std::to_string(u.damage));
     }
     if (u.damage < 0) u.damage = 0;
-    b.savemove(record::kRepairs, b.currentUnit - 1, b.columnOf(u), b.rowOf(u));
+    b.recordScriptEvent(record::kRepairs, b.currentUnit - 1, b.columnOf(u), b.rowOf(u));
 }
 
 }  // namespace zentrik

@@ -4,7 +4,7 @@
 #include <bit>
 #include <cstring>
 
-#include "core/text_util.h"
+#include "util/text_util.h"
 
 namespace zentrik {
 

@@ -1,6 +1,6 @@
 #include "language/statement_text.h"
 
-#include "core/text_util.h"
+#include "util/text_util.h"
 #include "core/turn_state.h"
 
 namespace zentrik {

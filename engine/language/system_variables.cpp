@@ -31,7 +31,7 @@ void scanNumber(std::string& out, const std::string& word) {
 // The nearest enemy (mode 1) or friend (mode 2), searched afresh for every word.
 const Unit* nearest(Battle& b, int mode) {
     b.cscanMode = mode;
-    cscan(b);
+    findNearestUnit(b);
     return b.cscanHit == 0 ? nullptr : &b.unit(b.cscanHit);
 }
 

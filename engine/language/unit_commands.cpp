@@ -2,7 +2,7 @@
 
 #include "core/battle.h"
 #include "core/parameter_rows.h"
-#include "core/text_util.h"
+#include "util/text_util.h"
 #include "language/number_text.h"
 
 namespace zentrik {
@@ -12,7 +12,7 @@ namespace {
 // An event of the current unit at its cell.
 void unitEvent(Battle& b, record::Code code) {
     const Unit& u = b.cur();
-    b.savemove(code, b.currentUnit - 1, b.columnOf(u), b.rowOf(u));
+    b.recordScriptEvent(code, b.currentUnit - 1, b.columnOf(u), b.rowOf(u));
 }
 
 }  // namespace
@@ -62,6 +62,6 @@ void cloakOff(Battle& b) {
 }
 
 // IFF codes come from the battle setup; programs cannot change them.
-void iffCode(Battle& b) { b.recordit(">>> IFF Not Supported in This version of Zentrik: "); }
+void iffCode(Battle& b) { b.recordTraceLine(">>> IFF Not Supported in This version of Zentrik: "); }
 
 }  // namespace zentrik

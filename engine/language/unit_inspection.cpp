@@ -8,7 +8,7 @@
 #include <algorithm>
 
 #include "core/battle.h"
-#include "core/text_util.h"
+#include "util/text_util.h"
 #include "language/statement_text.h"
 #include "language/system_variables.h"
 #include "language/variables.h"

@@ -1,7 +1,7 @@
 #include "language/variables.h"
 
 #include "core/battle.h"
-#include "core/text_util.h"
+#include "util/text_util.h"
 #include "language/statement_words.h"
 #include "language/system_variables.h"
 

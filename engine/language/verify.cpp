@@ -3,7 +3,7 @@
 #include <algorithm>
 
 #include "core/battle.h"
-#include "core/text_util.h"
+#include "util/text_util.h"
 #include "language/command_set.h"
 #include "language/control_statements.h"
 #include "language/literal_cycle.h"

@@ -33,7 +33,7 @@ void shift(Unit& u, const Offset& dir, int dx, int dy) {
 
 record::Code moveCode(bool forward) { return forward ? record::kMovesForward : record::kBacksUp; }
 
-void moveEvent(Step& s) { s.b.savemove(moveCode(s.forward), s.id(), s.fromCol, s.fromRow); }
+void moveEvent(Step& s) { s.b.recordScriptEvent(moveCode(s.forward), s.id(), s.fromCol, s.fromRow); }
 
 // The cell left becomes open ground, or a mine when the unit is laying them
 // and still has more than one round.
@@ -49,22 +49,22 @@ void leaveCell(Step& s) {
 void paintLaidMine(Step& s) {
     if (!s.mineLaid) return;
     const int w = s.b.arena.cellWidth, h = s.b.arena.cellHeight;
-    s.b.savemove(record::kLaysMine, s.id(), s.fromCol, s.fromRow);
-    s.b.paintit(picture::kMineLaid, s.fromCol * w, s.fromRow * h, w, h);
+    s.b.recordScriptEvent(record::kLaysMine, s.id(), s.fromCol, s.fromRow);
+    s.b.showPicture(picture::kMineLaid, s.fromCol * w, s.fromRow * h, w, h);
 }
 
 void enterCell(Step& s) { s.b.arena.at(s.toCol, s.toRow) = static_cast<int16_t>(s.b.currentUnit); }
 
 // Half-way through a step into open ground: the move is recorded at the cell
 // being left and the unit is drawn between the two cells.
-void crawl(Step& s, int vexlingmove) {
+void crawl(Step& s, int stepKind) {
     Battle& b = s.b;
     Unit& u = s.u;
     const int w = b.arena.cellWidth, h = b.arena.cellHeight;
-    b.savemove(moveCode(vexlingmove == 1), s.id(), b.columnOf(u), b.rowOf(u));
-    if (u.heading >= 1 && u.heading <= 4) b.paintit(unitPicture(u), u.x, u.y, w, h);
-    if (b.currentUnit == b.settings.markedUnit) b.paintit(picture::kMarkedUnit, u.x, u.y, w, h);
-    if (u.queen == -1) b.paintit(picture::kQueen, u.x, u.y, w, h);
+    b.recordScriptEvent(moveCode(stepKind == 1), s.id(), b.columnOf(u), b.rowOf(u));
+    if (u.heading >= 1 && u.heading <= 4) b.showPicture(unitPicture(u), u.x, u.y, w, h);
+    if (b.currentUnit == b.settings.markedUnit) b.showPicture(picture::kMarkedUnit, u.x, u.y, w, h);
+    if (u.queen == -1) b.showPicture(picture::kQueen, u.x, u.y, w, h);
 }
 
 void enterOpenGround(Step& s) {
@@ -80,9 +80,9 @@ void enterOpenGround(Step& s) {
 void takeFlag(Step& s) {
     Battle& b = s.b;
     Unit& u = s.u;
-    b.sounds(sound::kSurge);
+    b.playSoundRequest(sound::kSurge);
     moveEvent(s);
-    b.savemove(record::kFlagGone, s.id(), s.toCol, s.toRow);
+    b.recordScriptEvent(record::kFlagGone, s.id(), s.toCol, s.toRow);
     leaveCell(s);
     paintLaidMine(s);
     shift(u, s.dir, b.arena.cellWidth, b.arena.cellHeight);
@@ -108,8 +108,8 @@ void rollOverMine(Step& s) {
     Battle& b = s.b;
     Unit& u = s.u;
     moveEvent(s);
-    b.savemove(record::kMineGoesOff, s.id(), s.toCol, s.toRow);
-    b.sounds(sound::kHit);
+    b.recordScriptEvent(record::kMineGoesOff, s.id(), s.toCol, s.toRow);
+    b.playSoundRequest(sound::kHit);
     leaveCell(s);
     paintLaidMine(s);
     shift(u, s.dir, b.arena.cellWidth, b.arena.cellHeight);
@@ -142,19 +142,19 @@ void stepUnit(Battle& b, bool forward) {
     }
 }
 
-void m_forward(Battle& b) { stepUnit(b, true); }
-void m_bakward(Battle& b) { stepUnit(b, false); }
+void moveUnitForward(Battle& b) { stepUnit(b, true); }
+void moveUnitBackward(Battle& b) { stepUnit(b, false); }
 
 // The picture between two headings, painted while the unit turns.
-void turnit(Battle& b, char tdir) {
+void turnUnit(Battle& b, char tdir) {
     using namespace picture;
     static constexpr int kRight[] = {kTurningNorthEast, kTurningSouthEast, kTurningSouthWest, kTurningNorthWest};
     static constexpr int kLeft[] = {kTurningNorthWest, kTurningNorthEast, kTurningSouthEast, kTurningSouthWest};
     Unit& u = b.cur();
-    b.savemove(tdir == 'R' ? record::kTurnsRight : record::kTurnsLeft, b.currentUnit - 1, b.columnOf(u), b.rowOf(u));
+    b.recordScriptEvent(tdir == 'R' ? record::kTurnsRight : record::kTurnsLeft, b.currentUnit - 1, b.columnOf(u), b.rowOf(u));
     if (u.heading >= 1 && u.heading <= 4) {
         const int pic = (tdir == 'R' ? kRight : kLeft)[u.heading - 1];
-        b.paintit(pic, u.x, u.y, b.arena.cellWidth, b.arena.cellHeight);
+        b.showPicture(pic, u.x, u.y, b.arena.cellWidth, b.arena.cellHeight);
     }
 }
 
@@ -167,8 +167,8 @@ void moveCommand(Battle& b, bool forward) {
     b.turn.redrawRequested = true;
     redrawCell(b, b.columnOf(u), b.rowOf(u));
     b.count = 0;
-    if (forward) m_forward(b);
-    else m_bakward(b);
+    if (forward) moveUnitForward(b);
+    else moveUnitBackward(b);
     // The mine's round is charged for every unblocked step while laying is on,
     // even when too little ammunition was left to lay one.
     if (u.bumpedBarrier != 1 && u.layingMines == 1) {
@@ -184,7 +184,7 @@ void turnCommand(Battle& b, char direction) {
     add16(u.fuel, -static_cast<long long>(u.burn));
     b.turn.redrawRequested = true;
     redrawCell(b, b.columnOf(u), b.rowOf(u));
-    turnit(b, direction);
+    turnUnit(b, direction);
     if (direction == 'R') u.heading = static_cast<int16_t>(u.heading + 1 == 5 ? 1 : u.heading + 1);
     else u.heading = static_cast<int16_t>(u.heading - 1 == 0 ? 4 : u.heading - 1);
 }

@@ -14,19 +14,19 @@ std::array<int16_t, 8> readNeighbours(const Battle& battle, int column, int row)
 
 void redrawCell(Battle& battle, int column, int row) {
     const int w = battle.arena.cellWidth, h = battle.arena.cellHeight;
-    battle.drawit(column * w, row * h, w, h);
+    battle.clearArea(column * w, row * h, w, h);
 }
 
 void flashBlock(Battle& battle, int picId, int column, int row) {
     const int w = battle.arena.cellWidth, h = battle.arena.cellHeight;
     const int left = (column - 1) * w, top = (row - 1) * h;
-    battle.paintit(picId, left, top, 3 * w, 3 * h);
-    battle.drawit(left, top, 3 * w, 3 * h);
+    battle.showPicture(picId, left, top, 3 * w, 3 * h);
+    battle.clearArea(left, top, 3 * w, 3 * h);
 }
 
 void smallBlast(Battle& battle, const Unit& unit) {
-    battle.savemove(record::kSmallBlast, battle.currentUnit - 1, battle.columnOf(unit), battle.rowOf(unit));
-    battle.paintit(picture::kSmallBlast, unit.x, unit.y, battle.arena.cellWidth, battle.arena.cellHeight);
+    battle.recordScriptEvent(record::kSmallBlast, battle.currentUnit - 1, battle.columnOf(unit), battle.rowOf(unit));
+    battle.showPicture(picture::kSmallBlast, unit.x, unit.y, battle.arena.cellWidth, battle.arena.cellHeight);
 }
 
 }  // namespace zentrik

@@ -7,7 +7,7 @@
 #include "core/parameter_rows.h"
 #include "core/picture_codes.h"
 #include "core/sound_codes.h"
-#include "core/text_util.h"
+#include "util/text_util.h"
 #include "mechanics/neighbourhood.h"
 
 namespace zentrik {
@@ -124,7 +124,7 @@ bool collide(Flight& f) {
         other.*f.kind.active = 0;
         other.*f.kind.x = 0;
         other.*f.kind.y = 0;
-        f.b.savemove(f.kind.detonates, j - 1, f.column(), f.row());
+        f.b.recordScriptEvent(f.kind.detonates, j - 1, f.column(), f.row());
     }
     return met;
 }
@@ -139,7 +139,7 @@ void hit(Flight& f, int victimNumber, const HitRow& row, bool direct) {
     // Fragments of one's own projectile earn nothing.
     if (direct || victimNumber != b.currentUnit) {
         add32(f.launcher.score, b.params.pointsAward[static_cast<std::size_t>(row.pointsIndex)]);
-        b.sounds(sound::kHit);
+        b.playSoundRequest(sound::kHit);
     }
 }
 
@@ -155,13 +155,13 @@ void detonate(Flight& f) {
         around[i] = nc == -1 || nr == -1 ? cell::kBarrier : b.arena.at(nc, nr);
     }
     // The blast is recorded at the top-left cell of the block it covers.
-    b.savemove(record::kBlast, id, c - 1, r - 1);
+    b.recordScriptEvent(record::kBlast, id, c - 1, r - 1);
     flashBlock(b, picture::kBlast, c, r);
-    b.sounds(sound::kHit);
-    b.savemove(f.kind.detonates, id, c, r);
+    b.playSoundRequest(sound::kHit);
+    b.recordScriptEvent(f.kind.detonates, id, c, r);
     if (f.kind.destroysTrees && centre == cell::kTree) {
         b.arena.at(c, r) = cell::kOpen;
-        b.savemove(record::kTreeDestroyed, id, c, r);
+        b.recordScriptEvent(record::kTreeDestroyed, id, c, r);
     }
     redrawCell(b, c, r);
     for (std::size_t i = 0; i < around.size(); ++i)
@@ -188,8 +188,8 @@ void flightStep(Battle& b, const ProjectileKind& kind) {
         f.advance();
         const int heading = f.launcher.*kind.heading;
         if (heading >= 1 && heading <= 4) {
-            b.savemove(kind.flies, b.currentUnit - 1, f.column(), f.row());
-            b.paintit(flightPicture(kind, heading), f.px(), f.py(), b.arena.cellWidth, b.arena.cellHeight);
+            b.recordScriptEvent(kind.flies, b.currentUnit - 1, f.column(), f.row());
+            b.showPicture(flightPicture(kind, heading), f.px(), f.py(), b.arena.cellWidth, b.arena.cellHeight);
         }
     }
     bool goesOff;
@@ -207,7 +207,7 @@ void flightStep(Battle& b, const ProjectileKind& kind) {
 
 }  // namespace
 
-void mek_missile(Battle& b) { flightStep(b, kMissile); }
-void mek_grenade(Battle& b) { flightStep(b, kGrenade); }
+void flyMissileStep(Battle& b) { flightStep(b, kMissile); }
+void flyGrenadeStep(Battle& b) { flightStep(b, kGrenade); }
 
 }  // namespace zentrik

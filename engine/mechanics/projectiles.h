@@ -5,7 +5,7 @@
 namespace zentrik {
 class Battle;
 
-void mek_missile(Battle& battle);
-void mek_grenade(Battle& battle);
+void flyMissileStep(Battle& battle);
+void flyGrenadeStep(Battle& battle);
 
 }  // namespace zentrik

@@ -7,7 +7,7 @@
 
 #include "core/battle.h"
 #include "core/picture_codes.h"
-#include "core/text_util.h"
+#include "util/text_util.h"
 #include "language/number_text.h"
 #include "mechanics/neighbourhood.h"
 
@@ -43,7 +43,7 @@ std::string areaWord(Battle& b, std::initializer_list<int16_t> values) {
 // Shows a scan marker on one cell, then clears it again.
 void markCell(Battle& b, int picId, int column, int row) {
     const int w = b.arena.cellWidth, h = b.arena.cellHeight;
-    b.paintit(picId, column * w, row * h, w, h);
+    b.showPicture(picId, column * w, row * h, w, h);
     redrawCell(b, column, row);
 }
 
@@ -193,11 +193,11 @@ void scanner(Battle& b) {
     }
     if (u.scanResult.empty()) u.scanResult = "nothing";
     if (command == nullptr) return;
-    b.savemove(record::kScans, b.currentUnit - 1, command->kind, detail);
-    if (b.tracing()) b.recordit(">>> scan identified: " + u.scanResult);
+    b.recordScriptEvent(record::kScans, b.currentUnit - 1, command->kind, detail);
+    if (b.tracing()) b.recordTraceLine(">>> scan identified: " + u.scanResult);
 }
 
-void cscan(Battle& b) {
+void findNearestUnit(Battle& b) {
     b.cscanHit = 0;
     if (b.cscanMode != 1 && b.cscanMode != 2) return;
     const Unit& me = b.cur();

@@ -8,6 +8,6 @@ class Battle;
 // Performs the scan command of the current statement, if it is one.
 void scanner(Battle& battle);
 // Nearest enemy (battle.cscanMode 1) or friend (2) of the current unit into battle.cscanHit.
-void cscan(Battle& battle);
+void findNearestUnit(Battle& battle);
 
 }  // namespace zentrik

@@ -6,7 +6,7 @@
 #include "core/parameter_rows.h"
 #include "core/picture_codes.h"
 #include "core/sound_codes.h"
-#include "core/text_util.h"
+#include "util/text_util.h"
 #include "language/number_text.h"
 #include "mechanics/neighbourhood.h"
 
@@ -58,7 +58,7 @@ void fireWeapon(Battle& b) {
     add16(u.ammo, -static_cast<long long>(b.params.ammoCost[param::kShotCost]));
     if (u.shield == 1) return;  // the round is lost on the unit's own shield
     const int col = b.columnOf(u), row = b.rowOf(u);
-    b.savemove(record::kFires, b.currentUnit - 1, col, row);
+    b.recordScriptEvent(record::kFires, b.currentUnit - 1, col, row);
     const Offset step = headingStep(u.heading);
     const int w = b.arena.cellWidth, h = b.arena.cellHeight;
     int range = 0;
@@ -67,14 +67,14 @@ void fireWeapon(Battle& b) {
         hit = b.arena.at(col + d * step.dc, row + d * step.dr);
         range = d;
         if (d == 1 && hit == cell::kOpen && u.heading >= 1 && u.heading <= 4) {
-            b.paintit(picture::facing(picture::kShotNorth, u.heading), (col + step.dc) * w, (row + step.dr) * h, w, h);
+            b.showPicture(picture::facing(picture::kShotNorth, u.heading), (col + step.dc) * w, (row + step.dr) * h, w, h);
             redrawCell(b, col + step.dc, row + step.dr);
         }
     }
     if (!cell::isUnit(hit)) return;  // terrain or nothing within reach: no effect, friends are no exception
     Unit& target = b.unit(hit);
     smallBlast(b, target);
-    b.sounds(sound::kShot);
+    b.playSoundRequest(sound::kShot);
     const RangeEntry& entry = kRanges[range];
     const bool shielded = target.shield == 1;
     const int j = shielded ? entry.shieldIndex : entry.openIndex;
@@ -83,7 +83,7 @@ void fireWeapon(Battle& b) {
     b.appendNarrative(b.currentUnit, " hits " + trimBlanks(target.name) + (shielded ? entry.shieldText : entry.openText) +
                                          amountText(amount) + " points of damage!");
     add32(u.score, b.params.pointsAward[static_cast<std::size_t>(j)]);
-    b.sounds(sound::kHit);
+    b.playSoundRequest(sound::kHit);
     add16(target.burn, b.params.burnIncrease[static_cast<std::size_t>(j)]);
 }
 
@@ -100,12 +100,12 @@ void dischargeEnergy(Battle& b) {
     for (std::size_t i = 0; i < around.size(); ++i)
         if (around[i] > cell::kBarrier) b.arena.at(col + kCompass[i].dc, row + kCompass[i].dr) = cell::kOpen;
     flashBlock(b, picture::kDischargeBlast, col, row);
-    b.sounds(sound::kSurge);
-    b.savemove(record::kDischarges, id, col, row);
+    b.playSoundRequest(sound::kSurge);
+    b.recordScriptEvent(record::kDischarges, id, col, row);
     for (std::size_t i = 0; i < around.size(); ++i)
-        if (around[i] == cell::kFlag) b.savemove(record::kFlagGone, id, col + kCompass[i].dc, row + kCompass[i].dr);
+        if (around[i] == cell::kFlag) b.recordScriptEvent(record::kFlagGone, id, col + kCompass[i].dc, row + kCompass[i].dr);
     for (std::size_t i = 0; i < around.size(); ++i)
-        if (around[i] == cell::kMine) b.savemove(record::kMineGoesOff, id, col + kCompass[i].dc, row + kCompass[i].dr);
+        if (around[i] == cell::kMine) b.recordScriptEvent(record::kMineGoesOff, id, col + kCompass[i].dc, row + kCompass[i].dr);
     for (std::size_t i = 0; i < around.size(); ++i)
         if (around[i] > cell::kBarrier) redrawCell(b, col + kCompass[i].dc, row + kCompass[i].dr);
     const float cost = b.params.damageFactor[param::kDischargeSelf];
@@ -120,7 +120,7 @@ void dischargeEnergy(Battle& b) {
                                              amountText(zap) + " points of damage!");
         add16(target.burn, b.params.burnIncrease[param::kDischargeZap]);
         add32(u.score, b.params.pointsAward[param::kDischargeZap]);
-        b.sounds(sound::kHit);
+        b.playSoundRequest(sound::kHit);
     }
 }
 
@@ -130,8 +130,8 @@ void selfDestruct(Battle& b) {
     const int col = b.columnOf(u), row = b.rowOf(u);
     const auto around = readNeighbours(b, col, row);
     flashBlock(b, picture::kSelfDestructBlast, col, row);
-    b.sounds(sound::kSurge);
-    b.savemove(record::kSelfDestructs, b.currentUnit - 1, col, row);
+    b.playSoundRequest(sound::kSurge);
+    b.recordScriptEvent(record::kSelfDestructs, b.currentUnit - 1, col, row);
     for (std::size_t i = 0; i < around.size(); ++i)
         if (around[i] > cell::kBarrier) redrawCell(b, col + kCompass[i].dc, row + kCompass[i].dr);
     redrawCell(b, col, row);
@@ -152,7 +152,7 @@ void selfDestruct(Battle& b) {
         add16(target.burn, b.params.burnIncrease[param::kSelfDestructBurn]);
         // A blast wave scores what a missile hit on a raised shield scores.
         add32(u.score, b.params.pointsAward[param::kMissileHitShielded]);
-        b.sounds(sound::kHit);
+        b.playSoundRequest(sound::kHit);
     }
 }
 

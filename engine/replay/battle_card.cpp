@@ -8,9 +8,9 @@
 #include <sstream>
 
 #include "core/battle.h"
-#include "core/file_replace.h"
-#include "core/json_text.h"
-#include "core/sha256.h"
+#include "util/file_replace.h"
+#include "util/json_text.h"
+#include "util/sha256.h"
 #include "data/map_checksum.h"
 #include "data/setup_settings.h"
 

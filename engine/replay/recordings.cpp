@@ -3,9 +3,9 @@
 #include <algorithm>
 #include <system_error>
 
-#include "core/file_copy.h"
-#include "core/file_name.h"
-#include "core/text_util.h"
+#include "util/file_copy.h"
+#include "util/file_name.h"
+#include "util/text_util.h"
 
 namespace zentrik {
 

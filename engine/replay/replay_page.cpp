@@ -3,9 +3,9 @@
 #include <algorithm>
 #include <cmath>
 
-#include "core/json_text.h"
+#include "util/json_text.h"
 #include "core/numeric.h"
-#include "data/text_file.h"
+#include "util/text_file.h"
 #include "replay/page_template.h"
 #include "replay/record_codes.h"
 #include "replay/record_stream.h"

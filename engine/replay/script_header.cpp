@@ -4,7 +4,7 @@
 #include <iterator>
 
 #include "core/battle.h"
-#include "core/text_util.h"
+#include "util/text_util.h"
 
 namespace zentrik {
 

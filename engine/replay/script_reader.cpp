@@ -3,7 +3,7 @@
 #include <charconv>
 #include <cstdlib>
 
-#include "core/text_util.h"
+#include "util/text_util.h"
 
 namespace zentrik {
 

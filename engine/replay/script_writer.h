@@ -15,7 +15,7 @@
 #include <utility>
 #include <vector>
 
-#include "core/file_replace.h"
+#include "util/file_replace.h"
 
 namespace zentrik {
 

@@ -3,8 +3,8 @@
 #include <algorithm>
 #include <cstdio>
 
-#include "core/json_text.h"
-#include "core/text_util.h"
+#include "util/json_text.h"
+#include "util/text_util.h"
 
 namespace zentrik {
 

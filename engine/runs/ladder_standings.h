@@ -10,8 +10,8 @@
 #include <string_view>
 #include <vector>
 
-#include "core/league.h"
-#include "core/league_table.h"
+#include "runs/league.h"
+#include "runs/league_table.h"
 #include "runs/rating.h"
 
 namespace zentrik {

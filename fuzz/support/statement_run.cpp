@@ -53,7 +53,7 @@ StatementRunOutputs runStatements(const std::vector<std::string>& lines, int tur
     for (std::size_t i = 0; i < std::size(kPresetVariables); ++i) u.program.variables[i + 1] = kPresetVariables[i];
 
     b.currentUnit = 1;
-    for (int t = 0; t < turns && b.battleMode == 1; ++t) read_code(b);
+    for (int t = 0; t < turns && b.battleMode == 1; ++t) runUnitTurn(b);
 
     StatementRunOutputs out;
     out.trace = b.debugOutput.text;

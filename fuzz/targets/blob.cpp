@@ -22,7 +22,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     home.write(zentrik::kParameterFile, bytes);
     zentrik::GameParameters params{};
     zentrik::SetupSettings settings;
-    zentrik::loadblob(home.path(), params, settings);
+    zentrik::loadParameterFile(home.path(), params, settings);
     settings.capture();
     home.clear();
     return 0;

@@ -5,8 +5,8 @@
 #include <cstdint>
 #include <vector>
 
-#include "core/league_shard.h"
-#include "core/league_table.h"
+#include "runs/league_shard.h"
+#include "runs/league_table.h"
 #include "support/scratch_home.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {

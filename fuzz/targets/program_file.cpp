@@ -28,8 +28,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     battle.unit(1).aiFile = "program.ai";
     battle.unit(2).aiFile = file.string();  // the same file by its full name
     battle.battleMode = 1;
-    zentrik::open_ai(battle);
-    zentrik::getaifile(file.string(), host);
+    zentrik::loadBattlePrograms(battle);
+    zentrik::readProgramForEditor(file.string(), host);
     if (battle.battleMode == 1) {
         const std::vector<std::string>& lines = battle.program(1).lines;
         zentrik::verifyProgram(std::vector<std::string>(lines.begin() + 1, lines.end()));

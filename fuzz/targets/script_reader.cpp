@@ -5,7 +5,7 @@
 #include <cstdint>
 #include <string>
 
-#include "data/text_file.h"
+#include "util/text_file.h"
 #include "replay/script_reader.h"
 #include "support/scratch_home.h"
 

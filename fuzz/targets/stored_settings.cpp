@@ -13,6 +13,6 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     const zentrik::SetupSettings settings =
         zentrik::startupSettings(zentrik::fuzz::bytesOf(data, size), zentrik::ParameterFile{}, {});
     settings.capture();
-    settings.savesettings();
+    settings.storedText();
     return 0;
 }

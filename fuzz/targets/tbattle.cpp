@@ -10,7 +10,7 @@
 #include "core/battle.h"
 #include "core/game_parameters.h"
 #include "core/host.h"
-#include "data/tournament.h"
+#include "runs/tournament.h"
 #include "support/game_files.h"
 #include "support/scratch_home.h"
 

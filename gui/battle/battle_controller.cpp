@@ -16,10 +16,10 @@
 #include "battle/follow_view.h"
 #include "battle/qt_host.h"
 #include "core/battle.h"
-#include "core/battle_run.h"
-#include "data/tournament.h"
+#include "runs/battle_run.h"
+#include "runs/tournament.h"
 #include "core/results.h"
-#include "core/text_util.h"
+#include "util/text_util.h"
 #include "replay/recordings.h"
 #include "screens/summary_screen.h"
 #include "shell/game_session.h"
@@ -194,7 +194,7 @@ void BattleController::pressSummaryButton() {
 void BattleController::showSummary() {
     screen_.view()->clearPicture();
     screen_.showFollowView(false);
-    music_.closemm6();
+    music_.stopMusic();
     effects_.closeAll();
     window3d_.hide();
     // A script or recording that could not be written is told as other file errors are.
@@ -246,8 +246,8 @@ void BattleController::afterEvents() {
     }
     afterClick();
     if (musicRestart_) {
-        music_.closemm6();
-        music_.titlesound(qs(session_.musicFile));
+        music_.stopMusic();
+        music_.playTitleMusic(qs(session_.musicFile));
         musicRestart_ = false;
     }
     emit clickEnded(b.clickCount);

@@ -29,11 +29,11 @@ public:
     // A new arena: the ground picture (stretched over the arena, a plain
     // ground colour when it is missing) in both the picture and the clean copy.
     void startArena(const QImage& ground);
-    // paintit: picture `picId` with its top-left corner at arena pixel (px,
+    // showPicture: picture `picId` with its top-left corner at arena pixel (px,
     // py), pw x ph arena pixels of it. While the arena is built the terrain
     // pictures also go into the clean copy; the node always does.
     void paintPicture(int picId, int px, int py, int pw, int ph, bool buildingArena, int army);
-    // drawit: restores an arena rectangle from the clean copy.
+    // clearArea: restores an arena rectangle from the clean copy.
     void erase(int x, int y, int w, int h);
     // Clears the picture and the clean copy (the summary button).
     void clearPicture();

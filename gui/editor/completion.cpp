@@ -4,7 +4,7 @@
 #include <array>
 #include <utility>
 
-#include "data/text_file.h"
+#include "util/text_file.h"
 #include "help/cp1252.h"
 
 namespace zentrik::gui {

@@ -13,7 +13,7 @@
 
 #include "core/host.h"
 #include "data/ai_file_list.h"
-#include "data/text_file.h"
+#include "util/text_file.h"
 #include "data/znk_config.h"
 #include "editor/busy_pointer.h"
 #include "editor/program_text.h"
@@ -212,7 +212,7 @@ ProgramWindow* EditorFrame::load(const QString& path) {
         BusyPointer busy;
         DialogHost host(*context_.dialogs, this);
         const std::string masterPassword = readZnkConfig(context_.home / kConfigFile).password();
-        text = getaifile(filePath(path).string(), host, masterPassword);
+        text = readProgramForEditor(filePath(path).string(), host, masterPassword);
     }
     return addProgramWindow(path, programTextFromFile(text));
 }

@@ -8,7 +8,7 @@
 
 namespace zentrik::gui {
 
-// The text `getaifile` returns, as the window shows it, without the line ends
+// The text `readProgramForEditor` returns, as the window shows it, without the line ends
 // a save put after its last line.
 QString programTextFromFile(const std::string& text);
 // The text a save writes: the window's lines with CR LF after each, the last included.

@@ -18,7 +18,7 @@
 #include <QTime>
 #include <QVBoxLayout>
 
-#include "data/text_file.h"
+#include "util/text_file.h"
 #include "data/znk_config.h"
 #include "editor/busy_pointer.h"
 #include "editor/colouring.h"

@@ -1,5 +1,5 @@
 #pragma once
-// The small picture of the chosen arena on the setup screen (showmap): the
+// The small picture of the chosen arena on the setup screen (showMapPreview): the
 // map's background stretched over a black area of 2,725 x 1,995 twips, with
 // a box of 60 x 62 twips for every cell that matters: start and reserved
 // cells light red, barriers and trees black, flags dark red, mines grey.

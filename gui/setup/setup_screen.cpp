@@ -166,7 +166,7 @@ QWidget* SetupScreen::buildOptions() {
     connect(maps_, &QComboBox::activated, this, [this](int index) {
         emit soundRequested(7);
         session_.chooseMap(maps_->itemText(index).toStdString());
-        showmap();
+        showMapPreview();
     });
 
     auto* grid = new QGridLayout;
@@ -346,7 +346,7 @@ void SetupScreen::fillMapList() {
     if (maps_->currentIndex() < 0) maps_->setPlaceholderText(title);
 }
 
-void SetupScreen::showmap() {
+void SetupScreen::showMapPreview() {
     QApplication::setOverrideCursor(Qt::WaitCursor);
     std::optional<MapText> map = readMapFile(session_.home / session_.map.mapFile);
     if (!map) map = readMapFile(session_.home / kFallbackMapFile);

@@ -39,7 +39,7 @@ public:
     // Fills the map list (start-up) and shows its chosen title.
     void fillMapList();
     // Draws the preview of the chosen map.
-    void showmap();
+    void showMapPreview();
     // Shows every setting, switch, the roster and the map choice again.
     void refreshAll();
     void refreshRoster();

@@ -3,7 +3,7 @@
 #include "data/ai_file_list.h"
 #include "data/game_files.h"
 #include "data/startup_settings.h"
-#include "data/text_file.h"
+#include "util/text_file.h"
 #include "data/znk_config.h"
 
 namespace zentrik::gui {
@@ -20,7 +20,7 @@ std::string GameSession::storedSettings() const {
     return readTextFile(home / kStoredSettingsFile).value_or(std::string());
 }
 
-void GameSession::saveSettings() const { writeFileAtomically(home / kStoredSettingsFile, settings.savesettings()); }
+void GameSession::saveSettings() const { writeFileAtomically(home / kStoredSettingsFile, settings.storedText()); }
 
 std::optional<std::string> GameSession::readStartupFiles() {
     const std::string stored = storedSettings();

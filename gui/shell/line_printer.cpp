@@ -7,7 +7,7 @@
 #include <QPainter>
 #include <QPrinter>
 
-#include "data/text_file.h"
+#include "util/text_file.h"
 
 namespace zentrik::gui {
 

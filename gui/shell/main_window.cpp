@@ -20,9 +20,9 @@
 #include "battle/battle_window_3d.h"
 #include "battle/qt_host.h"
 #include "editor/editor_frame.h"
-#include "core/file_name.h"
+#include "util/file_name.h"
 #include "core/sound_codes.h"
-#include "data/text_file.h"
+#include "util/text_file.h"
 #include "replay/recordings.h"
 #include "replay/replay_page.h"
 #include "replay/script_reader.h"
@@ -202,15 +202,15 @@ bool MainWindow::startUp() {
         return false;
     }
     effects_->closeAll();
-    effects_->loadsound();
+    effects_->loadSounds();
     session_->battle->unitCount = 0;
     session_->battle->battleNumber = 0;
     setup_->setStartEnabled(false);
-    music_->titlesound(qs(session_->musicFile));
+    music_->playTitleMusic(qs(session_->musicFile));
     guide_->fillContents();
     editorFromTitle_ = false;
     setup_->refreshAll();
-    setup_->showmap();
+    setup_->showMapPreview();
     session_->battle->redo = true;
     show(Screen::Title);
     // Without a window manager a maximised window keeps its size: fill the screen ourselves.
@@ -230,7 +230,7 @@ void MainWindow::show(Screen screen) {
 void MainWindow::openSetup() {
     sound(sound::kButton);
     session_->musicFile = "hades.mid";
-    music_->closemm6();
+    music_->stopMusic();
     setWindowTitle("Zentrik");
     setup_->open();
     if (!controller_->running()) show(Screen::Setup);
@@ -239,9 +239,9 @@ void MainWindow::openSetup() {
 
 void MainWindow::backToTitle() {
     effects_->closeAll();
-    music_->closemm6();
+    music_->stopMusic();
     show(Screen::Title);
-    music_->titlesound(qs(session_->musicFile));
+    music_->playTitleMusic(qs(session_->musicFile));
 }
 
 void MainWindow::launchEditor() {
@@ -307,7 +307,7 @@ void MainWindow::loadScenario() {
     sound(sound::kSelection);  // the scenario's map is chosen as in the map list
     setup_->refreshAll();
     setup_->fillMapList();
-    setup_->showmap();
+    setup_->showMapPreview();
     setup_->setStartEnabled(true);
 }
 
@@ -420,7 +420,7 @@ void MainWindow::closeEvent(QCloseEvent* event) {
 }
 
 void MainWindow::finishProgramEnd() {
-    music_->closemm6();
+    music_->stopMusic();
     effects_->closeAll();
     if (editor_) editor_->close();
     window3d_->close();

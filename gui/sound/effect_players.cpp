@@ -21,7 +21,7 @@ void EffectPlayers::open(Player player, const QString& file) {
     effects_[player]->setSource(QUrl::fromLocalFile(QString::fromStdString((home_ / file.toStdString()).string())));
 }
 
-void EffectPlayers::loadsound() {
+void EffectPlayers::loadSounds() {
     open(Button, "button.wav");
     open(Pick, "pick.wav");
 }

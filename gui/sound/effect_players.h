@@ -21,7 +21,7 @@ public:
     ~EffectPlayers() override;
 
     // Opens the button and pick players (start-up).
-    void loadsound();
+    void loadSounds();
     // The death sound becomes available.
     void loadDeathSound();
     // Stops every effect; the players stay ready for the next sound.

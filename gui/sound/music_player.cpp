@@ -6,7 +6,7 @@
 #include <QAudioDevice>
 #include <QMediaDevices>
 
-#include "core/file_name.h"
+#include "util/file_name.h"
 #include "sound/midi_renderer.h"
 
 namespace zentrik::gui {
@@ -37,10 +37,10 @@ private:
 MusicPlayer::MusicPlayer(std::filesystem::path home, QObject* parent)
     : QObject(parent), home_(std::move(home)), renderer_(std::make_unique<MidiRenderer>()) {}
 
-MusicPlayer::~MusicPlayer() { closemm6(); }
+MusicPlayer::~MusicPlayer() { stopMusic(); }
 
-void MusicPlayer::titlesound(const QString& file) {
-    closemm6();
+void MusicPlayer::playTitleMusic(const QString& file) {
+    stopMusic();
     openFile_ = file.trimmed();
     const QAudioDevice device = QMediaDevices::defaultAudioOutput();
     if (device.isNull()) return;
@@ -66,7 +66,7 @@ void MusicPlayer::onStateChanged() {
     emit ended();
 }
 
-void MusicPlayer::closemm6() {
+void MusicPlayer::stopMusic() {
     notify_ = false;
     if (sink_) {
         sink_->stop();

@@ -24,9 +24,9 @@ public:
 
     // Closes the player, opens the program directory's `file` and plays it
     // from the start, announcing its end.
-    void titlesound(const QString& file);
+    void playTitleMusic(const QString& file);
     // Stops, rewinds and closes the player, without announcing anything.
-    void closemm6();
+    void stopMusic();
     // Pauses a playing piece, resumes a paused one.
     void pause();
 

@@ -11,7 +11,7 @@
 #include <string>
 #include <vector>
 
-#include "core/sha256.h"
+#include "util/sha256.h"
 #include "support/cli_run.h"
 #include "support/sample_home.h"
 #include "support/test_battle.h"

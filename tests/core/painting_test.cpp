@@ -13,7 +13,7 @@ namespace {
 void paintEveryPicture(TestBattle& t) {
     const Unit& u = t.place(1, 10, 10, 1);
     t.battle.currentUnit = 1;
-    for (int picture = 0; picture <= picture::kNode + 1; ++picture) t.battle.paintit(picture, u.x, u.y, 17, 15);
+    for (int picture = 0; picture <= picture::kNode + 1; ++picture) t.battle.showPicture(picture, u.x, u.y, 17, 15);
 }
 
 TEST(Painting, In2DEveryPictureReachesTheHostAndNoneWritesARecord) {

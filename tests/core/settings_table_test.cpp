@@ -5,7 +5,7 @@
 
 #include <gtest/gtest.h>
 
-#include "data/text_file.h"
+#include "util/text_file.h"
 #include "support/test_battle.h"
 
 namespace zentrik::test {

@@ -31,7 +31,7 @@ TEST(Sounds, TheSoundSwitchSilencesOnlyTheBattlesSounds) {
         for (bool on : {false, true}) {
             TestBattle t;
             t.battle.settings.soundOn = on;
-            t.battle.sounds(c.sound);
+            t.battle.playSoundRequest(c.sound);
             const bool plays = on ? c.playsWithSwitchOn : c.playsWithSwitchOff;
             EXPECT_EQ(t.host.sounds, plays ? std::vector<int>{c.sound} : std::vector<int>{})
                 << "sound " << c.sound << (on ? " with sound on" : " with sound off");

@@ -166,17 +166,17 @@ TEST(ParameterFile, LoadblobReadsTheProgramDirectoryOrNamesTheMissingFile) {
     test::TempDir dir;
     GameParameters params;
     SetupSettings settings;
-    std::optional<LoadError> missing = loadblob(dir.path(), params, settings);
+    std::optional<LoadError> missing = loadParameterFile(dir.path(), params, settings);
     ASSERT_TRUE(missing);
     EXPECT_NE(missing->text().find("blob.dat"), std::string::npos);
 
     dir.write("blob.dat", line("s17", "50") + line("a2", "44"));
-    EXPECT_FALSE(loadblob(dir.path(), params, settings));
+    EXPECT_FALSE(loadParameterFile(dir.path(), params, settings));
     EXPECT_EQ(params.pointsAward[20], 50);
     EXPECT_EQ(settings.capture().startAmmo, 44);
 
     dir.write("blob.dat", line("s17", "60") + line("a2", "11") + line("d4", "x"));
-    ASSERT_TRUE(loadblob(dir.path(), params, settings));
+    ASSERT_TRUE(loadParameterFile(dir.path(), params, settings));
     EXPECT_EQ(params.pointsAward[20], 50);  // nothing changed
     EXPECT_EQ(settings.capture().startAmmo, 44);
 }

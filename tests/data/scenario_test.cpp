@@ -5,7 +5,7 @@
 
 #include <gtest/gtest.h>
 
-#include "core/text_util.h"
+#include "util/text_util.h"
 #include "data/scenario_files.h"
 #include "support/test_battle.h"
 

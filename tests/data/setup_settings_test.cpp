@@ -164,8 +164,8 @@ TEST(SetupSettings, CaptureTakesEveryValueAndTheTexts) {
 
 TEST(SettingsString, CarriesEverySwitchAtItsPosition) {
     SetupSettings s;
-    s.loadsettings("");
-    EXPECT_EQ(s.savesettings(), "0000000000000000000010000101");
+    s.loadStoredText("");
+    EXPECT_EQ(s.storedText(), "0000000000000000000010000101");
     const std::pair<const char*, std::size_t> positions[] = {
         {"soundOn", 1},     {"debugOn", 2},          {"showNames", 3},        {"disableIff", 6},
         {"disableNode", 7}, {"lastAliveFuelBonus", 8}, {"bloodMode", 9},     {"endOnQueenDeath", 10},
@@ -174,20 +174,20 @@ TEST(SettingsString, CarriesEverySwitchAtItsPosition) {
     for (auto [name, position] : positions) {
         SCOPED_TRACE(name);
         SetupSettings one;
-        one.loadsettings("");
+        one.loadStoredText("");
         one.setSwitch(name, true);
-        const std::string saved = one.savesettings();
+        const std::string saved = one.storedText();
         EXPECT_EQ(saved[position - 1], '1');
         SetupSettings back;
-        back.loadsettings(saved);
+        back.loadStoredText(saved);
         EXPECT_TRUE(*back.switchOn(name));
-        EXPECT_EQ(back.savesettings(), saved);
+        EXPECT_EQ(back.storedText(), saved);
     }
 }
 
 TEST(SettingsString, WithoutAStoredStringEveryCheckBoxStartsOffAnd3DStaysSelected) {
     SetupSettings s;
-    s.loadsettings("");
+    s.loadStoredText("");
     const BattleSettings b = s.capture();
     EXPECT_FALSE(b.bloodMode);
     EXPECT_FALSE(b.endOnQueenDeath);
@@ -199,16 +199,16 @@ TEST(SettingsString, WithoutAStoredStringEveryCheckBoxStartsOffAnd3DStaysSelecte
 TEST(SettingsString, ShortStringsAndReservedPositions) {
     SetupSettings s;
     s.selectMode3D(false);
-    s.loadsettings("1");
+    s.loadStoredText("1");
     EXPECT_TRUE(*s.switchOn("soundOn"));
     EXPECT_FALSE(*s.switchOn("bloodMode"));
     EXPECT_FALSE(s.mode3D());  // a selection changes only on a "1"
     std::string reservedSet(28, '0');
     for (std::size_t position : {4, 5, 12, 13, 14, 17, 18, 19, 20, 22, 23, 25, 27, 28}) reservedSet[position - 1] = '1';
-    s.loadsettings(reservedSet);  // reserved positions are ignored; 28 selects 3D
+    s.loadStoredText(reservedSet);  // reserved positions are ignored; 28 selects 3D
     EXPECT_FALSE(*s.switchOn("soundOn"));
     EXPECT_TRUE(s.mode3D());
-    EXPECT_EQ(s.savesettings(), "0000000000000000000010000101");
+    EXPECT_EQ(s.storedText(), "0000000000000000000010000101");
 }
 
 TEST(StartupSettings, CommandLineStartsAsTheGameWithNothingStoredBut3D) {

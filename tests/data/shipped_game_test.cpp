@@ -12,9 +12,9 @@
 #include "data/map_list.h"
 #include "data/parameter_file.h"
 #include "data/startup_settings.h"
-#include "data/text_file.h"
+#include "util/text_file.h"
 #include "data/znk_config.h"
-#include "core/text_util.h"
+#include "util/text_util.h"
 #include "support/test_battle.h"
 
 namespace zentrik {

@@ -5,12 +5,16 @@
 #include <QRegularExpression>
 #include <QTemporaryDir>
 #include <QtTest>
+#include <algorithm>
+#include <string_view>
+#include <vector>
 
 #include "editor/colouring.h"
 #include "editor/completion.h"
 #include "editor/insert_box.h"
 #include "editor/program_text.h"
 #include "help/file_paths.h"
+#include "language/command_set.h"
 #include "language/verify.h"
 
 using namespace zentrik::gui;
@@ -152,6 +156,28 @@ private slots:
             const auto findings = zentrik::verifyProgram(program);
             if (!findings.empty())
                 QFAIL(qPrintable(t + ": " + QString::fromStdString(zentrik::formatFinding(findings.front()))));
+        }
+    }
+
+    // The other way round, from the battle's command set: every command and
+    // condition a battle knows is offered by a template that begins with it,
+    // and Verify colours every word of it as a keyword. With the two tests
+    // above, colouring, completion, Verify and the battle read one vocabulary.
+    void everyCommandOfTheBattleIsOfferedAndColoured() {
+        const QStringList templates = shippedTemplates();
+        const std::vector<std::string_view> commands = zentrik::commandTexts();
+        QVERIFY(commands.size() > 60);
+        for (const std::string_view command : commands) {
+            const QString text = QString::fromLatin1(command.data(), static_cast<qsizetype>(command.size()));
+            const bool offered = std::any_of(templates.begin(), templates.end(),
+                                             [&text](const QString& t) { return t.startsWith(text, Qt::CaseInsensitive); });
+            QVERIFY2(offered, qPrintable("no template offers \"" + text + "\""));
+            for (const QString& word : text.split(' ', Qt::SkipEmptyParts)) {
+                bool number = false;
+                word.toInt(&number);
+                if (number) continue;  // "if random is 1 then": numbers stay black
+                QVERIFY2(wordColour(word) == kKeywordColour, qPrintable("\"" + word + "\" of \"" + text + "\" is no keyword"));
+            }
         }
     }
 

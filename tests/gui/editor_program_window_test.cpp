@@ -82,7 +82,7 @@ class ProgramWindowTest : public QObject {
     // What the editor shows when the file is opened again.
     QString reopened(const QString& file) {
         zentrik::Host host;
-        return programTextFromFile(zentrik::getaifile(zentrik::gui::filePath(file).string(), host));
+        return programTextFromFile(zentrik::readProgramForEditor(zentrik::gui::filePath(file).string(), host));
     }
 
 private slots:

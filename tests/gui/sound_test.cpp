@@ -31,7 +31,7 @@ private slots:
         QFETCH(QString, file);
         GameDirectory dir;
         EffectPlayers effects(dir.path());
-        effects.loadsound();
+        effects.loadSounds();
         if (deathLoaded) effects.loadDeathSound();
         QSignalSpy played(&effects, &EffectPlayers::played);
         effects.play(number);

@@ -42,7 +42,7 @@ TEST_F(OpenAi, LoadsEveryNamedFileAndCountsTheUnits) {
     name(2, "b.ai");
     name(3, (tb.dir.path() / "c.ai").string());  // an absolute name works as well
     b.unitCount = 0;
-    open_ai(b);
+    loadBattlePrograms(b);
     EXPECT_EQ(b.unitCount, 3);
     EXPECT_FALSE(b.redo);
     EXPECT_EQ(b.battleMode, 1);
@@ -65,7 +65,7 @@ TEST_F(OpenAi, NothingHappensWithoutRedo) {
     b.redo = false;
     tb.setProgram(1, {"kept"});
     name(1, "missing.ai");
-    open_ai(b);
+    loadBattlePrograms(b);
     EXPECT_EQ(line(1, 1), "kept");
     EXPECT_TRUE(tb.host.messages.empty());
 }
@@ -75,7 +75,7 @@ TEST_F(OpenAi, StopsAtTheFirstEmptyName) {
     name(1, "a.ai");
     name(2, "  ");
     name(3, "a.ai");
-    open_ai(b);
+    loadBattlePrograms(b);
     EXPECT_EQ(b.unitCount, 1);
     EXPECT_EQ(line(3, 1), "");
 }
@@ -87,7 +87,7 @@ TEST_F(OpenAi, SameNameIsReadOnceButAnotherPathTextReadsAgain) {
     name(3, "./a.ai");
     // After the first pass the file changes on disk: only a real read sees that.
     tb.host.onServeEvents = [&] { writeCurrent("a.ai", "second version\r\n"); };
-    open_ai(b);
+    loadBattlePrograms(b);
     EXPECT_EQ(line(1, 1), "first version");
     EXPECT_EQ(line(2, 1), "first version");
     EXPECT_EQ(line(3, 1), "second version");
@@ -96,7 +96,7 @@ TEST_F(OpenAi, SameNameIsReadOnceButAnotherPathTextReadsAgain) {
 TEST_F(OpenAi, LinesPastTheLastGoIntoTheLastLine) {
     writeCurrent("long.ai", numberedLines(2010));
     name(1, "long.ai");
-    open_ai(b);
+    loadBattlePrograms(b);
     EXPECT_EQ(line(1, 1), "line 1");
     EXPECT_EQ(line(1, 2001), "line 2001");
     EXPECT_EQ(line(1, kMaxProgramLines), "line 2010");
@@ -108,7 +108,7 @@ TEST_F(OpenAi, LegacyProgramLongerThanAProgramCannotBeLoaded) {
     tb.dir.write("long.ai", legacyLayoutBytes(numberedLines(2002), 3));
     name(1, "fits.ai");
     name(2, "long.ai");
-    open_ai(b);
+    loadBattlePrograms(b);
     EXPECT_EQ(line(1, 2001), "line 2001");
     ASSERT_EQ(tb.host.messages.size(), 1u);
     EXPECT_EQ(tb.host.messages[0], "A.I. File corruption detected or file not found: long.ai");
@@ -117,10 +117,10 @@ TEST_F(OpenAi, LegacyProgramLongerThanAProgramCannotBeLoaded) {
 TEST_F(OpenAi, LastLineWithoutLineEndIsLostInBattleButKeptInEditor) {
     writeCurrent("a.ai", "first\r\n  last");
     name(1, "a.ai");
-    open_ai(b);
+    loadBattlePrograms(b);
     EXPECT_EQ(line(1, 1), "first");
     EXPECT_EQ(line(1, 2), "");
-    EXPECT_EQ(getaifile((tb.dir.path() / "a.ai").string(), tb.host), "first\r\n  last");
+    EXPECT_EQ(readProgramForEditor((tb.dir.path() / "a.ai").string(), tb.host), "first\r\n  last");
 }
 
 TEST_F(OpenAi, FileThatCannotBeLoadedStopsTheBattleNotTheGame) {
@@ -133,7 +133,7 @@ TEST_F(OpenAi, FileThatCannotBeLoadedStopsTheBattleNotTheGame) {
         name(1, "a.ai");
         name(2, bad);
         name(3, "a.ai");
-        open_ai(b);
+        loadBattlePrograms(b);
         ASSERT_EQ(tb.host.messages.size(), 1u);
         EXPECT_EQ(tb.host.messages[0], "A.I. File corruption detected or file not found: " + bad);
         EXPECT_EQ(b.battleMode, 0);
@@ -149,7 +149,7 @@ TEST_F(OpenAi, CancelDuringTheLoadLeavesRedoSet) {
     name(2, "b.ai");
     b.unitCount = 5;
     tb.host.onServeEvents = [&] { b.battleMode = 0; };
-    open_ai(b);
+    loadBattlePrograms(b);
     EXPECT_TRUE(b.redo);
     EXPECT_EQ(b.unitCount, 5);
     EXPECT_EQ(line(2, 1), "");
@@ -163,7 +163,7 @@ TEST_F(OpenAi, BodyThatDoesNotUnscrambleGivesAnEmptyProgram) {
     name(1, "cut.ai");
     name(2, "wide.ai");
     tb.setProgram(1, {"old"});
-    open_ai(b);
+    loadBattlePrograms(b);
     EXPECT_TRUE(tb.host.messages.empty());
     EXPECT_EQ(b.unitCount, 2);
     EXPECT_EQ(line(1, 1), "");
@@ -211,7 +211,7 @@ TEST(GetAiFile, PasswordDecidesWhatTheEditorShows) {
         test::RecordingHost host;
         host.answers.push_back(c.answer);
         const std::string bytes = c.layout == kLegacy ? legacyLayoutBytes(c.plain, 11) : currentLayoutBytes(c.plain);
-        const std::string text = getaifile(dir.write("p.ai", bytes).string(), host, c.master);
+        const std::string text = readProgramForEditor(dir.write("p.ai", bytes).string(), host, c.master);
         // The legacy layout stores one more line end.
         const std::string shown = c.plain + (c.layout == kLegacy ? "\r\n" : "");
         EXPECT_EQ(text, c.opens ? shown : "Access denied...") << c.what;
@@ -223,11 +223,11 @@ TEST(GetAiFile, PasswordDecidesWhatTheEditorShows) {
 TEST(GetAiFile, FilesThatCannotBeShown) {
     test::TempDir dir;
     test::RecordingHost host;
-    EXPECT_EQ(getaifile("", host), "");
-    EXPECT_EQ(getaifile((dir.path() / "none.ai").string(), host), "Error loading file...");
-    EXPECT_EQ(getaifile(dir.write("plain.txt", "move\r\n").string(), host), "Error loading file...");
+    EXPECT_EQ(readProgramForEditor("", host), "");
+    EXPECT_EQ(readProgramForEditor((dir.path() / "none.ai").string(), host), "Error loading file...");
+    EXPECT_EQ(readProgramForEditor(dir.write("plain.txt", "move\r\n").string(), host), "Error loading file...");
     // A password that runs to the end of the text has no CR to end it.
-    EXPECT_EQ(getaifile(dir.write("p.ai", currentLayoutBytes("move\r\npassword x")).string(), host),
+    EXPECT_EQ(readProgramForEditor(dir.write("p.ai", currentLayoutBytes("move\r\npassword x")).string(), host),
               "Error loading file...");
     EXPECT_TRUE(host.prompts.empty());
 }
@@ -235,7 +235,7 @@ TEST(GetAiFile, FilesThatCannotBeShown) {
 TEST(GetAiFile, TextIsTrimmedOfBlanks) {
     test::TempDir dir;
     test::RecordingHost host;
-    EXPECT_EQ(getaifile(dir.write("a.ai", currentLayoutBytes("   move\r\n  ")).string(), host), "move\r\n");
+    EXPECT_EQ(readProgramForEditor(dir.write("a.ai", currentLayoutBytes("   move\r\n  ")).string(), host), "move\r\n");
 }
 
 }  // namespace

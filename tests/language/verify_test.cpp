@@ -8,7 +8,7 @@
 #include <fstream>
 #include <sstream>
 
-#include "core/text_util.h"
+#include "util/text_util.h"
 #include "language/variables.h"
 #include "support/test_battle.h"
 

@@ -54,8 +54,8 @@ struct FlightArena : TestBattle {
         l.grenadeTravelled = 0;
     }
     // Steps unit n's projectile until it is no longer in flight; gives the number of steps.
-    int flyMissile(int n) { return fly(n, &Unit::missileActive, mek_missile); }
-    int flyGrenade(int n) { return fly(n, &Unit::grenadeActive, mek_grenade); }
+    int flyMissile(int n) { return fly(n, &Unit::missileActive, flyMissileStep); }
+    int flyGrenade(int n) { return fly(n, &Unit::grenadeActive, flyGrenadeStep); }
 
 private:
     int fly(int n, int16_t Unit::*active, void (*step)(Battle&)) {
@@ -72,7 +72,7 @@ TEST(Missile, FliesThroughOpenGroundAndGoesOffInTheFirstObstacle) {
     FlightArena t;
     t.setCell(14, 10, 20);
     t.launchMissile(1);
-    mek_missile(t.as(1));
+    flyMissileStep(t.as(1));
     EXPECT_EQ(t.u(1).missileX, 11 * 17);
     EXPECT_EQ(t.u(1).missileActive, 1);
     EXPECT_EQ(t.flyMissile(1), 2);
@@ -87,7 +87,7 @@ TEST(Missile, AdjacentTargetCatchesTheLauncherInTheBlast) {
     FlightArena t;
     t.place(2, 11, 10, 1);
     t.launchMissile(1);
-    mek_missile(t.as(1));
+    flyMissileStep(t.as(1));
     EXPECT_EQ(t.u(1).missileActive, 0);
     EXPECT_EQ(t.events(), (Lines{"E 0 E 10 9", "M 0 D 11 10"}));
     EXPECT_EQ(t.narrativeLines(), (Lines{kLine + "AI #01 is pummled by AI #01's misile fragments doing 2 damage!",
@@ -277,7 +277,7 @@ TEST(Grenade, BlockedWithoutFuseLeftGoesOffWhereItIs) {
     t.launchGrenade(1, 2);
     t.u(1).grenadeX = 11 * 17;
     t.u(1).grenadeTravelled = 2;
-    mek_grenade(t.as(1));
+    flyGrenadeStep(t.as(1));
     EXPECT_EQ(t.u(1).grenadeActive, 0);
     EXPECT_EQ(t.events(), (Lines{"E 0 E 10 9", "G 0 D 11 10"}));
 }

@@ -180,7 +180,7 @@ TEST_P(NearestUnit, FindsTheClosestQualifyingUnit) {
     if (c.cloakedUnit != 0) t.battle.unit(c.cloakedUnit).cloaked = -1;
     t.battle.cscanMode = c.mode;
     t.battle.cscanHit = 9;
-    cscan(t.as(1));
+    findNearestUnit(t.as(1));
     EXPECT_EQ(t.battle.cscanHit, c.hit);
 }
 
@@ -202,7 +202,7 @@ TEST(Scanning, CscanSkipsUnitsOutOfBattle) {
     t.place(2, 11, 10, 1).outOfBattle = 1;
     t.place(3, 20, 10, 1);
     t.battle.cscanMode = 1;
-    cscan(t.as(1));
+    findNearestUnit(t.as(1));
     EXPECT_EQ(t.battle.cscanHit, 3);
 }
 

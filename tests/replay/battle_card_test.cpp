@@ -8,7 +8,7 @@
 #include <filesystem>
 
 #include "core/battle_driver.h"
-#include "core/sha256.h"
+#include "util/sha256.h"
 #include "replay/battle_card.h"
 #include "support/game_home.h"
 

@@ -4,7 +4,7 @@
 #include <gtest/gtest.h>
 
 #include "ladder_store.h"
-#include "core/sha256.h"
+#include "util/sha256.h"
 #include "support/test_battle.h"
 
 namespace zentrik::store {

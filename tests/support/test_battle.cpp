@@ -105,12 +105,12 @@ void TestBattle::runStatement(int n, const std::string& statement) {
     battle.currentUnit = static_cast<int16_t>(n);
     battle.turn.currentStatement = statement;
     battle.turn.statementStatus = kNotRecognised;
-    do_action(battle);
+    executeStatement(battle);
 }
 
 void TestBattle::runTurn(int n) {
     battle.currentUnit = static_cast<int16_t>(n);
-    read_code(battle);
+    runUnitTurn(battle);
 }
 
 std::vector<std::string> TestBattle::events() const {

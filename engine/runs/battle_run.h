@@ -14,7 +14,7 @@
 #include <string>
 
 #include "core/battle_driver.h"
-#include "core/battle_run_jobs.h"
+#include "runs/battle_run_jobs.h"
 #include "core/unit.h"
 
 namespace zentrik {

@@ -1,4 +1,4 @@
-#include "core/battle_run_jobs.h"
+#include "runs/battle_run_jobs.h"
 
 #include <algorithm>
 

@@ -1,4 +1,4 @@
-#include "core/battle_run.h"
+#include "runs/battle_run.h"
 
 #include <algorithm>
 #include <cstdio>
@@ -7,10 +7,10 @@
 #include <vector>
 
 #include "core/battle.h"
-#include "core/battle_run_seeds.h"
-#include "core/battle_run_setup.h"
+#include "runs/battle_run_seeds.h"
+#include "runs/battle_run_setup.h"
 #include "core/results.h"
-#include "core/text_util.h"
+#include "util/text_util.h"
 
 namespace zentrik {
 

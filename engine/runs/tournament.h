@@ -19,7 +19,7 @@
 #include <string>
 #include <vector>
 
-#include "core/battle_run_jobs.h"
+#include "runs/battle_run_jobs.h"
 
 namespace zentrik {
 class Battle;

@@ -1,10 +1,10 @@
-#include "core/league_table.h"
+#include "runs/league_table.h"
 
 #include <algorithm>
 #include <cmath>
 #include <cstdio>
 
-#include "core/text_util.h"
+#include "util/text_util.h"
 
 namespace zentrik {
 

@@ -1,12 +1,12 @@
 // Leagues: the order of the games, the slices, the ranking and its interval,
 // and slices written out and joined again.
 
-#include "core/league.h"
+#include "runs/league.h"
 
 #include <gtest/gtest.h>
 
-#include "core/league_shard.h"
-#include "core/league_table.h"
+#include "runs/league_shard.h"
+#include "runs/league_table.h"
 #include "support/game_home.h"
 
 namespace zentrik::test {

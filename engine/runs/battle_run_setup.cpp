@@ -1,7 +1,7 @@
-#include "core/battle_run_setup.h"
+#include "runs/battle_run_setup.h"
 
 #include "core/battle.h"
-#include "core/text_util.h"
+#include "util/text_util.h"
 #include "language/program_loader.h"
 
 namespace zentrik {
@@ -22,7 +22,7 @@ bool loadRosterPrograms(Battle& model) {
     for (int n = next; n <= kMaxUnits; ++n) model.unit(n).aiFile.clear();
     model.redo = true;
     model.battleMode = 1;
-    open_ai(model);
+    loadBattlePrograms(model);
     const bool loaded = model.battleMode == 1;
     model.battleMode = 0;
     return loaded;

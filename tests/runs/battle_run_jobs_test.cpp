@@ -7,8 +7,8 @@
 #include <stdexcept>
 #include <thread>
 
-#include "core/battle_run_jobs.h"
-#include "core/battle_run_seeds.h"
+#include "runs/battle_run_jobs.h"
+#include "runs/battle_run_seeds.h"
 #include "support/recording_host.h"
 
 namespace zentrik::test {

@@ -1,11 +1,11 @@
-#include "core/league.h"
+#include "runs/league.h"
 
 #include <algorithm>
 #include <cstdint>
 #include <memory>
 
 #include "core/battle.h"
-#include "core/battle_run_setup.h"
+#include "runs/battle_run_setup.h"
 
 namespace zentrik {
 

@@ -1,4 +1,4 @@
-#include "data/tournament.h"
+#include "runs/tournament.h"
 
 #include <algorithm>
 #include <ctime>
@@ -7,10 +7,10 @@
 
 #include "core/battle.h"
 #include "core/battle_driver.h"
-#include "core/battle_run_seeds.h"
-#include "core/battle_run_setup.h"
-#include "core/text_util.h"
-#include "data/text_file.h"
+#include "runs/battle_run_seeds.h"
+#include "runs/battle_run_setup.h"
+#include "util/text_util.h"
+#include "util/text_file.h"
 #include "replay/recordings.h"
 
 namespace zentrik {

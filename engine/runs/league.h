@@ -14,7 +14,7 @@
 #include <vector>
 
 #include "core/battle_driver.h"
-#include "core/battle_run_jobs.h"
+#include "runs/battle_run_jobs.h"
 #include "data/map_selection.h"
 #include "language/ai_program.h"
 

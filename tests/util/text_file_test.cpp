@@ -1,4 +1,4 @@
-#include "data/text_file.h"
+#include "util/text_file.h"
 
 #include <gtest/gtest.h>
 

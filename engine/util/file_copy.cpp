@@ -1,11 +1,11 @@
-#include "core/file_copy.h"
+#include "util/file_copy.h"
 
 #include <cstring>
 #include <fstream>
 #include <memory>
 #include <system_error>
 
-#include "core/file_replace.h"
+#include "util/file_replace.h"
 
 namespace zentrik {
 

@@ -11,7 +11,7 @@
 #include <string_view>
 #include <vector>
 
-#include "core/league.h"
+#include "runs/league.h"
 #include "data/load_error.h"
 
 namespace zentrik {

@@ -1,4 +1,4 @@
-#include "core/file_replace.h"
+#include "util/file_replace.h"
 
 #include <gtest/gtest.h>
 #include <grp.h>
@@ -12,7 +12,7 @@
 #include <string>
 #include <vector>
 
-#include "core/file_copy.h"
+#include "util/file_copy.h"
 #include "support/test_battle.h"
 
 namespace zentrik {

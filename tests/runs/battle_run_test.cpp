@@ -3,7 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "core/battle_driver.h"
-#include "core/battle_run.h"
+#include "runs/battle_run.h"
 #include "core/results.h"
 #include "support/game_home.h"
 

@@ -1,4 +1,4 @@
-#include "core/league_json.h"
+#include "runs/league_json.h"
 
 #include <algorithm>
 #include <charconv>

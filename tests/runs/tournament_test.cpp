@@ -1,7 +1,7 @@
 // Tournaments: the bracket a list makes, the record file, how a tournament
 // ends, and that it is the same tournament on one core or many.
 
-#include "data/tournament.h"
+#include "runs/tournament.h"
 
 #include <gtest/gtest.h>
 

@@ -8,7 +8,7 @@
 #include <string>
 #include <vector>
 
-#include "core/league.h"
+#include "runs/league.h"
 
 namespace zentrik {
 

@@ -1,6 +1,6 @@
 // Building the battles of a run from the set-up of the battle the user set up.
 
-#include "core/battle_run_setup.h"
+#include "runs/battle_run_setup.h"
 
 #include <gtest/gtest.h>
 

@@ -1,6 +1,6 @@
-#include "data/text_file.h"
+#include "util/text_file.h"
 
-#include "core/file_replace.h"
+#include "util/file_replace.h"
 
 #include <fstream>
 #include <iterator>

@@ -1,4 +1,4 @@
-#include "core/text_util.h"
+#include "util/text_util.h"
 
 #include <algorithm>
 #include <cstdio>

@@ -1,12 +1,12 @@
-#include "core/league_shard.h"
+#include "runs/league_shard.h"
 
 #include <algorithm>
 #include <map>
 #include <optional>
 #include <utility>
 
-#include "core/league_json.h"
-#include "data/text_file.h"
+#include "runs/league_json.h"
+#include "util/text_file.h"
 
 namespace zentrik {
 
