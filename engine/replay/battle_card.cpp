@@ -3,8 +3,6 @@
 
 #include "replay/battle_card.h"
 
-#include <fstream>
-#include <iterator>
 #include <sstream>
 
 #include "core/battle.h"
@@ -18,17 +16,7 @@ namespace zentrik {
 
 namespace {
 
-// The file's bytes, or nothing when it cannot be read.
-std::optional<std::string> fileBytes(const std::filesystem::path& path) {
-    std::ifstream in(path, std::ios::binary);
-    if (!in) return std::nullopt;
-    return std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
-}
-
-std::string fileSha256(const std::filesystem::path& path) {
-    const std::optional<std::string> bytes = fileBytes(path);
-    return bytes ? sha256Hex(*bytes) : std::string();
-}
+std::string fileSha256(const std::filesystem::path& path) { return fileSha256Hex(path).value_or(std::string()); }
 
 std::string mapPart(const Battle& b) {
     const std::filesystem::path file = b.home / b.map.mapFile;

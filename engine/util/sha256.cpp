@@ -1,7 +1,9 @@
 #include "util/sha256.h"
 
+#include <algorithm>
 #include <array>
 #include <cstdint>
+#include <fstream>
 
 namespace zentrik {
 
@@ -43,13 +45,27 @@ void compress(std::array<uint32_t, 8>& h, const unsigned char* block) {
 
 }  // namespace
 
-std::string sha256Hex(std::string_view bytes) {
-    std::array<uint32_t, 8> h = {0x6a09e667, 0xbb67ae85, 0x3c6ef372, 0xa54ff53a,
-                                 0x510e527f, 0x9b05688c, 0x1f83d9ab, 0x5be0cd19};
-    std::string tail(bytes.substr(bytes.size() / 64 * 64));
-    for (std::size_t at = 0; at + 64 <= bytes.size(); at += 64)
-        compress(h, reinterpret_cast<const unsigned char*>(bytes.data() + at));
-    const uint64_t bits = static_cast<uint64_t>(bytes.size()) * 8;
+Sha256::Sha256() : state_{0x6a09e667, 0xbb67ae85, 0x3c6ef372, 0xa54ff53a, 0x510e527f, 0x9b05688c, 0x1f83d9ab, 0x5be0cd19} {}
+
+void Sha256::add(std::string_view bytes) {
+    length_ += bytes.size();
+    if (!pending_.empty()) {
+        const std::size_t take = std::min(bytes.size(), 64 - pending_.size());
+        pending_.append(bytes.substr(0, take));
+        bytes.remove_prefix(take);
+        if (pending_.size() < 64) return;
+        compress(state_, reinterpret_cast<const unsigned char*>(pending_.data()));
+        pending_.clear();
+    }
+    std::size_t at = 0;
+    for (; at + 64 <= bytes.size(); at += 64) compress(state_, reinterpret_cast<const unsigned char*>(bytes.data() + at));
+    pending_.assign(bytes.substr(at));
+}
+
+std::string Sha256::hex() const {
+    std::array<uint32_t, 8> h = state_;
+    std::string tail = pending_;
+    const uint64_t bits = length_ * 8;
     tail += '\x80';
     while (tail.size() % 64 != 56) tail += '\0';
     for (int i = 7; i >= 0; --i) tail += static_cast<char>(bits >> (8 * i));
@@ -60,6 +76,25 @@ std::string sha256Hex(std::string_view bytes) {
     for (const uint32_t word : h)
         for (int i = 28; i >= 0; i -= 4) hex += kHex[(word >> i) & 0xF];
     return hex;
+}
+
+std::string sha256Hex(std::string_view bytes) {
+    Sha256 sum;
+    sum.add(bytes);
+    return sum.hex();
+}
+
+std::optional<std::string> fileSha256Hex(const std::filesystem::path& path) {
+    std::error_code error;
+    if (!std::filesystem::is_regular_file(path, error)) return std::nullopt;
+    std::ifstream in(path, std::ios::binary);
+    if (!in) return std::nullopt;
+    Sha256 sum;
+    std::string block(64 * 1024, '\0');
+    while (in.read(block.data(), static_cast<std::streamsize>(block.size())) || in.gcount() > 0)
+        sum.add(std::string_view(block.data(), static_cast<std::size_t>(in.gcount())));
+    if (in.bad()) return std::nullopt;
+    return sum.hex();
 }
 
 }  // namespace zentrik
