@@ -76,7 +76,7 @@ void Battle::writeWindowTitle(std::string& out) const {
     appendWholeNumber(out, settings.battlesRequested);
 }
 
-void Battle::showWindowTitle() {
+void Battle::refreshWindowTitle() {
     TitleMemo& m = titleMemo_;
     if (!sameText(m.click, clickLabel) || m.battle != battleNumber || m.of != settings.battlesRequested) {
         m.click = clickLabel;

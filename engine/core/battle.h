@@ -20,6 +20,7 @@
 #include "core/random.h"
 #include "replay/record_codes.h"
 #include "replay/script_writer.h"
+#include "util/text_util.h"
 
 namespace zentrik {
 class BattleDebugger;
@@ -102,9 +103,17 @@ public:
     // Shows the window title of the running battle: made again only when the
     // click, the battle or the number of battles has changed, and compared
     // with the window's only when one of them or the window's title has.
-    void showWindowTitle();
+    void showWindowTitle() {
+        const TitleMemo& m = titleMemo_;
+        if (m.compared == titleChanges && m.battle == battleNumber && m.of == settings.battlesRequested &&
+            sameText(m.click, clickLabel))
+            return;
+        refreshWindowTitle();
+    }
 
 private:
+    void refreshWindowTitle();
+
     std::unique_ptr<StatementCycle> cycle_;
 
     // The window title as last made, what it was made from, and the change of

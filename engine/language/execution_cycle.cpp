@@ -3,24 +3,19 @@
 #include <cstdio>
 
 #include "core/battle.h"
-#include "core/death.h"
 #include "core/picture_codes.h"
 #include "util/text_util.h"
-#include "language/battle_debugger.h"
 #include "language/command_set.h"
-#include "language/debugging.h"
 #include "language/statement_cycle.h"
+#include "language/unit_turn.h"
 #include "language/variables.h"
-#include "mechanics/projectiles.h"
 
 namespace zentrik {
 
-namespace {
+namespace turn_frame {
 
-constexpr int kStatementsPerTurn = 10;
-
-// Redraws the unit after a move, turn, launch or shot: its picture by shield,
-// heading and an animation phase that alternates at every redraw.
+// Its picture by shield, heading and an animation phase that alternates at
+// every redraw.
 void redrawUnit(Battle& b) {
     Unit& u = b.cur();
     const int w = b.arena.cellWidth, h = b.arena.cellHeight;
@@ -46,7 +41,7 @@ void reportStatus(Battle& b) {
     b.recordTraceLine(message + b.turn.currentStatement);
 }
 
-}  // namespace
+}  // namespace turn_frame
 
 void applyHeaderStatement(Battle& b, HeaderStatement header, std::string_view prepared) {
     if (header == HeaderStatement::None) return;
@@ -70,66 +65,8 @@ void applyHeaderStatement(Battle& b, HeaderStatement header, std::string_view pr
     }
 }
 
-void executeStatement(Battle& b) {
-    // ---- The statement point ----
-    // Unit b.currentUnit is about to run the statement at line
-    // b.cur().program.programCounter (b.turn.currentStatement), on either
-    // cycle, and so is every statement of every unit: a stop at a statement
-    // belongs here and nowhere else.
-    Unit& u = b.cur();
-    if (u.outOfBattle != 0) return;
-    if (u.damage >= b.settings.maxDamage) {
-        killUnit(b, b.currentUnit);
-        return;
-    }
-    ++b.statementCount;
-    try {
-        add16(u.program.programCounter, 1);
-        TurnState& t = b.turn;
-        t.redrawRequested = false;
-        StatementCycle& cycle = b.cycle();
-        for (;;) {
-            b.host.serveEvents();
-            if (u.program.traceOn == 1) b.recordTraceLine(t.currentStatement);
-            const auto [column, row] = u.cellMemo.cellOf(u.x, u.y, b.arena);
-            b.arena.at(column, row) = b.currentUnit;
-            if (u.ammo > 99) u.ammo = 99;
-            if (u.damage > 99) u.damage = 99;
-            t.anotherPass = false;
-            if (b.currentUnit == b.settings.markedUnit) updateDebugPanel(b);  // the panel follows the marked unit
-            cycle.dispatch(b);
-            if (!t.anotherPass) break;
-        }
-        cycle.finishStatement(b);
-        if (t.redrawRequested && u.outOfBattle == 0) redrawUnit(b);
-        if (b.tracing()) reportStatus(b);
-    } catch (const StatementFailure&) {
-        if (u.program.traceOn == 1) b.recordTraceLine(u.name + " Fatal error >> " + b.turn.currentStatement);
-    }
-}
+void executeStatement(Battle& b) { b.cycle().executeStatement(b); }
 
-void runUnitTurn(Battle& b) {
-    TurnState& t = b.turn;
-    t.turnEnded = false;
-    t.statementsThisTurn = 0;
-    Unit& u = b.cur();
-    do {
-        if (u.missileActive == 1) {
-            try {
-                flyMissileStep(b);
-            } catch (const StatementFailure&) {
-            }
-        }
-        b.showWindowTitle();
-        t.statementStatus = kNotRecognised;
-        if (b.cycle().fetch(b) != Fetched::Statement) break;
-        if (b.debugger != nullptr) b.debugger->beforeStatement(b);
-        executeStatement(b);
-        ++t.statementsThisTurn;
-        if (t.turnEnded) t.statementsThisTurn = kStatementsPerTurn;
-    } while (t.statementsThisTurn < kStatementsPerTurn);
-    t.turnEnded = false;
-    t.statementsThisTurn = 0;
-}
+void runUnitTurn(Battle& b) { b.cycle().runTurn(b); }
 
 }  // namespace zentrik

@@ -25,20 +25,4 @@ bool ifBlockMoveFails(const ProgramState& p, const IfBlockMove& move) {
     return (move.endIf && p.ifDepth < 1) || (move.opens && move.slot == 0);
 }
 
-void makeIfBlockMove(TurnState& turn, ProgramState& p, const IfBlockMove& move, const std::string& working) {
-    if (move.label) {
-        if (p.ifDepth > 0) closeIfBlocks(p);
-        return;
-    }
-    if (move.endIf) {
-        turn.statementStatus = kRecognised;
-        p.ifStack[static_cast<std::size_t>(p.ifDepth)].clear();
-        --p.ifDepth;
-    }
-    if (move.opens) {
-        p.ifStack[move.slot] = working;
-        ++p.ifDepth;
-    }
-}
-
 }  // namespace zentrik

@@ -9,10 +9,10 @@
 #include <cstddef>
 #include <string>
 
+#include "core/turn_state.h"
 #include "core/unit.h"
 
 namespace zentrik {
-struct TurnState;
 
 // What one fetched line does to the blocks.
 struct IfBlockMove {
@@ -35,6 +35,21 @@ const std::string* enclosingHeaders(const ProgramState& program, bool label, boo
 bool ifBlockMoveFails(const ProgramState& program, const IfBlockMove& move);
 // Makes a move that does not fail; `working` is the line with its headers,
 // what an opening header pushes. An "end if" recognises the statement.
-void makeIfBlockMove(TurnState& turn, ProgramState& program, const IfBlockMove& move, const std::string& working);
+// Inline: it runs for every statement, and most lines move no block.
+inline void makeIfBlockMove(TurnState& turn, ProgramState& program, const IfBlockMove& move, const std::string& working) {
+    if (move.label) {
+        if (program.ifDepth > 0) closeIfBlocks(program);
+        return;
+    }
+    if (move.endIf) {
+        turn.statementStatus = kRecognised;
+        program.ifStack[static_cast<std::size_t>(program.ifDepth)].clear();
+        --program.ifDepth;
+    }
+    if (move.opens) {
+        program.ifStack[move.slot] = working;
+        ++program.ifDepth;
+    }
+}
 
 }  // namespace zentrik

@@ -8,6 +8,7 @@
 #include "language/if_blocks.h"
 #include "language/statement_text.h"
 #include "language/statement_words.h"
+#include "language/unit_turn.h"
 #include "language/variables.h"
 
 namespace zentrik {
@@ -17,14 +18,17 @@ namespace {
 class LiteralCycle final : public StatementCycle {
 public:
     CycleKind kind() const override { return CycleKind::Literal; }
-    Fetched fetch(Battle& b) override { return fetchLiterally(b); }
+    void runTurn(Battle& b) override { runUnitTurnOn(b, *this); }
+    void executeStatement(Battle& b) override { executeStatementOn(b, *this); }
 
-    void dispatch(Battle& b) override {
+    Fetched fetch(Battle& b) { return fetchLiterally(b); }
+
+    void dispatch(Battle& b) {
         clearTokens(b.turn, false);
         dispatchEveryCommand(b);
     }
 
-    void finishStatement(Battle& b) override {
+    void finishStatement(Battle& b) {
         carryOutWeaponCommand(b);
         const int pc = b.cur().program.programCounter;
         const bool onProgram = pc >= 1 && pc <= kMaxProgramLines;

@@ -9,6 +9,7 @@
 #include "language/statement_plan.h"
 #include "language/statement_text.h"
 #include "language/statement_words.h"
+#include "language/unit_turn.h"
 
 namespace zentrik {
 
@@ -19,10 +20,12 @@ constexpr std::size_t kFirstComparedWord = kFirstReadToken;  // "if value" a op 
 class PreparedCycle final : public StatementCycle {
 public:
     CycleKind kind() const override { return CycleKind::Prepared; }
+    void runTurn(Battle& b) override { runUnitTurnOn(b, *this); }
+    void executeStatement(Battle& b) override { executeStatementOn(b, *this); }
 
-    Fetched fetch(Battle& b) override { return fetchPrepared(b, prepared_) ? Fetched::Statement : fetchLiterally(b); }
+    Fetched fetch(Battle& b) { return fetchPrepared(b, prepared_) ? Fetched::Statement : fetchLiterally(b); }
 
-    void dispatch(Battle& b) override {
+    void dispatch(Battle& b) {
         // Only the words a later statement may read ("if value" words 3 to 5) need clearing.
         clearTokens(b.turn, true);
         try {
@@ -36,7 +39,7 @@ public:
         } catch (const StatementEnded&) {}
     }
 
-    void finishStatement(Battle& b) override {
+    void finishStatement(Battle& b) {
         const StatementPlan* plan = finalPlan(b);
         if (plan == nullptr || plan->namesWeapon) carryOutWeaponCommand(b);
         const int pc = b.cur().program.programCounter;

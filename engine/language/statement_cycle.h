@@ -22,20 +22,22 @@ enum class Fetched {
     Failed,     // the line's preparation failed; the statement has been run as fetched and the turn ends
 };
 
+// Each cycle fetches the current unit's next statement (blanks, labels,
+// if-blocks, variables, header statements) into battle.turn.currentStatement,
+// runs one dispatch pass over it at a time (a condition that holds, or a
+// rewriting command, sets battle.turn.anotherPass), and once the passes are
+// over carries out the weapon command the statement may be and sets the
+// status it ends with. The turn around them is unit_turn.h, which each cycle
+// runs on itself.
 class StatementCycle {
 public:
     virtual ~StatementCycle() = default;
     virtual CycleKind kind() const = 0;
 
-    // Fetches and prepares the current unit's next statement (blanks, labels,
-    // if-blocks, variables, header statements) into battle.turn.currentStatement.
-    virtual Fetched fetch(Battle& battle) = 0;
-    // One dispatch pass over battle.turn.currentStatement. A condition that
-    // holds, or a rewriting command, sets battle.turn.anotherPass.
-    virtual void dispatch(Battle& battle) = 0;
-    // Once the passes are over: carries out the weapon command the statement
-    // may be, then sets the status it ends with after the frame's own checks.
-    virtual void finishStatement(Battle& battle) = 0;
+    // Runs the turn of battle.currentUnit.
+    virtual void runTurn(Battle& battle) = 0;
+    // Executes battle.turn.currentStatement for the current unit.
+    virtual void executeStatement(Battle& battle) = 0;
     // The line of the current unit's label as "goto" and "gosub" name it, 0 when none.
     virtual int labelLine(Battle& battle, std::string_view label) = 0;
     // A battle starts: the programs may have been loaded afresh.
