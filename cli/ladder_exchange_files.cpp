@@ -43,6 +43,12 @@ std::string specJson(int id, const LadderGameSpec& spec) {
     return "{\"id\":" + number(id) + ",\"map\":" + number(spec.map) + ",\"seed\":" + number(spec.seed);
 }
 
+std::string seatList(const std::vector<int>& seats) {
+    std::string t;
+    for (const int id : seats) t += (t.empty() ? "" : ",") + number(id);
+    return t;
+}
+
 // The body followed by its checksum, closing the object the body opened.
 std::string sealed(const std::string& body) { return body + std::string(kChecksumField) + sha256Hex(body) + "\"}\n"; }
 
@@ -156,7 +162,7 @@ std::string shardFileText(const LadderShard& shard) {
     t += "],\n\"games\":[";
     for (std::size_t i = 0; i < shard.games.size(); ++i) {
         const store::LadderGame& g = shard.games[i];
-        t += (i ? ",\n" : "\n") + specJson(g.id, g.spec) + ",\"seats\":[" + store::seatsText(g.spec.seats) + "]}";
+        t += (i ? ",\n" : "\n") + specJson(g.id, g.spec) + ",\"seats\":[" + seatList(g.spec.seats) + "]}";
     }
     return sealed(t + "]");
 }

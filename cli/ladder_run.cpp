@@ -143,15 +143,11 @@ std::unique_ptr<PlayedGames> gamesOfSetup(const store::LadderSetup& setup, int& 
         std::cerr << kParameterFile << " has changed since the ladder was made\n";
         return nullptr;
     }
-    for (std::size_t i = 0; i < setup.maps.size(); ++i) {
-        const store::LadderMap& m = setup.maps[i];
-        // The file the title names here is the arena the games get: on another
-        // machine the map list may send the title elsewhere.
-        if (fileSha(std::filesystem::path(setup.home) / played->maps[i].mapFile) != m.sha256) {
+    for (const store::LadderMap& m : setup.maps)
+        if (fileSha(std::filesystem::path(setup.home) / m.file) != m.sha256) {
             std::cerr << "The map \"" << m.title << "\" has changed since the ladder was made\n";
             return nullptr;
         }
-    }
     status = 0;
     return played;
 }
