@@ -17,6 +17,7 @@
 #include "util/text_file.h"
 #include "language/program_loader.h"
 #include "ladder_run.h"
+#include "ladder_shards.h"
 #include "ladder_store.h"
 #include "progress_meter.h"
 #include "program_directory.h"
@@ -37,6 +38,9 @@ int ladderUsage() {
                  "  zentrik-cli ladder run DB [--games N | --until-stable] [--jobs J]\n"
                  "  zentrik-cli ladder table DB [--json]\n"
                  "  zentrik-cli ladder replay DB GAME --script F\n"
+                 "  zentrik-cli ladder export DB --shards K --out DIR [--games N]\n"
+                 "  zentrik-cli ladder play-shard SHARD --out RESULT [--home DIR] [--jobs J]\n"
+                 "  zentrik-cli ladder import DB RESULT...\n"
                  "  zentrik-cli ladder --help\n";
     return 2;
 }
@@ -49,7 +53,14 @@ int ladderHelp() {
                  "          with one seed); new and uncertain programs are scheduled first;\n"
                  "          without --games it runs until every program is stable\n"
                  "  table   the ratings, records and pairwise scores\n"
-                 "  replay  plays a stored game again and writes its battle script\n\n"
+                 "  replay  plays a stored game again and writes its battle script\n"
+                 "  export  writes the games a run would play next (N of them, or the waiting\n"
+                 "          ones, else the next match) as K shard files DIR/shard-1.json...,\n"
+                 "          each playable without the ladder file\n"
+                 "  play-shard  plays a shard's games with the game files of --home and writes\n"
+                 "          their results; the game files must be the ladder's\n"
+                 "  import  records the results of played shards, each game once, as run does;\n"
+                 "          results of unknown games or other program versions are refused\n\n"
                  "Columns of the table:\n";
     for (const ColumnHelp& c : standingsColumns()) {
         std::string column(c.column);
@@ -183,7 +194,8 @@ int runLadderCommand(const Args& args) {
         int (*run)(const std::string&, const Args&);
     };
     static constexpr Sub kSubcommands[] = {
-        {"init", initLadder}, {"add", addPrograms}, {"run", runLadder}, {"table", showTable}, {"replay", replayGame}};
+        {"init", initLadder},     {"add", addPrograms},        {"run", runLadder},       {"table", showTable},
+        {"replay", replayGame},   {"export", exportShards},    {"play-shard", playShard}, {"import", importResults}};
     try {
         for (const Sub& s : kSubcommands)
             if (args[0] == s.name) return s.run(db, rest);

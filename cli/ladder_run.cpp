@@ -60,7 +60,12 @@ LeagueGame leagueGameOf(const LadderPlay& lp, const store::LadderGame& g, int nu
     return game;
 }
 
-// Chooses matches until at least `wanted` games wait to be played.
+}  // namespace
+
+std::string shownName(const LadderProgram& p) {
+    return p.version == 1 ? p.name : p.name + "#" + std::to_string(p.version);
+}
+
 void scheduleMatches(LadderStore& ladder, int wanted) {
     std::vector<store::LadderGame> pending = ladder.pendingGames();
     if (static_cast<int>(pending.size()) >= wanted) return;
@@ -85,12 +90,6 @@ void scheduleMatches(LadderStore& ladder, int wanted) {
         for (const LadderGameSpec& g : games) countMeetings(meetings, g.seats);
         waiting += static_cast<int>(games.size());
     }
-}
-
-}  // namespace
-
-std::string shownName(const LadderProgram& p) {
-    return p.version == 1 ? p.name : p.name + "#" + std::to_string(p.version);
 }
 
 std::optional<store::LadderSetup> ladderSetup(const std::filesystem::path& home, const SettingPairs& sets,
@@ -131,7 +130,10 @@ std::optional<LadderStore::Added> addProgramFile(LadderStore& ladder, const std:
 }
 
 std::unique_ptr<PlayedGames> ladderGames(const LadderStore& ladder, int& status) {
-    const store::LadderSetup& setup = ladder.setup();
+    return gamesOfSetup(ladder.setup(), status);
+}
+
+std::unique_ptr<PlayedGames> gamesOfSetup(const store::LadderSetup& setup, int& status) {
     std::vector<std::string> titles;
     for (const store::LadderMap& m : setup.maps) titles.push_back(m.title);
     std::unique_ptr<PlayedGames> played = setUpPlayedGames(setup.home, setup.settings, titles, status);
@@ -181,26 +183,17 @@ LadderRunResult playLadder(LadderStore& ladder, const PlayedGames& played, const
         if (limits.games)
             pending.resize(std::min(pending.size(), static_cast<std::size_t>(*limits.games - result.played)));
         if (pending.empty()) break;
-        std::optional<LadderPlay> lp = ladderPlay(played, ladder.programs(), limits.jobs);
-        if (!lp) {
-            result.outcome = StartOutcome::LoadFailed;
-            break;
-        }
-        std::vector<LeagueGame> games;
-        for (const store::LadderGame& g : pending) games.push_back(leagueGameOf(*lp, g, static_cast<int>(games.size())));
-        const int total = limits.games.value_or(result.played + static_cast<int>(games.size()));
+        const int total = limits.games.value_or(result.played + static_cast<int>(pending.size()));
         const int before = result.played;
-        if (limits.progress) lp->play.progress = [&](int done, int) { limits.progress(before + done, total); };
-        std::string scriptSha;
-        lp->play.scripts = [&](int, const std::string& script) { scriptSha = sha256Hex(script); };
+        ProgressSink progress;
+        if (limits.progress) progress = [&](int done, int) { limits.progress(before + done, total); };
         try {
-            result.outcome = playLeague(lp->play, games, [&](const GameRecord& r) {
-                std::vector<GameEntry> entries = r.entries;
-                for (GameEntry& e : entries) e.program = lp->idOf[static_cast<std::size_t>(e.program)];
-                ladder.recordGame(pending[static_cast<std::size_t>(r.game)].id, entries, scriptSha);
-                ++result.played;
-                if (stopping()) throw RunStopped{};
-            });
+            result.outcome = playStoredGames(played, ladder.programs(), pending, {limits.jobs, progress},
+                                             [&](const store::LadderGame& g, const PlayedGame& r) {
+                                                 ladder.recordGame(g.id, r.entries, r.scriptSha256);
+                                                 ++result.played;
+                                                 if (stopping()) throw RunStopped{};
+                                             });
         } catch (const RunStopped&) {
             result.stopped = true;
             break;
@@ -210,18 +203,43 @@ LadderRunResult playLadder(LadderStore& ladder, const PlayedGames& played, const
     return result;
 }
 
+StartOutcome playStoredGames(const PlayedGames& played, const std::vector<LadderProgram>& programs,
+                             const std::vector<store::LadderGame>& games, const StoredGamesPlay& how,
+                             const std::function<void(const store::LadderGame&, const PlayedGame&)>& onGame) {
+    std::vector<LadderProgram> seated;
+    for (const LadderProgram& p : programs)
+        for (const store::LadderGame& g : games)
+            if (std::find(g.spec.seats.begin(), g.spec.seats.end(), p.id) != g.spec.seats.end()) {
+                seated.push_back(p);
+                break;
+            }
+    std::optional<LadderPlay> lp = ladderPlay(played, seated, how.jobs);
+    if (!lp) return StartOutcome::LoadFailed;
+    std::vector<LeagueGame> leagueGames;
+    for (const store::LadderGame& g : games)
+        leagueGames.push_back(leagueGameOf(*lp, g, static_cast<int>(leagueGames.size())));
+    lp->play.progress = how.progress;
+    PlayedGame result;
+    lp->play.scripts = [&](int, const std::string& script) {
+        result.scriptSha256 = sha256Hex(script);
+        if (how.keepScript) result.script = script;
+    };
+    return playLeague(lp->play, leagueGames, [&](const GameRecord& r) {
+        result.entries = r.entries;
+        for (GameEntry& e : result.entries) e.program = lp->idOf[static_cast<std::size_t>(e.program)];
+        onGame(games[static_cast<std::size_t>(r.game)], result);
+    });
+}
+
 std::optional<std::string> replayedScript(LadderStore& ladder, const PlayedGames& played,
                                           const store::LadderGame& game) {
-    std::vector<LadderProgram> seated;
-    for (const LadderProgram& p : ladder.programs())
-        if (std::find(game.spec.seats.begin(), game.spec.seats.end(), p.id) != game.spec.seats.end())
-            seated.push_back(p);
-    std::optional<LadderPlay> lp = ladderPlay(played, seated, 1);
-    if (!lp) return std::nullopt;
     std::string script;
-    lp->play.scripts = [&](int, const std::string& text) { script = text; };
-    if (playLeague(lp->play, {leagueGameOf(*lp, game, 0)}, [](const GameRecord&) {}) != StartOutcome::Completed)
-        return std::nullopt;
+    StoredGamesPlay how;
+    how.keepScript = true;
+    const StartOutcome outcome =
+        playStoredGames(played, ladder.programs(), {game}, how,
+                        [&](const store::LadderGame&, const PlayedGame& r) { script = r.script; });
+    if (outcome != StartOutcome::Completed) return std::nullopt;
     return script;
 }
 

@@ -8,6 +8,7 @@
 // finished game is never played twice.
 
 #include <atomic>
+#include <functional>
 #include <memory>
 #include <optional>
 #include <string>
@@ -39,9 +40,17 @@ std::optional<store::LadderStore::Added> addProgramFile(store::LadderStore& ladd
 // or map would make the stored games impossible to replay, so it gives
 // nothing (the reason on stderr, the exit status in `status`).
 std::unique_ptr<PlayedGames> ladderGames(const store::LadderStore& ladder, int& status);
+// The same for the set-up of a ladder's games with `setup.home` as the
+// program directory (a machine playing a shard of them).
+std::unique_ptr<PlayedGames> gamesOfSetup(const store::LadderSetup& setup, int& status);
 
 // The ladder's table now; `shown` receives the programs the rows point into.
 Standings standingsOf(store::LadderStore& ladder, std::vector<StandingsEntry>* shown = nullptr);
+
+// Chooses matches as a run does (new and uncertain programs first, each match
+// on every map in every turn of its seat order) until at least `wanted` games
+// wait to be played; games already waiting count first.
+void scheduleMatches(store::LadderStore& ladder, int wanted);
 
 // How long a run goes on: `games` games, or until every program is stable.
 struct LadderRunLimits {
@@ -64,6 +73,29 @@ struct LadderRunResult {
 // Plays the ladder's games until the limits are reached, there is nothing
 // left to play, a game does not complete or the run is stopped.
 LadderRunResult playLadder(store::LadderStore& ladder, const PlayedGames& played, const LadderRunLimits& limits);
+
+// How stored games are played: side by side on `jobs` threads; `keepScript`
+// keeps each game's battle script itself, not only its checksum.
+struct StoredGamesPlay {
+    int jobs = 1;
+    ProgressSink progress;
+    bool keepScript = false;
+};
+
+// What one stored game gave: its entries (programs as ladder ids, in seat
+// order) and the checksum of its battle script.
+struct PlayedGame {
+    std::vector<GameEntry> entries;
+    std::string scriptSha256;
+    std::string script;  // with keepScript only
+};
+
+// Plays `games` with the program versions `programs` holds (by id) and hands
+// each game on as it finishes, in the order given, on the caller's thread.
+// Stops at the first game that does not complete and gives its outcome.
+StartOutcome playStoredGames(const PlayedGames& played, const std::vector<store::LadderProgram>& programs,
+                             const std::vector<store::LadderGame>& games, const StoredGamesPlay& how,
+                             const std::function<void(const store::LadderGame&, const PlayedGame&)>& onGame);
 
 // Plays a stored game again from the program versions, map and seed the
 // ladder holds, and gives its battle script; nothing when it did not complete.

@@ -14,33 +14,12 @@
 #include "ladder_store.h"
 #include "support/cli_run.h"
 #include "support/game_home.h"
+#include "support/test_ladder.h"
 
 namespace zentrik::test {
 namespace {
 
-class LadderCommand : public ::testing::Test {
-protected:
-    GameHome home;
-    std::string db = home.at("ladder.db");
-    std::vector<std::string> files;
-    void SetUp() override {
-        for (const char* name : {"pike", "quill", "rook"})
-            files.push_back(home.program(std::string(name) + ".ai", std::string("name ") + name + "\r\nl:\r\ngoto l\r\n"));
-    }
-    // A ladder of the three programs on both test arenas, short battles.
-    void makeLadder() {
-        const CliRun init = runCli({"ladder", "init", db, "--home", home.path().string(), "--map", GameHome::kLotteryMap,
-                                    "--map", GameHome::kNodeMap, "--set", "clickLimit=30", "--set", "positionNode=1",
-                                    "--set", "nodeColumn=10", "--set", "nodeRow=10"});
-        ASSERT_EQ(init.status, 0) << init.err;
-        std::vector<std::string> add = {"ladder", "add", db};
-        add.insert(add.end(), files.begin(), files.end());
-        const CliRun added = runCli(add);
-        ASSERT_EQ(added.status, 0) << added.err;
-        EXPECT_EQ(added.out, "pike.ai: added\nquill.ai: added\nrook.ai: added\n");
-    }
-    int finishedGames() { return static_cast<int>(store::LadderStore::open(db).finishedRecords().size()); }
-};
+using LadderCommand = TestLadder;
 
 TEST_F(LadderCommand, PlaysMirroredMatchesOnEveryMapAndRatesThem) {
     makeLadder();

@@ -1,0 +1,256 @@
+#include "ladder_exchange_files.h"
+
+#include <cstdint>
+#include <set>
+
+#include "runs/league_json.h"
+#include "util/sha256.h"
+
+namespace zentrik::cli {
+
+namespace {
+
+constexpr std::string_view kShardFormat = "zentrik ladder shard";
+constexpr std::string_view kResultsFormat = "zentrik ladder results";
+constexpr long long kVersion = 1;
+// The file's last field: the checksum of everything before it.
+constexpr std::string_view kChecksumField = ",\"sha256\":\"";
+constexpr std::size_t kShaLength = 64;
+
+std::string number(long long n) { return std::to_string(n); }
+
+std::string setupJson(const store::LadderSetup& setup) {
+    std::string t =
+        "{\"parameters\":" + jsonText(setup.parameterSha256) + ",\"group\":" + number(setup.group) + ",\"maps\":[";
+    for (std::size_t i = 0; i < setup.maps.size(); ++i) {
+        const store::LadderMap& m = setup.maps[i];
+        t += (i ? "," : "") + std::string("{\"title\":") + jsonText(m.title) + ",\"file\":" + jsonText(m.file) +
+             ",\"sha256\":" + jsonText(m.sha256) + "}";
+    }
+    t += "],\"settings\":[";
+    for (std::size_t i = 0; i < setup.settings.size(); ++i)
+        t += (i ? "," : "") + std::string("[") + jsonText(setup.settings[i].first) + "," +
+             jsonText(setup.settings[i].second) + "]";
+    return t + "]}";
+}
+
+std::string headerJson(std::string_view format, int shard, int shards) {
+    return "{\"format\":" + jsonText(format) + ",\"version\":" + number(kVersion) + ",\"shard\":" + number(shard) +
+           ",\"shards\":" + number(shards);
+}
+
+std::string specJson(int id, const LadderGameSpec& spec) {
+    return "{\"id\":" + number(id) + ",\"map\":" + number(spec.map) + ",\"seed\":" + number(spec.seed);
+}
+
+std::string seatList(const std::vector<int>& seats) {
+    std::string t;
+    for (const int id : seats) t += (t.empty() ? "" : ",") + number(id);
+    return t;
+}
+
+// The body followed by its checksum, closing the object the body opened.
+std::string sealed(const std::string& body) { return body + std::string(kChecksumField) + sha256Hex(body) + "\"}\n"; }
+
+// What is wrong with a file, thrown out of the reading to become its error.
+struct Damaged {
+    std::string what;
+};
+
+// The body of a sealed text; damaged unless the checksum at its end is that of the body.
+void checkSeal(std::string_view text) {
+    const std::size_t at = text.rfind(kChecksumField);
+    const std::string_view end = "\"}\n";
+    if (at == std::string_view::npos || text.size() != at + kChecksumField.size() + kShaLength + end.size() ||
+        text.substr(text.size() - end.size()) != end)
+        throw Damaged{"damaged: it does not end with its checksum (cut short?)"};
+    if (sha256Hex(text.substr(0, at)) != text.substr(at + kChecksumField.size(), kShaLength))
+        throw Damaged{"damaged: its checksum does not match its content"};
+}
+
+const Json& field(const Json& object, std::string_view name, Json::Kind kind, const std::string& where) {
+    const Json* v = object.kind == Json::Kind::Object ? object.field(name) : nullptr;
+    if (!v || v->kind != kind) throw Damaged{where + "has no valid \"" + std::string(name) + "\""};
+    return *v;
+}
+
+long long integer(const Json& object, std::string_view name, long long least, long long most,
+                  const std::string& where) {
+    const long long n = field(object, name, Json::Kind::Number, where).number;
+    if (n < least || n > most)
+        throw Damaged{where + "\"" + std::string(name) + "\" is " + number(n) + ", not " + number(least) + ".." +
+                      number(most)};
+    return n;
+}
+
+int whole(const Json& object, std::string_view name, long long least, long long most, const std::string& where) {
+    return static_cast<int>(integer(object, name, least, most, where));
+}
+
+const std::string& textField(const Json& object, std::string_view name, const std::string& where) {
+    return field(object, name, Json::Kind::String, where).text;
+}
+
+const std::vector<Json>& items(const Json& object, std::string_view name, const std::string& where) {
+    return field(object, name, Json::Kind::Array, where).items;
+}
+
+std::string sha(const Json& object, std::string_view name, const std::string& where) {
+    const std::string& t = textField(object, name, where);
+    if (t.size() != kShaLength || t.find_first_not_of("0123456789abcdef") != std::string::npos)
+        throw Damaged{where + "\"" + std::string(name) + "\" is no SHA-256"};
+    return t;
+}
+
+// The sealed document of `format`: its header read into shard and shards.
+Json document(std::string_view text, std::string_view format, int& shard, int& shards) {
+    checkSeal(text);
+    std::optional<Json> json = parseJson(text);
+    if (!json || json->kind != Json::Kind::Object) throw Damaged{"damaged: not valid JSON"};
+    const Json* f = json->field("format");
+    if (!f || f->kind != Json::Kind::String || f->text != format)
+        throw Damaged{"not a " + std::string(format.substr(8)) + " file"};
+    const long long version = integer(*json, "version", 1, INT32_MAX, "the file ");
+    if (version != kVersion)
+        throw Damaged{"written in version " + number(version) + " of the format; this runner reads version " +
+                      number(kVersion)};
+    shards = whole(*json, "shards", 1, INT32_MAX, "the file ");
+    shard = whole(*json, "shard", 1, shards, "the file ");
+    return std::move(*json);
+}
+
+store::LadderSetup setupFrom(const Json& json) {
+    const std::string where = "the set-up ";
+    store::LadderSetup setup;
+    setup.parameterSha256 = sha(json, "parameters", where);
+    setup.group = whole(json, "group", 2, 10, where);
+    for (const Json& m : items(json, "maps", where))
+        setup.maps.push_back(
+            {textField(m, "title", "a map "), textField(m, "file", "a map "), sha(m, "sha256", "a map ")});
+    if (setup.maps.empty()) throw Damaged{"the set-up has no map"};
+    for (const Json& s : items(json, "settings", where)) {
+        if (s.kind != Json::Kind::Array || s.items.size() != 2 || s.items[0].kind != Json::Kind::String ||
+            s.items[1].kind != Json::Kind::String)
+            throw Damaged{"a setting is not a pair of name and value"};
+        setup.settings.emplace_back(s.items[0].text, s.items[1].text);
+    }
+    return setup;
+}
+
+LadderGameSpec specFrom(const Json& game, int mapCount, const std::string& where) {
+    LadderGameSpec spec;
+    spec.map = whole(game, "map", 0, mapCount - 1, where);
+    spec.seed = whole(game, "seed", 1, INT32_MAX, where);
+    return spec;
+}
+
+std::string gameWhere(int id) { return "game " + number(id) + " "; }
+
+}  // namespace
+
+std::string setupSha256(const store::LadderSetup& setup) { return sha256Hex(setupJson(setup)); }
+
+std::string shardFileText(const LadderShard& shard) {
+    std::string t = headerJson(kShardFormat, shard.shard, shard.shards) + ",\"setup\":" + setupJson(shard.setup) +
+                    ",\n\"programs\":[";
+    for (std::size_t i = 0; i < shard.programs.size(); ++i) {
+        const store::LadderProgram& p = shard.programs[i];
+        t += (i ? ",\n" : "\n") + std::string("{\"id\":") + number(p.id) + ",\"name\":" + jsonText(p.name) +
+             ",\"version\":" + number(p.version) + ",\"file\":" + jsonText(p.file) +
+             ",\"sha256\":" + jsonText(p.sha256) + ",\"text\":" + jsonText(p.bytes) + "}";
+    }
+    t += "],\n\"games\":[";
+    for (std::size_t i = 0; i < shard.games.size(); ++i) {
+        const store::LadderGame& g = shard.games[i];
+        t += (i ? ",\n" : "\n") + specJson(g.id, g.spec) + ",\"seats\":[" + seatList(g.spec.seats) + "]}";
+    }
+    return sealed(t + "]");
+}
+
+std::string resultsFileText(const LadderResults& results) {
+    std::string t = headerJson(kResultsFormat, results.shard, results.shards) +
+                    ",\"setup\":" + jsonText(results.setupSha256) + ",\n\"games\":[";
+    for (std::size_t i = 0; i < results.games.size(); ++i) {
+        const GameResult& g = results.games[i];
+        t += (i ? ",\n" : "\n") + specJson(g.id, g.spec) + ",\"script\":" + jsonText(g.scriptSha256) + ",\"seats\":[";
+        for (std::size_t s = 0; s < g.entries.size(); ++s)
+            t += (s ? "," : "") + std::string("{\"program\":") + number(g.entries[s].program) +
+                 ",\"sha256\":" + jsonText(g.seatSha256[s]) + ",\"score\":" + number(g.entries[s].score) +
+                 ",\"place\":" + number(g.entries[s].place) + "}";
+        t += "]}";
+    }
+    return sealed(t + "]");
+}
+
+Loaded<LadderShard> parseShardFile(std::string_view text, const std::string& fileName) {
+    try {
+        LadderShard shard;
+        const Json json = document(text, kShardFormat, shard.shard, shard.shards);
+        shard.setup = setupFrom(field(json, "setup", Json::Kind::Object, "the file "));
+        std::set<int> ids;
+        for (const Json& p : items(json, "programs", "the file ")) {
+            store::LadderProgram program;
+            program.id = whole(p, "id", 1, INT32_MAX, "a program ");
+            const std::string where = "program " + number(program.id) + " ";
+            program.name = textField(p, "name", where);
+            program.version = whole(p, "version", 1, INT32_MAX, where);
+            program.file = textField(p, "file", where);
+            if (program.file.empty()) throw Damaged{where + "has no file name"};
+            program.sha256 = sha(p, "sha256", where);
+            program.bytes = textField(p, "text", where);
+            if (sha256Hex(program.bytes) != program.sha256)
+                throw Damaged{where + "has a text that is not its SHA-256's"};
+            if (!ids.insert(program.id).second) throw Damaged{where + "is there twice"};
+            shard.programs.push_back(std::move(program));
+        }
+        for (const Json& g : items(json, "games", "the file ")) {
+            store::LadderGame game;
+            game.id = whole(g, "id", 1, INT32_MAX, "a game ");
+            const std::string where = gameWhere(game.id);
+            game.spec = specFrom(g, static_cast<int>(shard.setup.maps.size()), where);
+            const std::vector<Json>& seats = items(g, "seats", where);
+            if (seats.empty() || seats.size() > 10) throw Damaged{where + "does not seat 1 to 10 programs"};
+            for (const Json& s : seats) {
+                if (s.kind != Json::Kind::Number || !ids.count(static_cast<int>(s.number)) ||
+                    s.number != static_cast<int>(s.number))
+                    throw Damaged{where + "seats a program the shard does not hold"};
+                game.spec.seats.push_back(static_cast<int>(s.number));
+            }
+            shard.games.push_back(std::move(game));
+        }
+        return shard;
+    } catch (const Damaged& d) {
+        return LoadError{fileName, 0, d.what};
+    }
+}
+
+Loaded<LadderResults> parseResultsFile(std::string_view text, const std::string& fileName) {
+    try {
+        LadderResults results;
+        const Json json = document(text, kResultsFormat, results.shard, results.shards);
+        results.setupSha256 = sha(json, "setup", "the file ");
+        for (const Json& g : items(json, "games", "the file ")) {
+            GameResult game;
+            game.id = whole(g, "id", 1, INT32_MAX, "a game ");
+            const std::string where = gameWhere(game.id);
+            game.spec = specFrom(g, INT32_MAX, where);
+            game.scriptSha256 = sha(g, "script", where);
+            const std::vector<Json>& seats = items(g, "seats", where);
+            if (seats.empty() || seats.size() > 10) throw Damaged{where + "does not seat 1 to 10 programs"};
+            for (const Json& s : seats) {
+                const GameEntry entry{whole(s, "program", 1, INT32_MAX, where),
+                                      static_cast<int32_t>(integer(s, "score", INT32_MIN, INT32_MAX, where)),
+                                      whole(s, "place", 1, static_cast<long long>(seats.size()), where)};
+                game.seatSha256.push_back(sha(s, "sha256", where));
+                game.spec.seats.push_back(entry.program);
+                game.entries.push_back(entry);
+            }
+            results.games.push_back(std::move(game));
+        }
+        return results;
+    } catch (const Damaged& d) {
+        return LoadError{fileName, 0, d.what};
+    }
+}
+
+}  // namespace zentrik::cli
