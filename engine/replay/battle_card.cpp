@@ -11,6 +11,7 @@
 #include "util/json_text.h"
 #include "util/sha256.h"
 #include "data/map_checksum.h"
+#include "data/parameter_file.h"
 #include "data/setup_settings.h"
 
 namespace zentrik {
@@ -48,6 +49,8 @@ std::string battleCardText(const Battle& b) {
     out << "  \"reseededFromClock\": " << (b.random.reseededFromClock() ? "true" : "false") << ",\n";
     out << "  \"literal\": " << (b.cycleKind() == CycleKind::Literal ? "true" : "false") << ",\n";
     out << "  \"map\": " << mapPart(b) << ",\n";
+    out << "  \"parameters\": {\"file\": " << jsonString(kParameterFile)
+        << ", \"sha256\": " << jsonString(fileSha256(b.home / kParameterFile)) << "},\n";
     out << "  \"settings\": {";
     const char* separator = "";
     for (const auto& [name, value] : settingsByName(b.settingsAtStart)) {

@@ -1,8 +1,9 @@
 #pragma once
 // The battle card: a small JSON file beside a battle script ("3DBattle.dat"
 // has "3DBattle.card.json") that says how to play that battle again: the
-// seed, every setting, the map's name, checksum and backdrop, each roster slot's file,
-// army and the SHA-256 of its program, and the game's version. A replay from
+// seed, every setting, the map's name, checksum and backdrop, the SHA-256 of
+// the parameter file, each roster slot's file, army and the SHA-256 of its
+// program, and the game's version. A replay from
 // the card can then tell a missing or changed program before it diverges.
 
 #include <filesystem>

@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "data/map_selection.h"
+#include "data/parameter_file.h"
 #include "data/setup_settings.h"
 #include "util/json_value.h"
 #include "util/sha256.h"
@@ -104,6 +105,16 @@ std::optional<std::string> readMap(const Json& card, const GameFiles& files, Map
     return std::nullopt;
 }
 
+// The parameter file of the battle (weapons, costs, bonuses) must be the one
+// of the program directory; a card from before cards named it says nothing of it.
+void checkParameters(const Json& card, const GameFiles& files, std::vector<std::string>& changed) {
+    const Json* part = member(card, "parameters", Json::Kind::Object);
+    const std::string* sha256 = part ? textMember(*part, "sha256") : nullptr;
+    if (!sha256) return;
+    if (std::optional<std::string> what = changedFile(files.home / kParameterFile, *sha256))
+        changed.push_back("parameter file \"" + std::string(kParameterFile) + "\" " + *what);
+}
+
 // The roster of the card, slot by slot; what is wrong otherwise.
 std::optional<std::string> readRoster(const Json& card, const GameFiles& files, Roster& roster,
                                       std::vector<std::string>& changed) {
@@ -147,6 +158,7 @@ std::optional<std::string> readCard(const Json& card, const GameFiles& files, Ba
     for (std::optional<std::string> wrong : {readSettings(card, setup.settings), readMap(card, files, setup.map, changed),
                                             readRoster(card, files, setup.roster, changed)})
         if (wrong) return "not a battle card: " + *wrong;
+    checkParameters(card, files, changed);
     // As the command line and the 3D mode start a battle.
     setup.settings.mode3D = true;
     setup.tournamentBoxTicked = setup.settings.tournamentOptions;

@@ -180,8 +180,9 @@ TEST_F(CardOfABattle, NamesEachMissingOrChangedFile) {
         std::function<void()> change;
         std::vector<std::string> told;
     };
-    const std::string mover = files[0], turner = files[1], map = home.at("Node Field.map");
-    const std::pair<std::string, std::string> kept[] = {{mover, readFile(mover)}, {turner, readFile(turner)}, {map, readFile(map)}};
+    const std::string mover = files[0], turner = files[1], map = home.at("Node Field.map"), blob = home.at("blob.dat");
+    const std::pair<std::string, std::string> kept[] = {
+        {mover, readFile(mover)}, {turner, readFile(turner)}, {map, readFile(map)}, {blob, readFile(blob)}};
     const Case cases[] = {
         {"a program missing", [&] { std::filesystem::remove(mover); }, {"program \"" + mover + "\" is missing"}},
         {"a program changed",
@@ -195,6 +196,8 @@ TEST_F(CardOfABattle, NamesEachMissingOrChangedFile) {
          {"program \"" + mover + "\" is missing"}},
         {"the map changed", [&] { std::ofstream(map, std::ios::app) << "\r\n"; },
          {"map \"Node Field\" (Node Field.map) has changed since the battle (SHA-256 "}},
+        {"the parameter file changed", [&] { std::ofstream(blob, std::ios::app) << "\r\n"; },
+         {"parameter file \"blob.dat\" has changed since the battle (SHA-256 "}},
         {"all of them",
          [&] {
              std::filesystem::remove(map);
