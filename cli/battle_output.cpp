@@ -34,11 +34,17 @@ std::string runJson(const std::string& battles, const RunSummary& summary) {
     return j + "\n]\n}\n";
 }
 
+StartOutcome playAlone(Battle& battle, const RunOptions& options) {
+    const StartOutcome outcome = startBattle(battle);
+    if (outcome == StartOutcome::Completed) options.finished(battle);
+    return outcome;
+}
+
 }  // namespace
 
 int runAndPrint(Battle& battle, const BattleOutputs& outputs) {
     const int requested = battle.settings.battlesRequested;
-    const bool run = requested > 1;
+    const bool run = requested > 1 && !outputs.alone;
     std::string trace, battlesJson, lastJson;
     std::vector<std::string> writeFailures;
     ProgressMeter meter;
@@ -61,7 +67,7 @@ int runAndPrint(Battle& battle, const BattleOutputs& outputs) {
         if (file) outputDirectories.push_back(directoryOf(*file));
     removeTemporaryFilesOnInterrupt(outputDirectories);
     RunSummary summary;
-    const StartOutcome outcome = runBattles(battle, options, &summary);
+    const StartOutcome outcome = outputs.alone ? playAlone(battle, options) : runBattles(battle, options, &summary);
     if (outcome == StartOutcome::Refused) {
         std::cerr << "The battle cannot start: start ammo, maximum damage and start fuel must all be above 0.\n";
         return 1;

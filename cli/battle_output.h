@@ -19,6 +19,9 @@ struct BattleOutputs {
     int jobs = 1;                     // battles of a run played side by side
     std::optional<std::string> trace;  // the debug output (of every battle of a run, in order)
     std::optional<std::string> json;   // the results as JSON
+    // One battle played by itself even when its settings name a run of many,
+    // as a battle of a run is played again from its card.
+    bool alone = false;
 };
 
 // Returns the exit status: 0 when every battle ran, 1 when the game refused

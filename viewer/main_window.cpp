@@ -8,7 +8,9 @@
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QMenuBar>
+#include <QMessageBox>
 #include <QPainter>
+#include <QProcess>
 #include <QScreen>
 #include <QSplitter>
 #include <QStatusBar>
@@ -16,6 +18,7 @@
 #include <QTimer>
 #include <QToolButton>
 #include <QVBoxLayout>
+#include <algorithm>
 #include <cstdio>
 
 #include "arena_pictures.h"
@@ -77,7 +80,9 @@ MainWindow::MainWindow(bool useOpenGl, QWidget* parent)
           std::fprintf(stderr, "zentq3d: %.1f frames a second\n", fps);
           const QString passes = view_->takePassTimes();
           if (!passes.isEmpty()) std::fprintf(stderr, "zentq3d: a frame: %s\n", qPrintable(passes));
-      }) {
+      }),
+      gameDirectory_(QCoreApplication::applicationDirPath()),
+      startGame_([](const GameLaunch& launch) { return QProcess::startDetached(launch.program, launch.arguments); }) {
     setWindowTitle(tr("Zentrik 3D Battle Viewer"));
     // The game's theme, with the replay's controls and table kept compact so
     // that the arena has most of a 1280-pixel screen.
@@ -186,6 +191,10 @@ void MainWindow::buildMenus() {
     file->addAction(tr("&Quit"), QKeySequence::Quit, this, &QWidget::close);
 
     QMenu* play = menuBar()->addMenu(tr("&Replay"));
+    debugAction_ = play->addAction(tr("Debug from click 0"), QKeySequence(Qt::CTRL | Qt::Key_D), this,
+                                   &MainWindow::debugFromClick);
+    debugAction_->setEnabled(false);
+    play->addSeparator();
     play->addAction(tr("Play / pause"), QKeySequence(Qt::Key_Space), playback_, &Playback::togglePlaying);
     play->addAction(tr("One click on"), QKeySequence(Qt::Key_Right), playback_, &Playback::stepForward);
     play->addAction(tr("One click back"), QKeySequence(Qt::Key_Left), playback_, &Playback::stepBack);
@@ -239,6 +248,7 @@ bool MainWindow::openFile(const QString& path) {
     file.bytes = QByteArray();  // the model holds the records in its own, smaller form
     if (!loaded.playable()) return refuse(tr("\"%1\": %2").arg(name, QString::fromStdString(loaded.problem())));
     model_ = std::move(loaded);
+    card_ = cardBeside(path);
     setWindowFilePath(path);
     setWindowTitle(tr("%1 - Zentrik 3D Battle Viewer").arg(name));
     selected_ = -1;
@@ -276,7 +286,39 @@ void MainWindow::onStepChanged(int step) {
     units_->showState(*after_);
     log_->showStep(step);
     clickLabel_->setText(QString::fromStdString(model_.stepLabel(step)));
+    showDebugAction();
     showMoment();
+}
+
+int MainWindow::clickOnShow() const { return std::min(playback_->step(), model_.clickCount()); }
+
+void MainWindow::setGame(const QString& directory, GameStarter start) {
+    gameDirectory_ = directory;
+    startGame_ = std::move(start);
+}
+
+void MainWindow::showDebugAction() {
+    debugAction_->setEnabled(card_.has_value());
+    debugAction_->setText(tr("Debug from click %1").arg(clickOnShow()));
+    debugAction_->setToolTip(card_ ? tr("Play this battle again in the game and stand still at the end of click %1")
+                                         .arg(clickOnShow())
+                                   : tr("The script has no battle card beside it"));
+}
+
+void MainWindow::debugFromClick() {
+    if (!card_) return;
+    playback_->pause();
+    const auto tell = [this](const QString& text) {
+        say(text);
+        auto* box = new QMessageBox(QMessageBox::Warning, tr("Debug from click %1").arg(clickOnShow()), text,
+                                    QMessageBox::Ok, this);
+        box->setAttribute(Qt::WA_DeleteOnClose);
+        box->open();
+    };
+    if (const std::optional<QString> problem = cardProblem(*card_, gameDirectory_)) return tell(*problem);
+    const GameLaunch launch = debugFromClickLaunch(gameDirectory_, *card_, clickOnShow());
+    if (!startGame_(launch)) return tell(tr("The game could not be started: %1").arg(launch.program));
+    say(tr("The game plays the battle again to click %1 and opens its debugger there.").arg(clickOnShow()));
 }
 
 void MainWindow::reportFrameRate(bool on, bool passTimes) {

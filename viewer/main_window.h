@@ -3,13 +3,17 @@
 // under it (play, pause, speed, a click at a time either way, the timeline,
 // the next event of the picked unit, top-down view, following), the units and
 // the event log beside it, and what became of the script in the status bar.
+// A script with its battle card beside it can be handed to the desktop game
+// to debug from the click on show.
 
 #include <QElapsedTimer>
 #include <QMainWindow>
+#include <functional>
 #include <memory>
 #include <optional>
 
 #include "arena_pictures.h"
+#include "debug_launch.h"
 #include "frame_counter.h"
 #include "scene_builder.h"
 #include "script_model.h"
@@ -59,9 +63,19 @@ public:
     // The window as the player sees it, the arena included; or the arena alone.
     QImage picture(bool arenaOnly);
 
+    // "Debug from click N": enabled while the open script has its card beside it.
+    QAction* debugFromClickAction() const { return debugAction_; }
+    // The click "Debug from click N" hands to the game: the one on show.
+    int clickOnShow() const;
+    // Where the desktop game is and how it is started (by default the
+    // viewer's own folder, and a process of its own).
+    using GameStarter = std::function<bool(const GameLaunch&)>;
+    void setGame(const QString& directory, GameStarter start);
+
 public slots:
     void nextEvent();
     void openDialog();
+    void debugFromClick();
 
 private:
     void buildControls(QHBoxLayout* row);
@@ -69,6 +83,7 @@ private:
     void onStepChanged(int step);
     void showMoment();
     void say(const QString& text);
+    void showDebugAction();
 
     ScriptModel model_;
     ArenaPictures pictures_;
@@ -84,11 +99,15 @@ private:
     QToolButton* topButton_ = nullptr;
     QToolButton* followButton_ = nullptr;
     QLabel* status_ = nullptr;
+    QAction* debugAction_ = nullptr;
+    std::optional<QString> card_;  // beside the open script
     int selected_ = -1;
     bool labels_ = true;
     bool reportFps_ = false;
     QElapsedTimer clock_;
     FrameCounter frames_;
+    QString gameDirectory_;
+    GameStarter startGame_;
 };
 
 }  // namespace zentq3d

@@ -9,6 +9,7 @@
 #include <string>
 #include <vector>
 
+#include "core/battle_settings.h"
 #include "core/unit.h"
 #include "language/debug_output.h"
 #include "replay/script_writer.h"
@@ -38,6 +39,9 @@ struct BattleOutputs {
     std::string titleText;        // written through setTitle only
     uint32_t titleChanges = 0;    // how often setTitle has changed it
     std::string summaryCaption;
+    // The settings as the first click found them, for the battle's card: the
+    // battle turns some on as it runs, and a replay must start where it did.
+    BattleSettings settingsAtStart;
 };
 
 }  // namespace zentrik

@@ -90,6 +90,7 @@ void startOfBattle(Battle& b) {
         case ScriptTarget::Memory: b.script.openInMemory(makeScriptHeader(b)); break;
         case ScriptTarget::None: break;
     }
+    b.settingsAtStart = b.settings;
     b.settings.endOnQueenDeath = true;
     if (b.settings.mode3D) b.host.setProgress("0");
 }

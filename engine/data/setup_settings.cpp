@@ -1,5 +1,6 @@
 #include "data/setup_settings.h"
 
+#include <cstdint>
 #include <utility>
 
 namespace zentrik {
@@ -176,6 +177,20 @@ std::vector<std::pair<std::string, std::string>> settingsByName(const BattleSett
         named.emplace_back(std::string(f.rule.name), std::to_string(settings.*(f.field)));
     for (const SwitchField& f : kSwitchFields) named.emplace_back(std::string(f.name), settings.*(f.field) ? "1" : "0");
     return named;
+}
+
+bool setCapturedSetting(BattleSettings& settings, std::string_view name, long long value) {
+    if (const std::size_t i = numericIndex(name); i < kNumericSettingCount) {
+        if (value < INT16_MIN || value > INT16_MAX) return false;
+        settings.*(kNumericFields[i].field) = static_cast<int16_t>(value);
+        return true;
+    }
+    if (const std::size_t i = switchIndex(name); i < kSwitchCount) {
+        if (value != 0 && value != 1) return false;
+        settings.*(kSwitchFields[i].field) = value == 1;
+        return true;
+    }
+    return false;
 }
 
 }  // namespace zentrik

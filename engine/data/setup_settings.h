@@ -64,5 +64,9 @@ private:
 // Every setting a battle captured, by field name with its value as "--set"
 // takes it (a number, a switch 0 or 1), numbers first, in the setup screen's order.
 std::vector<std::pair<std::string, std::string>> settingsByName(const BattleSettings& settings);
+// Sets one setting a battle captured back by its field name, as settingsByName
+// gives it: a number the setting's 16 bits hold, or a switch 0 or 1. False for
+// another name or a value the setting cannot hold.
+bool setCapturedSetting(BattleSettings& settings, std::string_view name, long long value);
 
 }  // namespace zentrik

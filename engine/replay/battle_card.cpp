@@ -4,12 +4,14 @@
 #include "replay/battle_card.h"
 
 #include <sstream>
+#include <system_error>
 
 #include "core/battle.h"
 #include "util/file_replace.h"
 #include "util/json_text.h"
 #include "util/sha256.h"
 #include "data/map_checksum.h"
+#include "data/parameter_file.h"
 #include "data/setup_settings.h"
 
 namespace zentrik {
@@ -28,7 +30,8 @@ std::string mapPart(const Battle& b) {
         checksum = std::to_string(mapChecksum(*map, node));
     }
     return "{\"title\": " + jsonString(b.map.mapTitle) + ", \"file\": " + jsonString(b.map.mapFile) +
-           ", \"checksum\": " + checksum + ", \"sha256\": " + jsonString(fileSha256(file)) + "}";
+           ", \"checksum\": " + checksum + ", \"sha256\": " + jsonString(fileSha256(file)) +
+           ", \"backdrop\": " + jsonString(b.map.smlmap) + "}";
 }
 
 }  // namespace
@@ -46,15 +49,17 @@ std::string battleCardText(const Battle& b) {
     out << "  \"reseededFromClock\": " << (b.random.reseededFromClock() ? "true" : "false") << ",\n";
     out << "  \"literal\": " << (b.cycleKind() == CycleKind::Literal ? "true" : "false") << ",\n";
     out << "  \"map\": " << mapPart(b) << ",\n";
+    out << "  \"parameters\": {\"file\": " << jsonString(kParameterFile)
+        << ", \"sha256\": " << jsonString(fileSha256(b.home / kParameterFile)) << "},\n";
     out << "  \"settings\": {";
     const char* separator = "";
-    for (const auto& [name, value] : settingsByName(b.settings)) {
+    for (const auto& [name, value] : settingsByName(b.settingsAtStart)) {
         out << separator << "\n    " << jsonString(name) << ": " << value;
         separator = ",";
     }
-    out << ",\n    \"startAmmoText\": " << jsonString(b.settings.startAmmoText)
-        << ",\n    \"maxDamageText\": " << jsonString(b.settings.maxDamageText)
-        << ",\n    \"startFuelText\": " << jsonString(b.settings.startFuelText) << "\n  },\n";
+    out << ",\n    \"startAmmoText\": " << jsonString(b.settingsAtStart.startAmmoText)
+        << ",\n    \"maxDamageText\": " << jsonString(b.settingsAtStart.maxDamageText)
+        << ",\n    \"startFuelText\": " << jsonString(b.settingsAtStart.startFuelText) << "\n  },\n";
     out << "  \"roster\": [";
     separator = "";
     for (int slot = 0; slot < b.roster.unitCount; ++slot) {
@@ -69,7 +74,12 @@ std::string battleCardText(const Battle& b) {
 }
 
 std::optional<std::string> writeBattleCard(const Battle& b, const std::filesystem::path& script) {
-    return replaceFile(battleCardPath(script), battleCardText(b));
+    const std::filesystem::path card = battleCardPath(script);
+    std::optional<std::string> failure = replaceFile(card, battleCardText(b));
+    // The card of an earlier battle must not stay beside this battle's script.
+    std::error_code ec;
+    if (failure && !std::filesystem::is_directory(card, ec)) std::filesystem::remove(card, ec);
+    return failure;
 }
 
 }  // namespace zentrik

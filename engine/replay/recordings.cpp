@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <system_error>
 
+#include "replay/battle_card.h"
 #include "util/file_copy.h"
 #include "util/file_name.h"
 #include "util/text_util.h"
@@ -13,7 +14,19 @@ namespace {
 
 constexpr std::string_view kBannedCharacters = ".,\"'`!#$%^~&*()=[]{}|\\/<>?;:@";
 
-bool copyOver(const std::filesystem::path& from, const std::filesystem::path& to) { return !copyFileOver(from, to); }
+// A battle script is copied with its card, and a script without one leaves
+// no card of another battle beside the copy: a card always tells the battle
+// of the script beside it.
+std::optional<std::string> copyWithCard(const std::filesystem::path& from, const std::filesystem::path& to) {
+    if (std::optional<std::string> failure = copyFileOver(from, to)) return failure;
+    const std::filesystem::path card = battleCardPath(from), cardCopy = battleCardPath(to);
+    std::error_code ec;
+    if (std::filesystem::is_regular_file(card, ec)) return copyFileOver(card, cardCopy);
+    std::filesystem::remove(cardCopy, ec);
+    return std::nullopt;
+}
+
+bool copyOver(const std::filesystem::path& from, const std::filesystem::path& to) { return !copyWithCard(from, to); }
 
 // Recordings are files of the program directory only: a name that is not a
 // plain file name of its own there (or no recording at all) is refused.
@@ -56,7 +69,9 @@ bool deletable(std::string_view fileName) {
 bool deleteRecording(const std::filesystem::path& home, const std::string& fileName) {
     if (!deletable(fileName) || !isRecordingName(fileName)) return false;
     std::error_code ec;
-    return std::filesystem::remove(home / fileName, ec);
+    if (!std::filesystem::remove(home / fileName, ec)) return false;
+    std::filesystem::remove(battleCardPath(home / fileName), ec);
+    return true;
 }
 
 bool prepareReplay(const std::filesystem::path& home, const std::string& fileName) {
@@ -64,7 +79,7 @@ bool prepareReplay(const std::filesystem::path& home, const std::string& fileNam
 }
 
 std::optional<std::string> keepLastBattle(const std::filesystem::path& home, const std::filesystem::path& script) {
-    return copyFileOver(script, home / kLastBattleFile);
+    return copyWithCard(script, home / kLastBattleFile);
 }
 
 }  // namespace zentrik

@@ -1,7 +1,9 @@
 #pragma once
 // The replay recorder's files in the program directory: the battle script the
 // viewer reads, the copy of the last finished battle, and the recordings
-// players keep under names of their own (a name followed by ".r3d").
+// players keep under names of their own (a name followed by ".r3d"). Each
+// goes with its battle card ("NAME.card.json") wherever it is copied or
+// deleted, so "Debug from click N" can play any of them again.
 
 #include <filesystem>
 #include <optional>

@@ -5,7 +5,7 @@
 #include <optional>
 #include <utility>
 
-#include "runs/league_json.h"
+#include "util/json_value.h"
 #include "util/text_file.h"
 
 namespace zentrik {

@@ -6,6 +6,7 @@
 #include <memory>
 
 #include "core/battle.h"
+#include "replay/battle_card.h"
 #include "core/battle_driver.h"
 #include "runs/battle_run_seeds.h"
 #include "runs/battle_run_setup.h"
@@ -113,10 +114,11 @@ private:
         lead_.winners[static_cast<std::size_t>(lead_.nextWinner++)] = file;
     }
 
-    // The battle script and the last-battle recording, as the battle would have left them.
+    // The battle script with its card and the last-battle recording, as the battle would have left them.
     void keepScript(const Battle& b) {
         const std::filesystem::path script = lead_.scriptPath.value_or(lead_.home / "3DBattle.dat");
         if (!writeFileAtomically(script, b.script.memoryText())) return;
+        writeBattleCard(b, script);          // a card that cannot be written is skipped, as the copy is
         keepLastBattle(lead_.home, script);  // a copy that fails is skipped
     }
 

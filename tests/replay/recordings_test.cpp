@@ -89,6 +89,37 @@ TEST(Recordings, HostileNamesStayInTheProgramDirectory) {
     EXPECT_FALSE(std::filesystem::exists(home / "victim"));
 }
 
+// The card beside a script tells that battle and no other: it goes with
+// every copy, and a copy without one takes away the card that was there.
+TEST(Recordings, EveryCopyTakesItsCardAlongAndLeavesNoneOfAnotherBattle) {
+    test::TempDir dir;
+    const auto file = [&](const std::string& name) { return dir.path() / name; };
+    dir.write(kBattleScriptFile, "duel");
+    dir.write("3DBattle.card.json", "duel's card");
+    ASSERT_EQ(keepLastBattle(dir.path(), file(kBattleScriptFile)), std::nullopt);
+    EXPECT_EQ(test::readFile(file("Last Battle Completed.card.json")), "duel's card");
+    ASSERT_TRUE(saveLastBattle(dir.path(), "Duel"));
+    EXPECT_EQ(test::readFile(file("Duel.card.json")), "duel's card");
+
+    dir.write("Old.r3d", "a recording from before cards");
+    ASSERT_TRUE(prepareReplay(dir.path(), "Old.r3d"));
+    EXPECT_EQ(test::readFile(file(kBattleScriptFile)), "a recording from before cards");
+    EXPECT_FALSE(std::filesystem::exists(file("3DBattle.card.json")));
+    ASSERT_TRUE(prepareReplay(dir.path(), "Duel.r3d"));
+    EXPECT_EQ(test::readFile(file("3DBattle.card.json")), "duel's card");
+
+    dir.write(kBattleScriptFile, "a battle whose card could not be written");
+    std::filesystem::remove(file("3DBattle.card.json"));
+    ASSERT_EQ(keepLastBattle(dir.path(), file(kBattleScriptFile)), std::nullopt);
+    EXPECT_FALSE(std::filesystem::exists(file("Last Battle Completed.card.json")));
+    ASSERT_TRUE(saveLastBattle(dir.path(), "Duel"));
+    EXPECT_FALSE(std::filesystem::exists(file("Duel.card.json")));
+
+    dir.write("Old.card.json", "old card");
+    EXPECT_TRUE(deleteRecording(dir.path(), "Old.r3d"));
+    EXPECT_FALSE(std::filesystem::exists(file("Old.card.json")));
+}
+
 TEST(Recordings, AFailedSaveLeavesTheRecordingWhole) {
     test::TempDir dir;
     dir.write("Duel.r3d", "kept");

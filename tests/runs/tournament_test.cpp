@@ -151,16 +151,22 @@ TEST_F(Tournament, TheSameOnOneCoreOrMany) {
     home.write("tbattle.dat", list);
     home.setUp(lead, {}, {}, GameHome::kLotteryMap);  // the start draw decides each battle
     runTournament(lead, options(2, 1));
-    const auto one = std::make_tuple(brackets, narratives, winnersList(), readFile(home.path() / "3DBattle.dat"));
+    // The last battle's script and its card, written by the battle itself on one core and by the tournament on many.
+    const auto kept = [&] {
+        return std::make_pair(readFile(home.path() / "3DBattle.dat"), readFile(home.path() / "3DBattle.card.json"));
+    };
+    const auto one = std::make_tuple(brackets, narratives, winnersList(), kept());
+    EXPECT_NE(std::get<3>(one).second.find("\"roster\""), std::string::npos);
     for (int jobs : {2, 3}) {
         brackets.clear();
         narratives.clear();
         std::filesystem::remove(home.path() / "3DBattle.dat");
+        std::filesystem::remove(home.path() / "3DBattle.card.json");
         Battle again(home.params, host, home.path(), 3);
         home.setUp(again, {}, {}, GameHome::kLotteryMap);
         runTournament(again, options(2, jobs));
         const std::vector<std::string> list2(again.winners.begin() + 1, again.winners.begin() + again.nextWinner);
-        EXPECT_EQ(std::make_tuple(brackets, narratives, list2, readFile(home.path() / "3DBattle.dat")), one) << jobs;
+        EXPECT_EQ(std::make_tuple(brackets, narratives, list2, kept()), one) << jobs;
     }
     // Not every battle went to the first slot: the seeds made a difference.
     int firstSlotWins = 0;

@@ -1,6 +1,6 @@
 #pragma once
-// Just enough JSON for the league's slice files: objects, arrays, strings,
-// whole numbers, true, false and null. Names are 8-bit text, so every byte
+// Just enough JSON for the game's own JSON files (a league's slices, a
+// battle card): objects, arrays, strings, whole numbers, true, false and null. Names are 8-bit text, so every byte
 // outside printable ASCII is written as one \u00XX code and read back as that
 // byte.
 

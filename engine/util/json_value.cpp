@@ -1,4 +1,4 @@
-#include "runs/league_json.h"
+#include "util/json_value.h"
 
 #include <algorithm>
 #include <charconv>
