@@ -23,6 +23,7 @@
 #include "event_log.h"
 #include "gl_arena_view.h"
 #include "painter_arena_view.h"
+#include "panel_pacer.h"
 #include "playback.h"
 #include "script_file.h"
 #include "shell/theme.h"
@@ -72,6 +73,7 @@ MainWindow::MainWindow(bool useOpenGl, QWidget* parent)
       timeline_(new Timeline),
       units_(new UnitPanel),
       log_(new EventLog),
+      panels_(new PanelPacer([this] { showPanels(); }, this)),
       frames_([this](double fps) {
           if (!reportFps_) return;
           std::fprintf(stderr, "zentq3d: %.1f frames a second\n", fps);
@@ -272,11 +274,17 @@ void MainWindow::onStepChanged(int step) {
         before_ = model_.stateAt(step - 1);
         after_ = model_.stateAt(step);
     }
+    panels_->clickShown(!playback_->playing() || playback_->speed() <= Playback::kFollowableSpeed);
+    showMoment();
+}
+
+void MainWindow::showPanels() {
+    if (!after_) return;
+    const int step = playback_->step();
     timeline_->setStep(step);
     units_->showState(*after_);
     log_->showStep(step);
     clickLabel_->setText(QString::fromStdString(model_.stepLabel(step)));
-    showMoment();
 }
 
 void MainWindow::reportFrameRate(bool on, bool passTimes) {

@@ -86,6 +86,7 @@ private slots:
     void opensAScriptAtItsStart();
     void playsPausesAndStepsBothWays();
     void keysDriveTheReplay();
+    void fastReplayPacesTheTables();
     void timelineSeeksAnywhere();
     void eventLogSeeksAndNarrows();
     void nextEventOfThePickedUnit();
@@ -167,6 +168,20 @@ void MainWindowTest::playsPausesAndStepsBothWays() {
     QVERIFY(p->summary());  // too fast to follow sight by sight
     window_->setSpeed(2);
     QVERIFY(!p->summary());
+    p->pause();
+}
+
+void MainWindowTest::fastReplayPacesTheTables() {
+    QVERIFY(window_->openFile(script_));
+    Playback* p = window_->playback();
+    window_->setSpeed(100);
+    p->play();
+    p->advance(0.05);
+    p->advance(0.05);
+    QCOMPARE(p->step(), 11);
+    QCOMPARE(window_->unitPanel()->item(0, 1)->text(), QString("1"));  // shown as playing began
+    // A moment later the tables show the click the arena shows.
+    QTRY_COMPARE_WITH_TIMEOUT(window_->unitPanel()->item(0, 1)->text(), QString("11"), 2000);
     p->pause();
 }
 
