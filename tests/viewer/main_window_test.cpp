@@ -13,6 +13,7 @@
 #include "event_log.h"
 #include "event_log_model.h"
 #include "main_window.h"
+#include "panel_pacer.h"
 #include "playback.h"
 #include "script_fixture.h"
 #include "timeline.h"
@@ -172,6 +173,8 @@ void MainWindowTest::playsPausesAndStepsBothWays() {
 }
 
 void MainWindowTest::fastReplayPacesTheTables() {
+    QElapsedTimer clock;
+    clock.start();
     QVERIFY(window_->openFile(script_));
     Playback* p = window_->playback();
     window_->setSpeed(100);
@@ -179,10 +182,13 @@ void MainWindowTest::fastReplayPacesTheTables() {
     p->advance(0.05);
     p->advance(0.05);
     QCOMPARE(p->step(), 11);
-    QCOMPARE(window_->unitPanel()->item(0, 1)->text(), QString("1"));  // shown as playing began
-    // A moment later the tables show the click the arena shows.
-    QTRY_COMPARE_WITH_TIMEOUT(window_->unitPanel()->item(0, 1)->text(), QString("11"), 2000);
+    // Ten clicks in less than a quarter of a second: the tables wait.
+    if (clock.elapsed() < PanelPacer::kFastestMilliseconds)
+        QVERIFY(window_->unitPanel()->item(0, 1)->text() != QString("11"));
+    // Paused there, the tables catch up with the click the arena shows.
     p->pause();
+    QCOMPARE(p->step(), 11);
+    QTRY_COMPARE_WITH_TIMEOUT(window_->unitPanel()->item(0, 1)->text(), QString("11"), 2000);
 }
 
 void MainWindowTest::keysDriveTheReplay() {
