@@ -3,7 +3,7 @@
 #include <cstdint>
 #include <set>
 
-#include "runs/league_json.h"
+#include "util/json_value.h"
 #include "util/sha256.h"
 
 namespace zentrik::cli {

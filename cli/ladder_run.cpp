@@ -25,12 +25,6 @@ struct RunStopped {};
 // every thread busy, few enough that the schedule follows the ratings.
 constexpr int kGamesQueuedPerJob = 4;
 
-std::optional<std::string> fileSha(const std::filesystem::path& path) {
-    const std::optional<std::string> bytes = readTextFile(path);
-    if (!bytes) return std::nullopt;
-    return sha256Hex(*bytes);
-}
-
 // The play of the ladder's games: every stored program version ready, by id.
 struct LadderPlay {
     LeaguePlay play;
@@ -101,14 +95,14 @@ std::optional<store::LadderSetup> ladderSetup(const std::filesystem::path& home,
     setup.home = home.string();
     setup.group = group;
     setup.settings = sets;
-    const std::optional<std::string> parameters = fileSha(home / kParameterFile);
+    const std::optional<std::string> parameters = fileSha256Hex(home / kParameterFile);
     if (!parameters) {
         std::cerr << (home / kParameterFile).string() << ": cannot be read\n";
         return std::nullopt;
     }
     setup.parameterSha256 = *parameters;
     for (const MapSelection& map : played->maps) {
-        const std::optional<std::string> sha = fileSha(home / map.mapFile);
+        const std::optional<std::string> sha = fileSha256Hex(home / map.mapFile);
         if (!sha) {
             std::cerr << (home / map.mapFile).string() << ": cannot be read\n";
             return std::nullopt;
@@ -139,12 +133,12 @@ std::unique_ptr<PlayedGames> gamesOfSetup(const store::LadderSetup& setup, int& 
     std::unique_ptr<PlayedGames> played = setUpPlayedGames(setup.home, setup.settings, titles, status);
     if (!played) return nullptr;
     status = 1;
-    if (fileSha(std::filesystem::path(setup.home) / kParameterFile) != setup.parameterSha256) {
+    if (fileSha256Hex(std::filesystem::path(setup.home) / kParameterFile) != setup.parameterSha256) {
         std::cerr << kParameterFile << " has changed since the ladder was made\n";
         return nullptr;
     }
     for (const store::LadderMap& m : setup.maps)
-        if (fileSha(std::filesystem::path(setup.home) / m.file) != m.sha256) {
+        if (fileSha256Hex(std::filesystem::path(setup.home) / m.file) != m.sha256) {
             std::cerr << "The map \"" << m.title << "\" has changed since the ladder was made\n";
             return nullptr;
         }

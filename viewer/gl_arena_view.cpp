@@ -3,11 +3,14 @@
 #include <QMouseEvent>
 #include <QOpenGLContext>
 #include <QOpenGLExtraFunctions>
+#include <QOpenGLFramebufferObject>
+#include <QWidget>
 #include <QPainter>
 #include <algorithm>
 
+#include "frame_picture.h"
 #include "mesh.h"
-#include "overlay.h"
+#include "gl_overlay.h"
 #include "palette.h"
 
 namespace zentq3d {
@@ -114,34 +117,54 @@ QVector3D middle(const Face& f) {
 
 }  // namespace
 
-GlArenaView::GlArenaView(QWidget* parent) : QOpenGLWidget(parent) {
+GlArenaView::GlArenaView() : container_(QWidget::createWindowContainer(this)) {
+    setSurfaceType(QSurface::OpenGLSurface);
     QSurfaceFormat format = QSurfaceFormat::defaultFormat();
     format.setDepthBufferSize(24);
     format.setStencilBufferSize(8);
     // No multisampling: under a software renderer it costs three frames in four.
     format.setSamples(0);
     setFormat(format);
-    setMinimumSize(320, 240);
+    context_.setFormat(format);
+    container_->setMinimumSize(320, 240);
 }
 
 GlArenaView::~GlArenaView() {
-    if (!ready_) return;
-    makeCurrent();
+    if (!ready_ || !makeCurrent()) return;
     for (QOpenGLBuffer* b : {&sky_, &quad_, &ground_, &groundShadows_, &solids_, &shadows_, &glass_, &decals_})
         b->destroy();
     emblems_.reset();
+    overlay_.reset();
     still_.reset();
+    frame_.reset();
     floor_.texture.reset();
     backdrop_.texture.reset();
-    doneCurrent();
+    context_.doneCurrent();
 }
 
 void GlArenaView::showScene(Scene scene) {
     scene_ = std::move(scene);
-    update();
+    requestUpdate();
 }
 
-void GlArenaView::initializeGL() {
+bool GlArenaView::makeCurrent() {
+    if (!handle()) create();
+    if (!setUp_) {
+        setUp_ = true;
+        if (!context_.create()) return false;
+        if (!context_.makeCurrent(this)) return false;
+        setUpDrawing();
+        return true;
+    }
+    return context_.isValid() && context_.makeCurrent(this);
+}
+
+QSize GlArenaView::pixels() const {
+    const qreal ratio = devicePixelRatio();
+    return QSize(static_cast<int>(width() * ratio), static_cast<int>(height() * ratio));
+}
+
+void GlArenaView::setUpDrawing() {
     initializeOpenGLFunctions();
     program_.addShaderFromSourceCode(QOpenGLShader::Vertex, kVertexShader);
     program_.addShaderFromSourceCode(QOpenGLShader::Fragment, kFragmentShader);
@@ -153,6 +176,7 @@ void GlArenaView::initializeGL() {
     pictureProgram_.bindAttributeLocation("place", 1);
     pictureProgram_.bindAttributeLocation("tint", 2);
     ready_ = program_.link() && pictureProgram_.link();
+    overlay_ = std::make_unique<GlOverlay>();
     emblems_ = std::make_unique<QOpenGLTexture>(emblemSheet());
     emblems_->setMinMagFilters(QOpenGLTexture::LinearMipMapLinear, QOpenGLTexture::Linear);
     emblems_->setWrapMode(QOpenGLTexture::ClampToEdge);
@@ -256,7 +280,7 @@ void GlArenaView::drawDecals(const QMatrix4x4& matrix) {
 // shape rather than stretched; without one, a band of evening sky.
 void GlArenaView::drawBackdrop() {
     if (!backdrop_.texture) {
-        draw(sky_, 6, QMatrix4x4());
+        draw(sky_, 6, screen_);
         return;
     }
     const float view = static_cast<float>(width()) / static_cast<float>(std::max(1, height()));
@@ -266,7 +290,7 @@ void GlArenaView::drawBackdrop() {
     const float u0 = (1 - u) / 2, v0 = (1 - v) / 2;
     drawPicture(backdrop_, {-1, -1, 0.999f, u0, v0 + v, 1, -1, 0.999f, u0 + u, v0 + v,
                             -1, 1, 0.999f, u0, v0,       1, 1, 0.999f, u0 + u, v0},
-                QMatrix4x4());
+                screen_);
 }
 
 // Shadows darken the floor once wherever they fall, however many overlap:
@@ -309,9 +333,7 @@ void GlArenaView::drawStill(const QMatrix4x4& matrix) {
 // The still part of the arena is drawn once into a picture of its own while
 // the camera stands (as it does for most of a replay), and copied into each
 // frame from there: the software renderer spends most of a frame on it.
-void GlArenaView::showStill(const QMatrix4x4& matrix) {
-    const qreal ratio = devicePixelRatioF();
-    const QSize pixels(static_cast<int>(width() * ratio), static_cast<int>(height() * ratio));
+void GlArenaView::showStill(const QMatrix4x4& matrix, GLuint target, QSize pixels) {
     const bool standing = matrix == lastMatrix_ && pixels == lastPixels_;
     lastMatrix_ = matrix;
     lastPixels_ = pixels;
@@ -324,18 +346,18 @@ void GlArenaView::showStill(const QMatrix4x4& matrix) {
     const StillKey key{groundKey_, floor_.file, backdrop_.file};
     if (!still_ || still_->size() != pixels || !(key == stillKey_)) {
         if (!still_ || still_->size() != pixels)
-            still_ = std::make_unique<QOpenGLFramebufferObject>(pixels, QOpenGLFramebufferObject::CombinedDepthStencil);
+            still_ = std::make_unique<FramePicture>(pixels);
         stillKey_ = key;
-        still_->bind();
+        glBindFramebuffer(GL_FRAMEBUFFER, still_->handle());
         drawStill(matrix);
-        glBindFramebuffer(GL_FRAMEBUFFER, defaultFramebufferObject());
+        glBindFramebuffer(GL_FRAMEBUFFER, target);
     }
-    QOpenGLExtraFunctions* f = context()->extraFunctions();
+    QOpenGLExtraFunctions* f = context_.extraFunctions();
     f->glBindFramebuffer(GL_READ_FRAMEBUFFER, still_->handle());
-    f->glBindFramebuffer(GL_DRAW_FRAMEBUFFER, defaultFramebufferObject());
+    f->glBindFramebuffer(GL_DRAW_FRAMEBUFFER, target);
     f->glBlitFramebuffer(0, 0, pixels.width(), pixels.height(), 0, 0, pixels.width(), pixels.height(),
                          GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT | GL_STENCIL_BUFFER_BIT, GL_NEAREST);
-    glBindFramebuffer(GL_FRAMEBUFFER, defaultFramebufferObject());
+    glBindFramebuffer(GL_FRAMEBUFFER, target);
     glEnable(GL_DEPTH_TEST);
     glDepthFunc(GL_LEQUAL);
     glDisable(GL_CULL_FACE);
@@ -348,13 +370,9 @@ void GlArenaView::passDone(const char* pass) {
     passClock_.passDone(pass);
 }
 
-void GlArenaView::paintGL() {
-    if (timingPasses_) {
-        glFinish();
-        passClock_.frameStarted();
-    }
-    const qreal ratio = devicePixelRatioF();
-    glViewport(0, 0, static_cast<int>(width() * ratio), static_cast<int>(height() * ratio));
+void GlArenaView::drawFrame(GLuint target, QSize pixels, bool topRowFirst) {
+    glBindFramebuffer(GL_FRAMEBUFFER, target);
+    glViewport(0, 0, pixels.width(), pixels.height());
     if (!ready_) {
         glClearColor(0.12f, 0.14f, 0.2f, 1);
         glClear(GL_COLOR_BUFFER_BIT);
@@ -362,7 +380,10 @@ void GlArenaView::paintGL() {
     }
     const float aspect = static_cast<float>(width()) / static_cast<float>(std::max(1, height()));
     camera_.setAspect(aspect);
-    const QMatrix4x4 matrix = camera_.viewProjection(aspect);
+    const QMatrix4x4 view = camera_.viewProjection(aspect);
+    screen_ = QMatrix4x4();
+    if (topRowFirst) screen_.scale(1, -1);
+    const QMatrix4x4 matrix = screen_ * view;
     load(floor_, scene_.floorPicture);
     load(backdrop_, scene_.backdropPicture);
     if (scene_.groundKey != groundKey_ || groundCorners_ == 0) {
@@ -372,7 +393,7 @@ void GlArenaView::paintGL() {
         groundKey_ = scene_.groundKey;
     }
     program_.bind();
-    showStill(matrix);
+    showStill(matrix, target, pixels);
 
     // The frame's faces go into vectors kept from frame to frame: no fresh memory every frame.
     std::vector<Face>& opaque = opaque_;
@@ -404,22 +425,70 @@ void GlArenaView::paintGL() {
     program_.release();
     passDone("glass");
 
-    QPainter painter(this);
-    paintOverlay(painter, scene_, matrix, size());
-    painter.end();
+    overlay_->draw(scene_, view, size(), devicePixelRatio(), screen_, pictureProgram_);
     passDone("names");
+}
+
+FramePicture& GlArenaView::framePicture() {
+    const QSize size = pixels();
+    if (!frame_ || frame_->size() != size) frame_ = std::make_unique<FramePicture>(size);
+    return *frame_;
+}
+
+// A frame on the screen: put together in the frame's picture and copied
+// into the window in one go (or, where the card cannot copy pictures,
+// drawn straight into the window), then swapped in.
+void GlArenaView::drawShown() {
+    if (!isExposed() || !makeCurrent()) return;
+    if (timingPasses_) {
+        glFinish();
+        passClock_.frameStarted();
+    }
+    const QSize size = pixels();
+    const GLuint window = context_.defaultFramebufferObject();
+    if (QOpenGLFramebufferObject::hasOpenGLFramebufferBlit()) {
+        FramePicture& frame = framePicture();
+        drawFrame(frame.handle(), size, true);
+        QOpenGLExtraFunctions* f = context_.extraFunctions();
+        f->glBindFramebuffer(GL_READ_FRAMEBUFFER, frame.handle());
+        f->glBindFramebuffer(GL_DRAW_FRAMEBUFFER, window);
+        // Turned over on the way, as the frame was drawn: a straight copy.
+        f->glBlitFramebuffer(0, size.height(), size.width(), 0, 0, 0, size.width(), size.height(),
+                             GL_COLOR_BUFFER_BIT, GL_NEAREST);
+        glBindFramebuffer(GL_FRAMEBUFFER, window);
+        passDone("frame copied");
+    } else {
+        drawFrame(window, size, false);
+    }
+    context_.swapBuffers(this);
     frameDrawn();
 }
+
+QImage GlArenaView::snapshot() {
+    if (!makeCurrent()) return {};
+    FramePicture& frame = framePicture();
+    drawFrame(frame.handle(), frame.size(), true);
+    QImage image = frame.toImage();
+    image.setDevicePixelRatio(devicePixelRatio());
+    return image;
+}
+
+bool GlArenaView::event(QEvent* event) {
+    if (event->type() == QEvent::UpdateRequest) drawShown();
+    return QWindow::event(event);
+}
+
+void GlArenaView::exposeEvent(QExposeEvent*) { drawShown(); }
 
 void GlArenaView::mousePressEvent(QMouseEvent* event) { mousePressed(event); }
 
 void GlArenaView::mouseMoveEvent(QMouseEvent* event) {
-    if (mouseMoved(event, height())) update();
+    if (mouseMoved(event, height())) requestUpdate();
 }
 
 void GlArenaView::wheelEvent(QWheelEvent* event) {
     wheeled(event);
-    update();
+    requestUpdate();
 }
 
 }  // namespace zentq3d

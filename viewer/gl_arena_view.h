@@ -6,40 +6,63 @@
 // see-through things last, far ones first. The ground and its shadows are
 // sent once and kept until they change; while the camera stands, the still
 // part of the arena is drawn once and copied into every frame.
+//
+// The arena is a window of its own inside the viewer's window, with its own
+// OpenGL context: a frame is one swap of the arena's pixels, and the tables
+// and the log around it are left alone. (Drawn as an ordinary widget, every
+// frame went through a picture of the whole window, which the software
+// renderer composed again each time: four frames in five went to that.)
 
 #include <QOpenGLBuffer>
-#include <QOpenGLFramebufferObject>
+#include <QOpenGLContext>
 #include <QOpenGLFunctions>
 #include <QOpenGLShaderProgram>
 #include <QOpenGLTexture>
-#include <QOpenGLWidget>
+#include <QWindow>
 #include <memory>
 
 #include "arena_view.h"
+#include "frame_picture.h"
+#include "gl_overlay.h"
 #include "mesh.h"
 
 namespace zentq3d {
 
-class GlArenaView : public QOpenGLWidget, protected QOpenGLFunctions, public ArenaView {
+class GlArenaView : public QWindow, protected QOpenGLFunctions, public ArenaView {
     Q_OBJECT
 
 public:
-    explicit GlArenaView(QWidget* parent = nullptr);
+    GlArenaView();
     ~GlArenaView() override;
 
-    QWidget* widget() override { return this; }
+    // The widget that holds the arena's window in the viewer's layout.
+    QWidget* widget() override { return container_; }
     void showScene(Scene scene) override;
-    QImage snapshot() override { return grabFramebuffer(); }
+    // Draws the arena once more, into a picture of its own.
+    QImage snapshot() override;
     bool accelerated() const override { return true; }
 
 protected:
-    void initializeGL() override;
-    void paintGL() override;
+    bool event(QEvent* event) override;
+    void exposeEvent(QExposeEvent* event) override;
     void mousePressEvent(QMouseEvent* event) override;
     void mouseMoveEvent(QMouseEvent* event) override;
     void wheelEvent(QWheelEvent* event) override;
 
 private:
+    // Makes the context current, on its first use setting up the programs,
+    // buffers and emblems; false where no context can be made.
+    bool makeCurrent();
+    void setUpDrawing();
+    QSize pixels() const;
+    // Draws the frame into `target`, of `pixels` size; `topRowFirst` draws
+    // it with its top row first in memory, as a window keeps its pixels (the
+    // frame's pictures), rather than the bottom row first (the window).
+    void drawFrame(GLuint target, QSize pixels, bool topRowFirst);
+    void drawShown();
+    // The picture the frame is put together in, of the window's size.
+    FramePicture& framePicture();
+
     // A picture of the program directory as a texture, kept while its file stays the same.
     struct Picture {
         QString file;
@@ -58,8 +81,11 @@ private:
     void passDone(const char* pass);
     void drawShadows(QOpenGLBuffer& buffer, int corners, const QMatrix4x4& matrix);
     void drawStill(const QMatrix4x4& matrix);
-    void showStill(const QMatrix4x4& matrix);
+    void showStill(const QMatrix4x4& matrix, GLuint target, QSize pixels);
 
+    QWidget* container_;
+    QMatrix4x4 screen_;  // from the view to the picture drawn into: turned over in the frame's pictures
+    QOpenGLContext context_;
     Scene scene_;
     QOpenGLShaderProgram program_;
     QOpenGLShaderProgram pictureProgram_;
@@ -72,6 +98,7 @@ private:
     QOpenGLBuffer glass_{QOpenGLBuffer::VertexBuffer};
     QOpenGLBuffer decals_{QOpenGLBuffer::VertexBuffer};
     std::unique_ptr<QOpenGLTexture> emblems_;  // the five army emblems side by side
+    std::unique_ptr<GlOverlay> overlay_;
     Picture floor_, backdrop_;
     // The camera of the last frame: while it stands, `still_` keeps the
     // still part of the arena drawn, for the ground and pictures of `stillKey_`.
@@ -83,12 +110,13 @@ private:
         bool operator==(const StillKey& o) const = default;
     };
     StillKey stillKey_;
-    std::unique_ptr<QOpenGLFramebufferObject> still_;
+    std::unique_ptr<FramePicture> still_, frame_;
     std::vector<Face> faces_, opaque_, clear_;
     std::vector<float> floats_;
     unsigned long long groundKey_ = 0;
     int groundCorners_ = 0;
     int groundShadowCorners_ = 0;
+    bool setUp_ = false;  // the context made and the drawing set up (ready_ when it worked)
     bool ready_ = false;
 };
 

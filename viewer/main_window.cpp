@@ -26,6 +26,7 @@
 #include "event_log.h"
 #include "gl_arena_view.h"
 #include "painter_arena_view.h"
+#include "panel_pacer.h"
 #include "playback.h"
 #include "script_file.h"
 #include "shell/theme.h"
@@ -75,6 +76,7 @@ MainWindow::MainWindow(bool useOpenGl, QWidget* parent)
       timeline_(new Timeline),
       units_(new UnitPanel),
       log_(new EventLog),
+      panels_(new PanelPacer([this] { showPanels(); }, this)),
       frames_([this](double fps) {
           if (!reportFps_) return;
           std::fprintf(stderr, "zentq3d: %.1f frames a second\n", fps);
@@ -282,12 +284,18 @@ void MainWindow::onStepChanged(int step) {
         before_ = model_.stateAt(step - 1);
         after_ = model_.stateAt(step);
     }
+    panels_->clickShown(!playback_->playing() || playback_->speed() <= Playback::kFollowableSpeed);
+    showMoment();
+}
+
+void MainWindow::showPanels() {
+    if (!after_) return;
+    const int step = playback_->step();
     timeline_->setStep(step);
     units_->showState(*after_);
     log_->showStep(step);
     clickLabel_->setText(QString::fromStdString(model_.stepLabel(step)));
     showDebugAction();
-    showMoment();
 }
 
 int MainWindow::clickOnShow() const { return std::min(playback_->step(), model_.clickCount()); }

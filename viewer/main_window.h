@@ -27,6 +27,7 @@ namespace zentq3d {
 
 class ArenaView;
 class EventLog;
+class PanelPacer;
 class Playback;
 class Timeline;
 class UnitPanel;
@@ -81,6 +82,8 @@ private:
     void buildControls(QHBoxLayout* row);
     void buildMenus();
     void onStepChanged(int step);
+    // The tables, the timeline and the click under the arena, for the click shown.
+    void showPanels();
     void showMoment();
     void say(const QString& text);
     void showDebugAction();
@@ -93,6 +96,7 @@ private:
     Timeline* timeline_;
     UnitPanel* units_;
     EventLog* log_;
+    PanelPacer* panels_;
     QComboBox* speed_ = nullptr;
     QLabel* clickLabel_ = nullptr;
     QToolButton* playButton_ = nullptr;

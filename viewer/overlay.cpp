@@ -42,6 +42,13 @@ QFont labelFont(const QFont& base, bool strong) {
     return font;
 }
 
+QFont captionFont(const QFont& base) {
+    QFont font = base;
+    font.setPixelSize(16);
+    font.setBold(true);
+    return font;
+}
+
 QRectF labelBox(const Label& label, QPointF anchor, const QFont& font) {
     const QFontMetrics fm(font);
     const double w = fm.horizontalAdvance(label.text) + 12 + (label.army > 0 ? kEmblem + 4 : 0);
@@ -49,7 +56,7 @@ QRectF labelBox(const Label& label, QPointF anchor, const QFont& font) {
     return QRectF(anchor.x() - w / 2, anchor.y() - h, w, h);
 }
 
-void tag(QPainter& p, const QRectF& box, const Label& label, const QFont& font) {
+void paintLabel(QPainter& p, const QRectF& box, const Label& label, const QFont& font) {
     p.setFont(font);
     p.setPen(label.strong ? QPen(QColor(255, 226, 60), 1.5) : QPen(QColor(90, 210, 255, 90), 1));
     p.setBrush(QColor(6, 14, 24, 200));
@@ -65,9 +72,8 @@ void tag(QPainter& p, const QRectF& box, const Label& label, const QFont& font) 
 
 }  // namespace
 
-void paintOverlay(QPainter& p, const Scene& scene, const QMatrix4x4& viewProjection, QSize size) {
-    p.setRenderHint(QPainter::Antialiasing, true);
-    p.setRenderHint(QPainter::TextAntialiasing, true);
+std::vector<OverlayTag> placeOverlay(const Scene& scene, const QMatrix4x4& viewProjection, QSize size,
+                                     const QFont& base) {
     // The picked unit's name first, so the others make way for it.
     std::vector<const Label*> shown;
     std::vector<QRectF> boxes;
@@ -76,25 +82,46 @@ void paintOverlay(QPainter& p, const Scene& scene, const QMatrix4x4& viewProject
             if (label.strong == strong)
                 if (const auto at = project(viewProjection, label.at, size)) {
                     shown.push_back(&label);
-                    QRectF box = labelBox(label, *at, labelFont(p.font(), label.strong));
+                    QRectF box = labelBox(label, *at, labelFont(base, label.strong));
                     // A name by the view's edge stays whole inside it.
                     box.moveLeft(std::clamp(box.left(), 2.0, std::max(2.0, size.width() - box.width() - 2)));
                     boxes.push_back(box);
                 }
     separateLabels(boxes);
-    for (std::size_t i = shown.size(); i-- > 0;) tag(p, boxes[i], *shown[i], labelFont(p.font(), shown[i]->strong));
-    if (scene.caption.isEmpty()) return;
-    QFont font = p.font();
-    font.setPixelSize(16);
-    font.setBold(true);
-    p.setFont(font);
-    const QFontMetrics fm(font);
-    const QRectF box(12, 12, fm.horizontalAdvance(scene.caption) + 20, fm.height() + 10);
+    // Painted the other way round: the picked unit's name over the others.
+    std::vector<OverlayTag> tags;
+    for (std::size_t i = shown.size(); i-- > 0;) tags.push_back({boxes[i], shown[i]});
+    if (!scene.caption.isEmpty()) {
+        const QFontMetrics fm(captionFont(base));
+        tags.push_back({QRectF(12, 12, fm.horizontalAdvance(scene.caption) + 20, fm.height() + 10), nullptr});
+    }
+    return tags;
+}
+
+void paintOverlayTag(QPainter& p, const OverlayTag& tag, const QString& caption) {
+    p.setRenderHint(QPainter::Antialiasing, true);
+    p.setRenderHint(QPainter::TextAntialiasing, true);
+    if (tag.label) {
+        paintLabel(p, tag.box, *tag.label, labelFont(p.font(), tag.label->strong));
+        return;
+    }
+    p.setFont(captionFont(p.font()));
     p.setPen(Qt::NoPen);
     p.setBrush(QColor(16, 20, 28, 180));
-    p.drawRoundedRect(box, 6, 6);
+    p.drawRoundedRect(tag.box, 6, 6);
     p.setPen(QColor(236, 240, 246));
-    p.drawText(box, Qt::AlignCenter, scene.caption);
+    p.drawText(tag.box, Qt::AlignCenter, caption);
+}
+
+QString overlayTagLook(const OverlayTag& tag, const QString& caption) {
+    if (!tag.label) return QStringLiteral("caption ") + caption;
+    const Label& l = *tag.label;
+    return QStringLiteral("%1 %2 %3 %4").arg(l.strong).arg(l.army).arg(l.colour.rgba()).arg(l.text);
+}
+
+void paintOverlay(QPainter& p, const Scene& scene, const QMatrix4x4& viewProjection, QSize size) {
+    for (const OverlayTag& tag : placeOverlay(scene, viewProjection, size, p.font()))
+        paintOverlayTag(p, tag, scene.caption);
 }
 
 }  // namespace zentq3d

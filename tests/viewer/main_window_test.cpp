@@ -13,6 +13,7 @@
 #include "event_log.h"
 #include "event_log_model.h"
 #include "main_window.h"
+#include "panel_pacer.h"
 #include "playback.h"
 #include "script_fixture.h"
 #include "timeline.h"
@@ -86,6 +87,7 @@ private slots:
     void opensAScriptAtItsStart();
     void playsPausesAndStepsBothWays();
     void keysDriveTheReplay();
+    void fastReplayPacesTheTables();
     void timelineSeeksAnywhere();
     void eventLogSeeksAndNarrows();
     void nextEventOfThePickedUnit();
@@ -168,6 +170,25 @@ void MainWindowTest::playsPausesAndStepsBothWays() {
     window_->setSpeed(2);
     QVERIFY(!p->summary());
     p->pause();
+}
+
+void MainWindowTest::fastReplayPacesTheTables() {
+    QElapsedTimer clock;
+    clock.start();
+    QVERIFY(window_->openFile(script_));
+    Playback* p = window_->playback();
+    window_->setSpeed(100);
+    p->play();
+    p->advance(0.05);
+    p->advance(0.05);
+    QCOMPARE(p->step(), 11);
+    // Ten clicks in less than a quarter of a second: the tables wait.
+    if (clock.elapsed() < PanelPacer::kFastestMilliseconds)
+        QVERIFY(window_->unitPanel()->item(0, 1)->text() != QString("11"));
+    // Paused there, the tables catch up with the click the arena shows.
+    p->pause();
+    QCOMPARE(p->step(), 11);
+    QTRY_COMPARE_WITH_TIMEOUT(window_->unitPanel()->item(0, 1)->text(), QString("11"), 2000);
 }
 
 void MainWindowTest::keysDriveTheReplay() {

@@ -2,7 +2,9 @@
 // draws the arena with it while playing and gives pictures that are not
 // blank, in 3D and top-down, the window's picture with the arena in it;
 // while the camera stands, frames built on the kept still arena (backdrop,
-// floor, walls with their shadows) look exactly as frames drawn whole.
+// floor, walls with their shadows) look exactly as frames drawn whole; and
+// what reaches the screen is that picture, the right way up, names and all.
+#include <QScreen>
 #include <QSet>
 #include <QTemporaryDir>
 #include <QTest>
@@ -31,6 +33,7 @@ class GlViewTest : public QObject {
 
 private slots:
     void drawsTheBattleWithOpenGl();
+    void theScreenShowsThePictureDrawn();
 };
 
 void GlViewTest::drawsTheBattleWithOpenGl() {
@@ -77,6 +80,41 @@ void GlViewTest::drawsTheBattleWithOpenGl() {
     const QPoint at = window.arenaView()->widget()->mapTo(&window, QPoint(0, 0));
     const QPoint middle = at + QPoint(top.width() / 2, top.height() / 2);
     QCOMPARE(whole.pixel(middle), top.pixel(top.width() / 2, top.height() / 2));
+}
+
+void GlViewTest::theScreenShowsThePictureDrawn() {
+    if (!openGlUsable()) QSKIP("no OpenGL on this display");
+    zentq3d::test::ScriptFixture f;
+    f.unit(0, 5, 5, 2).unit(1, 30, 20, 4).put(8, 8, '1').put(10, 10, 'F');
+    for (int c = 1; c <= 5; ++c) f.record('C', 0, 'F', 5, 5).record('C', 1, 'C', 30, 20).click();
+    QTemporaryDir dir;
+    const QString path = dir.filePath("3DBattle.dat");
+    QFile file(path);
+    QVERIFY(file.open(QIODevice::WriteOnly));
+    file.write(QByteArray::fromStdString(f.text()));
+    file.close();
+
+    MainWindow window(true);
+    window.resize(1000, 700);
+    window.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&window));
+    QVERIFY(window.openFile(path));
+    window.playback()->seek(3);
+    QTest::qWait(500);  // the frame of click 3 drawn and swapped in
+    QWidget* arena = window.arenaView()->widget();
+    const QPoint at = arena->mapToGlobal(QPoint(0, 0));
+    const QImage shown =
+        window.screen()->grabWindow(0, at.x(), at.y(), arena->width(), arena->height()).toImage().convertToFormat(
+            QImage::Format_RGB32);
+    const QImage drawn = window.picture(true).convertToFormat(QImage::Format_RGB32);
+    QCOMPARE(shown.size(), drawn.size());
+    // The caption in the top left corner and the sky above the arena tell
+    // the right way up from upside down; every pixel should agree.
+    int differ = 0;
+    for (int y = 0; y < drawn.height(); ++y)
+        for (int x = 0; x < drawn.width(); ++x) differ += shown.pixel(x, y) != drawn.pixel(x, y);
+    QVERIFY2(differ == 0, qPrintable(QString("%1 pixels of the screen differ from the picture drawn").arg(differ)));
+    QVERIFY(coloursIn(drawn.copy(0, 0, 200, 60)) > 20);  // the caption is there
 }
 
 QTEST_MAIN(GlViewTest)
