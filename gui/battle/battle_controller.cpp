@@ -16,6 +16,7 @@
 #include "battle/follow_view.h"
 #include "battle/qt_host.h"
 #include "core/battle.h"
+#include "debugger/panel_debugger.h"
 #include "runs/battle_run.h"
 #include "runs/tournament.h"
 #include "core/results.h"
@@ -73,7 +74,8 @@ BattleController::BattleController(GameSession& session, QtHost& host, BattleScr
       summary_(summary),
       window3d_(window3d),
       effects_(effects),
-      music_(music) {
+      music_(music),
+      debugger_(new PanelDebugger(*screen.debugger(), this)) {
     host_.setAfterEvents([this] { afterEvents(); });
     host_.setSpeed([this] { return screen_.speedControl()->value(); });
     connect(screen_.cancelButton(), &QPushButton::clicked, this, &BattleController::cancel);
@@ -84,6 +86,7 @@ BattleController::BattleController(GameSession& session, QtHost& host, BattleScr
     connect(screen_.namesButton(), &QPushButton::clicked, this, &BattleController::toggleNames);
     connect(screen_.statisticsButton(), &QPushButton::clicked, this, &BattleController::toggleStatistics);
     connect(screen_.followButton(), &QPushButton::clicked, this, &BattleController::openFollowView);
+    connect(screen_.debuggerButton(), &QPushButton::clicked, this, &BattleController::toggleDebugger);
     connect(screen_.view(), &BattleView::keyPressed, this, &BattleController::keyPressed);
     connect(screen_.followView(), &FollowView::unitChosen, this, &BattleController::afterClick);
     connect(&music_, &MusicPlayer::ended, this, [this] {
@@ -123,6 +126,7 @@ StartOutcome BattleController::start(bool tournamentBoxTicked) {
     options.finished = [this](const Battle&) { end(); };
     const StartOutcome outcome = runBattles(lead, options);
     running_ = false;
+    debugger_->detach();
     // The battles of a run are gone by now; a single battle is the game's own.
     active_ = nullptr;
     host_.setBattle(&lead);
@@ -150,6 +154,10 @@ void BattleController::begin(Battle& b) {
     active_ = &b;
     leadPlaying_ = &b == session_.battle.get();
     host_.setBattle(&b);
+    // Only a 2D battle can be watched as it plays; a 3D one is calculated flat out.
+    debugger_->setDialogs(host_.dialogs());
+    if (b.settings.mode3D) b.debugger = nullptr;
+    else debugger_->attach(b);
     if (b.settings.mode3D) window3d_.showWithProgress(QString());
     prepareScreen();
     emit battleScreenWanted();
@@ -161,6 +169,7 @@ void BattleController::begin(Battle& b) {
 // A battle is over: its last click is shown before the battle object goes.
 void BattleController::end() {
     running_ = false;
+    debugger_->detach();
     afterClick();
     session_.map = battle().map;
     session_.battle->summaryCaption = battle().summaryCaption;
@@ -179,6 +188,7 @@ void BattleController::cancel() {
         return;
     }
     cancelBattle(b);
+    debugger_->release();
     window3d_.hide();
     screen_.summaryButton()->setText(qs(b.summaryCaption));
     screen_.summaryButton()->show();
@@ -210,6 +220,7 @@ void BattleController::requestQuit() {
     Battle& b = battle();
     quitNarrative_ = qs(b.narrative);
     b.requestQuit();
+    debugger_->release();
 }
 
 // The battle stopped because the program ends: its script so far becomes the last battle.
@@ -270,6 +281,7 @@ void BattleController::afterClick() {
     screen_.setClickLabel(qs(b.clickLabel));
     refreshLabels();
     if (b.statsOn) screen_.setStatistics(statisticsText());
+    if (screen_.debuggerShown()) debugger_->refresh();
     FollowView& follow = *screen_.followView();
     if (follow.isVisible()) {
         const int unit = follow.followed();
@@ -348,7 +360,13 @@ void BattleController::keyPressed(int key) {
     host_.beep();
     if (key != Qt::Key_Escape || !running_) return;
     battle().requestStop();
+    debugger_->release();
     host_.beep();
+}
+
+void BattleController::toggleDebugger() {
+    screen_.showDebugger(!screen_.debuggerShown());
+    if (screen_.debuggerShown()) debugger_->refresh();
 }
 
 }  // namespace zentrik::gui
@@ -381,6 +399,7 @@ void BattleController::tournament(int groupSize, const std::function<void(const 
     options.finished = [this](const Battle&, int) { end(); };
     tournamentCancelled_ = false;
     const TournamentOutcome outcome = runTournament(lead, options);
+    debugger_->detach();
     host_.setTitleFilter(nullptr);
     running_ = false;
     active_ = nullptr;

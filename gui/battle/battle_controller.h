@@ -4,7 +4,8 @@
 // the battle on the user interface's thread, and does the battle screen's
 // work after every click: the click count, the name and result labels, the
 // statistics, the debug panel, the follow camera, the music's restart and
-// the speed control's delay. At the end it leads to the summary.
+// the speed control's delay. A 2D battle plays under the debugger, which
+// holds it only when the player asks. At the end it leads to the summary.
 
 #include <QObject>
 #include <QString>
@@ -23,6 +24,7 @@ class BattleWindow3D;
 class EffectPlayers;
 class GameSession;
 class MusicPlayer;
+class PanelDebugger;
 class QtHost;
 class SummaryScreen;
 
@@ -53,6 +55,8 @@ public:
     // The statistics display's text: the header line and one line per unit.
     QString statisticsText() const;
 
+    PanelDebugger* debugger() const { return debugger_; }
+
 signals:
     void battleScreenWanted();
     void setupScreenWanted();
@@ -79,6 +83,7 @@ private:
     void toggleNames();
     void toggleStatistics();
     void openFollowView();
+    void toggleDebugger();
     void keyPressed(int key);
 
     GameSession& session_;
@@ -88,6 +93,7 @@ private:
     BattleWindow3D& window3d_;
     EffectPlayers& effects_;
     MusicPlayer& music_;
+    PanelDebugger* debugger_;
     bool running_ = false;
     bool quitting_ = false;
     bool musicOn_ = true;

@@ -5,6 +5,7 @@
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QSlider>
+#include <QSplitter>
 #include <QStackedWidget>
 #include <QStyleOptionButton>
 #include <QStylePainter>
@@ -12,6 +13,7 @@
 
 #include "battle/battle_view.h"
 #include "battle/follow_view.h"
+#include "debugger/debugger_panel.h"
 #include "language/debug_output.h"
 #include "widgets/elided_label.h"
 #include "widgets/screen_panel.h"
@@ -73,7 +75,16 @@ BattleScreen::BattleScreen(const Pictures& pictures, QWidget* parent) : QWidget(
     note->setAlignment(Qt::AlignCenter);
     note->setObjectName("subheading");
     arena_->addWidget(note);
-    layout->addWidget(arena_, 1);
+    // The debugger folds out under the arena, which keeps the whole width.
+    auto* arenaAndDebugger = new QSplitter(Qt::Vertical, this);
+    arenaAndDebugger->setChildrenCollapsible(false);
+    arenaAndDebugger->addWidget(arena_);
+    debugger_ = new DebuggerPanel(arenaAndDebugger);
+    debugger_->hide();
+    arenaAndDebugger->addWidget(debugger_);
+    arenaAndDebugger->setStretchFactor(0, 3);
+    arenaAndDebugger->setStretchFactor(1, 2);
+    layout->addWidget(arenaAndDebugger, 1);
 
     statistics_ = new QPlainTextEdit(view_);
     statistics_->setReadOnly(true);
@@ -115,12 +126,15 @@ BattleScreen::BattleScreen(const Pictures& pictures, QWidget* parent) : QWidget(
     names_ = controlButton("&Names on", "Show the tanks' names and figures on the arena.", side);
     stats_ = controlButton("S&tatistics", "Show every tank's figures.", side);
     followButton_ = controlButton("&Follow Cam", "Follow one tank in a close view.", side);
+    debuggerButton_ = controlButton("&Debugger", "Show or hide the debugger under the arena: breakpoints, stepping "
+                                                 "and every tank's values.", side);
     buttons->addWidget(cancel_, 0, 0, 1, 2);
     buttons->addWidget(sound_, 1, 0);
     buttons->addWidget(music_, 1, 1);
     buttons->addWidget(names_, 2, 0);
     buttons->addWidget(stats_, 2, 1);
-    buttons->addWidget(followButton_, 3, 0, 1, 2);
+    buttons->addWidget(followButton_, 3, 0);
+    buttons->addWidget(debuggerButton_, 3, 1);
     body->addLayout(buttons);
 
     debugPanel_ = new QWidget(side);
@@ -155,7 +169,8 @@ BattleScreen::BattleScreen(const Pictures& pictures, QWidget* parent) : QWidget(
 
 void BattleScreen::prepare(bool mode3D) {
     arena_->setCurrentIndex(mode3D ? 1 : 0);
-    for (QPushButton* b : {names_, stats_, followButton_}) b->setEnabled(!mode3D);
+    for (QPushButton* b : {names_, stats_, followButton_, debuggerButton_}) b->setEnabled(!mode3D);
+    if (mode3D) showDebugger(false);
     summary_->hide();
     showStatistics(false);
     showFollowView(false);
@@ -226,5 +241,12 @@ void BattleScreen::resizeEvent(QResizeEvent* event) {
 }
 
 void BattleScreen::showFollowView(bool visible) { follow_->setVisible(visible); }
+
+void BattleScreen::showDebugger(bool visible) {
+    debugger_->setVisible(visible);
+    debuggerButton_->setText(visible ? "Hide &debugger" : "&Debugger");
+}
+
+bool BattleScreen::debuggerShown() const { return !debugger_->isHidden(); }
 
 }  // namespace zentrik::gui
