@@ -48,7 +48,8 @@ QSize WrappingButton::sizeHint() const { return QSize(200, heightForWidth(200));
 QSize WrappingButton::minimumSizeHint() const { return QSize(100, heightForWidth(100)); }
 
 int WrappingButton::heightForWidth(int width) const {
-    const QRect area = fontMetrics().boundingRect(QRect(0, 0, std::max(10, width - 24), 1000), Qt::TextWordWrap, text());
+    const QRect area =
+        fontMetrics().boundingRect(QRect(0, 0, std::max(10, width - 24), 1000), Qt::TextWordWrap, text());
     return area.height() + 24;
 }
 
@@ -76,15 +77,13 @@ BattleScreen::BattleScreen(const Pictures& pictures, QWidget* parent) : QWidget(
     note->setObjectName("subheading");
     arena_->addWidget(note);
     // The debugger folds out under the arena, which keeps the whole width.
-    auto* arenaAndDebugger = new QSplitter(Qt::Vertical, this);
-    arenaAndDebugger->setChildrenCollapsible(false);
-    arenaAndDebugger->addWidget(arena_);
-    debugger_ = new DebuggerPanel(arenaAndDebugger);
+    arenaAndDebugger_ = new QSplitter(Qt::Vertical, this);
+    arenaAndDebugger_->setChildrenCollapsible(false);
+    arenaAndDebugger_->addWidget(arena_);
+    debugger_ = new DebuggerPanel(arenaAndDebugger_);
     debugger_->hide();
-    arenaAndDebugger->addWidget(debugger_);
-    arenaAndDebugger->setStretchFactor(0, 3);
-    arenaAndDebugger->setStretchFactor(1, 2);
-    layout->addWidget(arenaAndDebugger, 1);
+    arenaAndDebugger_->addWidget(debugger_);
+    layout->addWidget(arenaAndDebugger_, 1);
 
     statistics_ = new QPlainTextEdit(view_);
     statistics_->setReadOnly(true);
@@ -126,8 +125,12 @@ BattleScreen::BattleScreen(const Pictures& pictures, QWidget* parent) : QWidget(
     names_ = controlButton("&Names on", "Show the tanks' names and figures on the arena.", side);
     stats_ = controlButton("S&tatistics", "Show every tank's figures.", side);
     followButton_ = controlButton("&Follow Cam", "Follow one tank in a close view.", side);
-    debuggerButton_ = controlButton("&Debugger", "Show or hide the debugger under the arena: breakpoints, stepping "
-                                                 "and every tank's values.", side);
+    debuggerButton_ = controlButton("&Debugger",
+                                    "Show or hide the debugger under the arena: breakpoints, stepping "
+                                    "and every tank's values.",
+                                    side);
+    debuggerButton_->setObjectName("panelToggle");
+    debuggerButton_->setCheckable(true);
     buttons->addWidget(cancel_, 0, 0, 1, 2);
     buttons->addWidget(sound_, 1, 0);
     buttons->addWidget(music_, 1, 1);
@@ -243,8 +246,14 @@ void BattleScreen::resizeEvent(QResizeEvent* event) {
 void BattleScreen::showFollowView(bool visible) { follow_->setVisible(visible); }
 
 void BattleScreen::showDebugger(bool visible) {
+    const bool first = visible && !debuggerShownOnce_;
     debugger_->setVisible(visible);
-    debuggerButton_->setText(visible ? "Hide &debugger" : "&Debugger");
+    debuggerButton_->setChecked(visible);
+    if (!first) return;
+    // Arena and debugger share the height; after this the player's own split stays.
+    debuggerShownOnce_ = true;
+    const int height = arenaAndDebugger_->height();
+    arenaAndDebugger_->setSizes({height / 2, height / 2});
 }
 
 bool BattleScreen::debuggerShown() const { return !debugger_->isHidden(); }

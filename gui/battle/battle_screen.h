@@ -12,6 +12,7 @@
 class QLabel;
 class QPlainTextEdit;
 class QSlider;
+class QSplitter;
 class QStackedWidget;
 
 namespace zentrik {
@@ -93,6 +94,8 @@ private:
     QLabel* clickLabel_;
     QPushButton *cancel_, *sound_, *music_, *names_, *stats_, *followButton_, *debuggerButton_, *summary_;
     DebuggerPanel* debugger_;
+    QSplitter* arenaAndDebugger_;
+    bool debuggerShownOnce_ = false;
     QSlider* speed_;
     QWidget* debugPanel_;
     std::array<ElidedLabel*, 5> debugValues_{};

@@ -134,8 +134,9 @@ DebuggerPanel::DebuggerPanel(QWidget* parent) : QWidget(parent) {
     rightLayout->addLayout(watchRow);
     split->addWidget(left);
     split->addWidget(right);
-    split->setStretchFactor(0, 3);
-    split->setStretchFactor(1, 2);
+    split->setStretchFactor(0, 1);
+    split->setStretchFactor(1, 1);
+    split->setSizes({560, 440});
     layout->addWidget(split, 1);
 
     connect(units_, &QComboBox::activated, this, [this](int index) { emit unitChosen(index + 1); });

@@ -212,7 +212,7 @@ void PanelDebugger::refresh() {
     panel_.listing()->setBreakpoints(marks);
     const auto reading = now_.find(unit);
     if (!stopped() || reading == now_.end()) {
-        if (!stopped()) panel_.watchList()->showNote("The values show while the battle stands still (Pause, F6).");
+        if (!stopped()) panel_.watchList()->showNote("Pause (F6) to read the values");
         return;
     }
     const auto before = before_.find(unit);
