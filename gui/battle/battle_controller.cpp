@@ -16,16 +16,16 @@
 #include "battle/follow_view.h"
 #include "battle/qt_host.h"
 #include "core/battle.h"
+#include "core/results.h"
 #include "debugger/panel_debugger.h"
+#include "replay/recordings.h"
 #include "runs/battle_run.h"
 #include "runs/tournament.h"
-#include "core/results.h"
-#include "util/text_util.h"
-#include "replay/recordings.h"
 #include "screens/summary_screen.h"
 #include "shell/game_session.h"
 #include "sound/effect_players.h"
 #include "sound/music_player.h"
+#include "util/text_util.h"
 
 namespace zentrik::gui {
 
@@ -113,9 +113,28 @@ void BattleController::prepareScreen() {
 }
 
 StartOutcome BattleController::start(bool tournamentBoxTicked) {
+    return play(session_.battleSetup(tournamentBoxTicked));
+}
+
+StartOutcome BattleController::debugFrom(BattleSetup setup, uint64_t seed, int click) {
+    if (running_) return StartOutcome::Refused;
+    // The same battle, watched: 2D draws what 3D only records, and plays alike.
+    setup.settings.mode3D = false;
+    setup.settings.battlesRequested = 1;
+    // Every draw from the seed, as the battle had them (a fixed seed is never reseeded from the clock)...
+    session_.battle->random = Random(seed);
+    screen_.showDebugger(true);
+    debugger_->stopAtEndOfClick(click);
+    const StartOutcome outcome = play(setup);
+    // ...and the battles the player starts next draw from the clock again.
+    session_.battle->random = Random();
+    return outcome;
+}
+
+StartOutcome BattleController::play(const BattleSetup& setup) {
     if (running_) return StartOutcome::Refused;
     Battle& lead = *session_.battle;
-    lead.setup() = session_.battleSetup(tournamentBoxTicked);
+    lead.setup() = setup;
     lead.quitRequested = false;
     // A run of several battles (2D only: the 3D mode holds the number at 1)
     // plays them one after the other on this screen, then shows the run's table.
@@ -156,8 +175,10 @@ void BattleController::begin(Battle& b) {
     host_.setBattle(&b);
     // Only a 2D battle can be watched as it plays; a 3D one is calculated flat out.
     debugger_->setDialogs(host_.dialogs());
-    if (b.settings.mode3D) b.debugger = nullptr;
-    else debugger_->attach(b);
+    if (b.settings.mode3D)
+        b.debugger = nullptr;
+    else
+        debugger_->attach(b);
     if (b.settings.mode3D) window3d_.showWithProgress(QString());
     prepareScreen();
     emit battleScreenWanted();
@@ -271,9 +292,11 @@ void BattleController::afterEvents() {
     }
 }
 
-// The speed control paces the 2D picture; a 3D battle is only calculated, at full speed.
+// The speed control paces the 2D picture; a 3D battle is only calculated, at full speed,
+// and so is a battle played again up to the click it is to be debugged from.
 int BattleController::clickHold() const {
-    return battle().settings.mode3D ? 0 : screen_.speedControl()->value() * kDelayPerSpeedStep;
+    if (battle().settings.mode3D || debugger_->headingForClick()) return 0;
+    return screen_.speedControl()->value() * kDelayPerSpeedStep;
 }
 
 void BattleController::afterClick() {
@@ -314,7 +337,7 @@ QString BattleController::statisticsText() const {
         const Unit& u = b.units[static_cast<std::size_t>(n)];
         text += '\n';
         text += statisticsLine(u.name, std::to_string(u.score), std::to_string(u.damage), std::to_string(u.fuel),
-                                      std::to_string(u.ammo), std::to_string(u.burn), std::to_string(u.heat));
+                               std::to_string(u.ammo), std::to_string(u.burn), std::to_string(u.heat));
     }
     return qs(text);
 }

@@ -11,7 +11,10 @@
 #include <QString>
 #include <functional>
 
+#include <cstdint>
+
 #include "core/battle_driver.h"
+#include "core/battle_setup.h"
 
 namespace zentrik {
 class Battle;
@@ -36,6 +39,9 @@ public:
 
     // The start command; `tournamentBoxTicked` is the setup screen's "Use Tournament Battle Settings".
     StartOutcome start(bool tournamentBoxTicked);
+    // Plays `setup` again from `seed` as a single 2D battle with the debugger
+    // shown, flat out to the end of click `click`, and stands still there.
+    StartOutcome debugFrom(BattleSetup setup, uint64_t seed, int click);
     bool running() const { return running_; }
     // "&Cancel battle" and the 3D battle window's cancel picture.
     void cancel();
@@ -68,6 +74,8 @@ signals:
 private:
     // The battle running or last run: the game's own, or a tournament's.
     Battle& battle() const;
+    // Plays `setup` on the game's own battle (a run of several when it asks for them).
+    StartOutcome play(const BattleSetup& setup);
     // A battle of the start command or of a tournament begins and ends.
     void begin(Battle& b);
     void end();

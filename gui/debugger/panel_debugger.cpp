@@ -51,6 +51,7 @@ void PanelDebugger::attach(Battle& b) {
         session_.runToClick(*stopClick_);
     else
         session_.resume();
+    headingForClick_ = stopClick_.has_value();
     stopClick_.reset();
     pause_.reset();
     now_.clear();
@@ -73,6 +74,7 @@ void PanelDebugger::detach() {
 }
 
 void PanelDebugger::release() {
+    headingForClick_ = false;
     for (const Breakpoint& p : std::vector<Breakpoint>(session_.breakpoints())) session_.deleteBreakpoint(p.id);
     session_.resume();
     goOn();
@@ -81,6 +83,7 @@ void PanelDebugger::release() {
 void PanelDebugger::paused(DebugSession&, Battle& b, const DebugPause& at) {
     battle_ = &b;
     pause_ = at;
+    headingForClick_ = false;
     readUnits();
     if (at.unit != 0) panel_.chooseUnit(at.unit);
     stopped_ = true;

@@ -41,6 +41,8 @@ public:
     void stopAtEndOfClick(int click) { stopClick_ = click; }
 
     bool stopped() const { return stopped_; }
+    // The battle runs on to the click it is to stand still at.
+    bool headingForClick() const { return headingForClick_; }
     const DebugSession& session() const { return session_; }
     const std::optional<DebugPause>& pause() const { return pause_; }
 
@@ -72,6 +74,7 @@ private:
     Battle* battle_ = nullptr;
     QEventLoop* loop_ = nullptr;  // the stop's own event loop
     bool stopped_ = false;
+    bool headingForClick_ = false;
     std::optional<DebugPause> pause_;
     std::optional<int> stopClick_;
     QStringList watches_;

@@ -85,14 +85,17 @@ struct DebuggedBattle : ReadyToFight {
     int stops = 0;
 };
 
-// What a battle leaves behind: the narrative, the battle script and the trace.
+// What a battle leaves behind once its summary is asked for: the narrative,
+// the battle script and the trace.
 struct Outputs {
     std::string narrative, script, trace;
     bool operator==(const Outputs&) const = default;
 };
 
-Outputs outputsOf(const DebuggedBattle& game) {
-    return {game.battle().narrative, readFile(game.dir / "Last Battle Completed.r3d"), game.battle().debugOutput.text};
+Outputs outputsOf(const Game& game) {
+    game.window->battleScreen()->summaryButton()->click();
+    const Battle& b = *game.window->session().battle;
+    return {b.narrative, readFile(game.dir / "Last Battle Completed.r3d"), b.debugOutput.text};
 }
 
 // The trace's record of `line` at click `click`: the statement as the tank ran it.
@@ -128,6 +131,8 @@ private slots:
             game.start();
             QCOMPARE(game.stops, 0);
             plain = outputsOf(game);
+            QVERIFY(plain.script.size() > 1000);
+            QVERIFY(plain.trace.size() > 1000);
         }
         DebuggedBattle game(copySamplePrograms, {"tactician", "hunter"}, "30");
         DebuggerPanel& panel = game.panel();
@@ -167,8 +172,8 @@ private slots:
         QVERIFY(stopClick > 1);
         QCOMPARE(tracedStatement(game.battle().debugOutput.text, stopClick, 26), "cmath v8 = " + alive + " * 2");
         QCOMPARE(game.window->battleScreen()->clickLabel(), QString("Click:  30"));
-        QVERIFY(outputsOf(game) == plain);
         QCOMPARE(panel.status(), QString("The battle is over"));
+        QVERIFY(outputsOf(game) == plain);
     }
 
     // Pause at click 1, then a click, a turn and a statement at a time, each with its key.
@@ -287,6 +292,43 @@ private slots:
         QCOMPARE(game.battle().clickCount, 3);
         QVERIFY(game.window->battleScreen()->summaryButton()->isVisible());
         QVERIFY(game.battle().narrative.find("Battle Terminated by User!") != std::string::npos);
+    }
+
+    // A battle set up for 3D, played again in 2D to the end of click 5: it stands
+    // there with every tank where the battle had it then, and ends as it did.
+    void debuggingFromAClickStandsStillAtItsEnd() {
+        const auto positions = [](const Battle& b) {
+            QList<QPoint> at;
+            for (int unit = 1; unit <= b.unitCount; ++unit)
+                at << QPoint(b.units[static_cast<std::size_t>(unit)].x, b.units[static_cast<std::size_t>(unit)].y);
+            return at;
+        };
+        QList<QPoint> plainAtFive;
+        Outputs plain;
+        {
+            DebuggedBattle game({"runner", "sitter"}, "8");
+            game.atClick(5, [&] { plainAtFive = positions(game.battle()); });
+            game.start();
+            plain = outputsOf(game);
+        }
+        ReadyToFight game({"runner", "sitter"}, true, "8");
+        BattleController& controller = *game.window->battleController();
+        DebuggerPanel& panel = *game.window->battleScreen()->debugger();
+        QString status;
+        QList<QPoint> atStop;
+        QObject::connect(
+            controller.debugger(), &PanelDebugger::stoppedHere, game.window.get(),
+            [&] {
+                status = panel.status();
+                atStop = positions(*game.window->session().battle);
+                QVERIFY(game.window->battleScreen()->debuggerShown());
+                panel.button(Command::Continue)->click();
+            },
+            Qt::QueuedConnection);
+        QCOMPARE(controller.debugFrom(game.window->session().battleSetup(true), kSeed, 5), StartOutcome::Completed);
+        QCOMPARE(status, QString("End of click 5: every tank has had its turn"));
+        QCOMPARE(atStop, plainAtFive);
+        QVERIFY(outputsOf(game) == plain);
     }
 
     void theDebuggerIsFor2DBattles() {
