@@ -1,3 +1,6 @@
+// The panel's buttons and their keys are one table; a key works only while
+// its button does, so F11 does nothing while the battle runs.
+
 #include "debugger/debugger_panel.h"
 
 #include <QAction>

@@ -1,3 +1,7 @@
+// The list is rebuilt at every stop from the tank's reading; what the player
+// folded stays folded, and the scroll position stays where it was, so a step
+// moves only the values.
+
 #include "debugger/watch_list.h"
 
 #include <QHeaderView>
