@@ -16,15 +16,16 @@
 #include "battle/follow_view.h"
 #include "battle/qt_host.h"
 #include "core/battle.h"
+#include "core/results.h"
+#include "debugger/panel_debugger.h"
+#include "replay/recordings.h"
 #include "runs/battle_run.h"
 #include "runs/tournament.h"
-#include "core/results.h"
-#include "util/text_util.h"
-#include "replay/recordings.h"
 #include "screens/summary_screen.h"
 #include "shell/game_session.h"
 #include "sound/effect_players.h"
 #include "sound/music_player.h"
+#include "util/text_util.h"
 
 namespace zentrik::gui {
 
@@ -73,7 +74,8 @@ BattleController::BattleController(GameSession& session, QtHost& host, BattleScr
       summary_(summary),
       window3d_(window3d),
       effects_(effects),
-      music_(music) {
+      music_(music),
+      debugger_(new PanelDebugger(*screen.debugger(), this)) {
     host_.setAfterEvents([this] { afterEvents(); });
     host_.setSpeed([this] { return screen_.speedControl()->value(); });
     connect(screen_.cancelButton(), &QPushButton::clicked, this, &BattleController::cancel);
@@ -84,6 +86,7 @@ BattleController::BattleController(GameSession& session, QtHost& host, BattleScr
     connect(screen_.namesButton(), &QPushButton::clicked, this, &BattleController::toggleNames);
     connect(screen_.statisticsButton(), &QPushButton::clicked, this, &BattleController::toggleStatistics);
     connect(screen_.followButton(), &QPushButton::clicked, this, &BattleController::openFollowView);
+    connect(screen_.debuggerButton(), &QPushButton::clicked, this, &BattleController::toggleDebugger);
     connect(screen_.view(), &BattleView::keyPressed, this, &BattleController::keyPressed);
     connect(screen_.followView(), &FollowView::unitChosen, this, &BattleController::afterClick);
     connect(&music_, &MusicPlayer::ended, this, [this] {
@@ -110,9 +113,28 @@ void BattleController::prepareScreen() {
 }
 
 StartOutcome BattleController::start(bool tournamentBoxTicked) {
+    return play(session_.battleSetup(tournamentBoxTicked));
+}
+
+StartOutcome BattleController::debugFrom(BattleSetup setup, uint64_t seed, int click) {
+    if (running_) return StartOutcome::Refused;
+    // The same battle, watched: 2D draws what 3D only records, and plays alike.
+    setup.settings.mode3D = false;
+    setup.settings.battlesRequested = 1;
+    // Every draw from the seed, as the battle had them (a fixed seed is never reseeded from the clock)...
+    session_.battle->random = Random(seed);
+    screen_.showDebugger(true);
+    debugger_->stopAtEndOfClick(click);
+    const StartOutcome outcome = play(setup);
+    // ...and the battles the player starts next draw from the clock again.
+    session_.battle->random = Random();
+    return outcome;
+}
+
+StartOutcome BattleController::play(const BattleSetup& setup) {
     if (running_) return StartOutcome::Refused;
     Battle& lead = *session_.battle;
-    lead.setup() = session_.battleSetup(tournamentBoxTicked);
+    lead.setup() = setup;
     lead.quitRequested = false;
     // A run of several battles (2D only: the 3D mode holds the number at 1)
     // plays them one after the other on this screen, then shows the run's table.
@@ -123,6 +145,7 @@ StartOutcome BattleController::start(bool tournamentBoxTicked) {
     options.finished = [this](const Battle&) { end(); };
     const StartOutcome outcome = runBattles(lead, options);
     running_ = false;
+    debugger_->detach();
     // The battles of a run are gone by now; a single battle is the game's own.
     active_ = nullptr;
     host_.setBattle(&lead);
@@ -150,6 +173,12 @@ void BattleController::begin(Battle& b) {
     active_ = &b;
     leadPlaying_ = &b == session_.battle.get();
     host_.setBattle(&b);
+    // Only a 2D battle can be watched as it plays; a 3D one is calculated flat out.
+    debugger_->setDialogs(host_.dialogs());
+    if (b.settings.mode3D)
+        b.debugger = nullptr;
+    else
+        debugger_->attach(b);
     if (b.settings.mode3D) window3d_.showWithProgress(QString());
     prepareScreen();
     emit battleScreenWanted();
@@ -161,6 +190,7 @@ void BattleController::begin(Battle& b) {
 // A battle is over: its last click is shown before the battle object goes.
 void BattleController::end() {
     running_ = false;
+    debugger_->detach();
     afterClick();
     session_.map = battle().map;
     session_.battle->summaryCaption = battle().summaryCaption;
@@ -179,6 +209,7 @@ void BattleController::cancel() {
         return;
     }
     cancelBattle(b);
+    debugger_->release();
     window3d_.hide();
     screen_.summaryButton()->setText(qs(b.summaryCaption));
     screen_.summaryButton()->show();
@@ -210,6 +241,7 @@ void BattleController::requestQuit() {
     Battle& b = battle();
     quitNarrative_ = qs(b.narrative);
     b.requestQuit();
+    debugger_->release();
 }
 
 // The battle stopped because the program ends: its script so far becomes the last battle.
@@ -260,9 +292,11 @@ void BattleController::afterEvents() {
     }
 }
 
-// The speed control paces the 2D picture; a 3D battle is only calculated, at full speed.
+// The speed control paces the 2D picture; a 3D battle is only calculated, at full speed,
+// and so is a battle played again up to the click it is to be debugged from.
 int BattleController::clickHold() const {
-    return battle().settings.mode3D ? 0 : screen_.speedControl()->value() * kDelayPerSpeedStep;
+    if (battle().settings.mode3D || debugger_->headingForClick()) return 0;
+    return screen_.speedControl()->value() * kDelayPerSpeedStep;
 }
 
 void BattleController::afterClick() {
@@ -270,6 +304,7 @@ void BattleController::afterClick() {
     screen_.setClickLabel(qs(b.clickLabel));
     refreshLabels();
     if (b.statsOn) screen_.setStatistics(statisticsText());
+    if (screen_.debuggerShown()) debugger_->refresh();
     FollowView& follow = *screen_.followView();
     if (follow.isVisible()) {
         const int unit = follow.followed();
@@ -302,7 +337,7 @@ QString BattleController::statisticsText() const {
         const Unit& u = b.units[static_cast<std::size_t>(n)];
         text += '\n';
         text += statisticsLine(u.name, std::to_string(u.score), std::to_string(u.damage), std::to_string(u.fuel),
-                                      std::to_string(u.ammo), std::to_string(u.burn), std::to_string(u.heat));
+                               std::to_string(u.ammo), std::to_string(u.burn), std::to_string(u.heat));
     }
     return qs(text);
 }
@@ -348,7 +383,13 @@ void BattleController::keyPressed(int key) {
     host_.beep();
     if (key != Qt::Key_Escape || !running_) return;
     battle().requestStop();
+    debugger_->release();
     host_.beep();
+}
+
+void BattleController::toggleDebugger() {
+    screen_.showDebugger(!screen_.debuggerShown());
+    if (screen_.debuggerShown()) debugger_->refresh();
 }
 
 }  // namespace zentrik::gui
@@ -381,6 +422,7 @@ void BattleController::tournament(int groupSize, const std::function<void(const 
     options.finished = [this](const Battle&, int) { end(); };
     tournamentCancelled_ = false;
     const TournamentOutcome outcome = runTournament(lead, options);
+    debugger_->detach();
     host_.setTitleFilter(nullptr);
     running_ = false;
     active_ = nullptr;

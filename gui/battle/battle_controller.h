@@ -4,13 +4,17 @@
 // the battle on the user interface's thread, and does the battle screen's
 // work after every click: the click count, the name and result labels, the
 // statistics, the debug panel, the follow camera, the music's restart and
-// the speed control's delay. At the end it leads to the summary.
+// the speed control's delay. A 2D battle plays under the debugger, which
+// holds it only when the player asks. At the end it leads to the summary.
 
 #include <QObject>
 #include <QString>
 #include <functional>
 
+#include <cstdint>
+
 #include "core/battle_driver.h"
+#include "core/battle_setup.h"
 
 namespace zentrik {
 class Battle;
@@ -23,6 +27,7 @@ class BattleWindow3D;
 class EffectPlayers;
 class GameSession;
 class MusicPlayer;
+class PanelDebugger;
 class QtHost;
 class SummaryScreen;
 
@@ -34,6 +39,9 @@ public:
 
     // The start command; `tournamentBoxTicked` is the setup screen's "Use Tournament Battle Settings".
     StartOutcome start(bool tournamentBoxTicked);
+    // Plays `setup` again from `seed` as a single 2D battle with the debugger
+    // shown, flat out to the end of click `click`, and stands still there.
+    StartOutcome debugFrom(BattleSetup setup, uint64_t seed, int click);
     bool running() const { return running_; }
     // "&Cancel battle" and the 3D battle window's cancel picture.
     void cancel();
@@ -53,6 +61,8 @@ public:
     // The statistics display's text: the header line and one line per unit.
     QString statisticsText() const;
 
+    PanelDebugger* debugger() const { return debugger_; }
+
 signals:
     void battleScreenWanted();
     void setupScreenWanted();
@@ -64,6 +74,8 @@ signals:
 private:
     // The battle running or last run: the game's own, or a tournament's.
     Battle& battle() const;
+    // Plays `setup` on the game's own battle (a run of several when it asks for them).
+    StartOutcome play(const BattleSetup& setup);
     // A battle of the start command or of a tournament begins and ends.
     void begin(Battle& b);
     void end();
@@ -79,6 +91,7 @@ private:
     void toggleNames();
     void toggleStatistics();
     void openFollowView();
+    void toggleDebugger();
     void keyPressed(int key);
 
     GameSession& session_;
@@ -88,6 +101,7 @@ private:
     BattleWindow3D& window3d_;
     EffectPlayers& effects_;
     MusicPlayer& music_;
+    PanelDebugger* debugger_;
     bool running_ = false;
     bool quitting_ = false;
     bool musicOn_ = true;

@@ -5,6 +5,7 @@
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QSlider>
+#include <QSplitter>
 #include <QStackedWidget>
 #include <QStyleOptionButton>
 #include <QStylePainter>
@@ -12,6 +13,7 @@
 
 #include "battle/battle_view.h"
 #include "battle/follow_view.h"
+#include "debugger/debugger_panel.h"
 #include "language/debug_output.h"
 #include "widgets/elided_label.h"
 #include "widgets/screen_panel.h"
@@ -46,7 +48,8 @@ QSize WrappingButton::sizeHint() const { return QSize(200, heightForWidth(200));
 QSize WrappingButton::minimumSizeHint() const { return QSize(100, heightForWidth(100)); }
 
 int WrappingButton::heightForWidth(int width) const {
-    const QRect area = fontMetrics().boundingRect(QRect(0, 0, std::max(10, width - 24), 1000), Qt::TextWordWrap, text());
+    const QRect area =
+        fontMetrics().boundingRect(QRect(0, 0, std::max(10, width - 24), 1000), Qt::TextWordWrap, text());
     return area.height() + 24;
 }
 
@@ -73,7 +76,14 @@ BattleScreen::BattleScreen(const Pictures& pictures, QWidget* parent) : QWidget(
     note->setAlignment(Qt::AlignCenter);
     note->setObjectName("subheading");
     arena_->addWidget(note);
-    layout->addWidget(arena_, 1);
+    // The debugger folds out under the arena, which keeps the whole width.
+    arenaAndDebugger_ = new QSplitter(Qt::Vertical, this);
+    arenaAndDebugger_->setChildrenCollapsible(false);
+    arenaAndDebugger_->addWidget(arena_);
+    debugger_ = new DebuggerPanel(arenaAndDebugger_);
+    debugger_->hide();
+    arenaAndDebugger_->addWidget(debugger_);
+    layout->addWidget(arenaAndDebugger_, 1);
 
     statistics_ = new QPlainTextEdit(view_);
     statistics_->setReadOnly(true);
@@ -115,12 +125,19 @@ BattleScreen::BattleScreen(const Pictures& pictures, QWidget* parent) : QWidget(
     names_ = controlButton("&Names on", "Show the tanks' names and figures on the arena.", side);
     stats_ = controlButton("S&tatistics", "Show every tank's figures.", side);
     followButton_ = controlButton("&Follow Cam", "Follow one tank in a close view.", side);
+    debuggerButton_ = controlButton("&Debugger",
+                                    "Show or hide the debugger under the arena: breakpoints, stepping "
+                                    "and every tank's values.",
+                                    side);
+    debuggerButton_->setObjectName("panelToggle");
+    debuggerButton_->setCheckable(true);
     buttons->addWidget(cancel_, 0, 0, 1, 2);
     buttons->addWidget(sound_, 1, 0);
     buttons->addWidget(music_, 1, 1);
     buttons->addWidget(names_, 2, 0);
     buttons->addWidget(stats_, 2, 1);
-    buttons->addWidget(followButton_, 3, 0, 1, 2);
+    buttons->addWidget(followButton_, 3, 0);
+    buttons->addWidget(debuggerButton_, 3, 1);
     body->addLayout(buttons);
 
     debugPanel_ = new QWidget(side);
@@ -155,7 +172,8 @@ BattleScreen::BattleScreen(const Pictures& pictures, QWidget* parent) : QWidget(
 
 void BattleScreen::prepare(bool mode3D) {
     arena_->setCurrentIndex(mode3D ? 1 : 0);
-    for (QPushButton* b : {names_, stats_, followButton_}) b->setEnabled(!mode3D);
+    for (QPushButton* b : {names_, stats_, followButton_, debuggerButton_}) b->setEnabled(!mode3D);
+    if (mode3D) showDebugger(false);
     summary_->hide();
     showStatistics(false);
     showFollowView(false);
@@ -226,5 +244,18 @@ void BattleScreen::resizeEvent(QResizeEvent* event) {
 }
 
 void BattleScreen::showFollowView(bool visible) { follow_->setVisible(visible); }
+
+void BattleScreen::showDebugger(bool visible) {
+    const bool first = visible && !debuggerShownOnce_;
+    debugger_->setVisible(visible);
+    debuggerButton_->setChecked(visible);
+    if (!first) return;
+    // Arena and debugger share the height; after this the player's own split stays.
+    debuggerShownOnce_ = true;
+    const int height = arenaAndDebugger_->height();
+    arenaAndDebugger_->setSizes({height / 2, height / 2});
+}
+
+bool BattleScreen::debuggerShown() const { return !debugger_->isHidden(); }
 
 }  // namespace zentrik::gui

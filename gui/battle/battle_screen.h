@@ -2,7 +2,8 @@
 // The battle screen: the 2D battle picture (hidden in the 3D mode) and the
 // controls beside it: cancel, sound, music, names, statistics and follow
 // camera buttons, the speed control, the click count, the debug panel of
-// the marked unit, the statistics display and the summary button.
+// the marked unit, the statistics display and the summary button. Under the
+// 2D arena the debugger panel folds out on demand.
 
 #include <QPushButton>
 #include <QWidget>
@@ -11,6 +12,7 @@
 class QLabel;
 class QPlainTextEdit;
 class QSlider;
+class QSplitter;
 class QStackedWidget;
 
 namespace zentrik {
@@ -20,6 +22,7 @@ struct DebugPanel;
 namespace zentrik::gui {
 
 class BattleView;
+class DebuggerPanel;
 class ElidedLabel;
 class FollowView;
 class Pictures;
@@ -52,6 +55,8 @@ public:
     QPushButton* statisticsButton() const { return stats_; }
     QPushButton* followButton() const { return followButton_; }
     QPushButton* summaryButton() const { return summary_; }
+    QPushButton* debuggerButton() const { return debuggerButton_; }
+    DebuggerPanel* debugger() const { return debugger_; }
     QSlider* speedControl() const { return speed_; }
 
     // A battle begins: the picture is shown in 2D and the 2D-only buttons follow it.
@@ -71,6 +76,8 @@ public:
     bool statisticsShown() const;
     void setStatistics(const QString& text);
     void showFollowView(bool visible);
+    void showDebugger(bool visible);
+    bool debuggerShown() const;
 
 protected:
     void resizeEvent(QResizeEvent* event) override;
@@ -85,7 +92,10 @@ private:
     QWidget* side_;
     ElidedLabel* caption_;
     QLabel* clickLabel_;
-    QPushButton *cancel_, *sound_, *music_, *names_, *stats_, *followButton_, *summary_;
+    QPushButton *cancel_, *sound_, *music_, *names_, *stats_, *followButton_, *debuggerButton_, *summary_;
+    DebuggerPanel* debugger_;
+    QSplitter* arenaAndDebugger_;
+    bool debuggerShownOnce_ = false;
     QSlider* speed_;
     QWidget* debugPanel_;
     std::array<ElidedLabel*, 5> debugValues_{};

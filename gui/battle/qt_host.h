@@ -45,6 +45,7 @@ public:
         standing_.clear();
     }
     void setDialogs(Dialogs* dialogs) { dialogs_ = dialogs; }
+    Dialogs* dialogs() const { return dialogs_; }
     void setView(BattleView* view) { view_ = view; }
     void setEffects(EffectPlayers* effects) { effects_ = effects; }
     void setWindows(QWidget* main, BattleWindow3D* window3d) {

@@ -60,6 +60,8 @@ QPushButton { background: qlineargradient(x1:0, y1:0, x2:0, y2:1, stop:0 #2a4258
 QPushButton:hover { border-color: #5ad2ff; }
 QPushButton:pressed { background: #0d1824; }
 QPushButton:disabled { color: #5a6a78; border-color: #1c2c38; }
+QPushButton#panelToggle:checked { background: #1d6f99; border-color: #5ad2ff; color: #ffffff; }
+QPlainTextEdit#listing, QTreeWidget#watches { font-family: "DejaVu Sans Mono"; font-size: %6px; }
 QScrollBar:vertical { background: transparent; width: 10px; }
 QScrollBar::handle:vertical { background: #2c5470; border-radius: 4px; min-height: 20px; }
 QScrollBar::add-line, QScrollBar::sub-line { height: 0; width: 0; }

@@ -18,6 +18,7 @@
 #include "battle/battle_view.h"
 #include "battle/battle_window_3d.h"
 #include "gui_fixture.h"
+#include "ready_to_fight.h"
 #include "screens/summary_screen.h"
 #include "screens/text_screen.h"
 #include "screens/title_screen.h"
@@ -29,43 +30,6 @@
 
 using namespace zentrik::gui;
 using namespace zentrik::gui::test;
-
-namespace {
-
-// A game on its setup screen with `programs` in the roster and a click limit, in 2D or 3D.
-struct ReadyToFight : Game {
-    template <class Prepare>
-    ReadyToFight(Prepare prepare, const QStringList& programs, bool mode3D, const QString& clickLimit = "8")
-        : Game(prepare) {
-        QTest::mouseClick(window->titleScreen()->setupButton(), Qt::LeftButton);
-        setup = window->setupScreen();
-        for (const QString& name : programs) {
-            setup->fileList()->setCurrentItem(setup->fileList()->findItems(name, Qt::MatchExactly).first());
-            setup->addSelectedFile();
-        }
-        (mode3D ? setup->mode3DButton() : setup->mode2DButton())->click();
-        QLineEdit* limit = setup->field("clickLimit")->edit();
-        limit->setText(clickLimit);
-        emit limit->textEdited(clickLimit);
-    }
-    ReadyToFight(const QStringList& programs, bool mode3D, const QString& clickLimit = "8")
-        : ReadyToFight([](GameDirectory&) {}, programs, mode3D, clickLimit) {}
-
-    void start() { QTest::mouseClick(setup->command("start"), Qt::LeftButton); }
-    // Runs `action` once the battle has finished click `click`.
-    template <class Action>
-    void atClick(int click, Action action) {
-        QObject::connect(window->battleController(), &BattleController::clickEnded, window.get(),
-                         [click, action](int now) {
-                             if (now == click) action();
-                         });
-    }
-    QString narrative() const { return QString::fromStdString(window->session().battle->narrative); }
-
-    SetupScreen* setup;
-};
-
-}  // namespace
 
 class BattleTest : public QObject {
     Q_OBJECT

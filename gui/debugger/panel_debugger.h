@@ -1,0 +1,84 @@
+#pragma once
+// The debugger of the desktop game: the engine's debugging session on the
+// battle playing, with the debugger panel as its face. The battle runs on the
+// user interface's thread, so standing still is a nested event loop inside
+// the session's pause: the arena repaints, the panel answers and the window
+// stays alive, and the battle goes on from exactly where it stood when the
+// player steps or continues. Pausing and reading never change what the
+// battle produces.
+
+#include <QObject>
+#include <QStringList>
+#include <map>
+#include <optional>
+
+#include "debugger/debugger_panel.h"
+#include "debugger/program_guard.h"
+#include "debugger/unit_reading.h"
+#include "language/debug_session.h"
+
+class QEventLoop;
+
+namespace zentrik::gui {
+
+class Dialogs;
+
+class PanelDebugger : public QObject, public DebugFrontEnd {
+    Q_OBJECT
+public:
+    PanelDebugger(DebuggerPanel& panel, QObject* parent = nullptr);
+
+    // Where the password prompt and plain messages go.
+    void setDialogs(Dialogs* dialogs) { dialogs_ = dialogs; }
+
+    // A 2D battle begins: the session watches it, with no breakpoints yet.
+    void attach(Battle& battle);
+    // The battle is over (or gone, never read again): the panel keeps its last look, its buttons rest.
+    void detach();
+    // Lets the battle run on to its end without holding again (cancel, Escape, the program ending).
+    void release();
+    // The next battle attached holds at the end of click `click` (debugging from a recording).
+    void stopAtEndOfClick(int click) { stopClick_ = click; }
+
+    bool stopped() const { return stopped_; }
+    // The battle runs on to the click it is to stand still at.
+    bool headingForClick() const { return headingForClick_; }
+    const DebugSession& session() const { return session_; }
+    const std::optional<DebugPause>& pause() const { return pause_; }
+
+    void paused(DebugSession& session, Battle& battle, const DebugPause& pause) override;
+
+    // The panel's requests, also callable as the player's commands.
+    void command(DebuggerPanel::Command command);
+    void toggleBreakpoint(int line);
+    void addWatch(const QString& word);
+    void chooseUnit(int unit);
+    void offerPassword();
+    // Shows the chosen tank's program as it stands (the programs load, a data link rewrites a line).
+    void refresh();
+
+signals:
+    // The battle stands still (after the panel shows where).
+    void stoppedHere();
+
+private:
+    void goOn();
+    void readUnits();
+    QString stopText() const;
+    bool opens(int unit) const;
+
+    DebuggerPanel& panel_;
+    Dialogs* dialogs_ = nullptr;
+    DebugSession session_;
+    ProgramGuard guard_;
+    Battle* battle_ = nullptr;
+    QEventLoop* loop_ = nullptr;  // the stop's own event loop
+    bool stopped_ = false;
+    bool headingForClick_ = false;
+    std::optional<DebugPause> pause_;
+    std::optional<int> stopClick_;
+    QStringList watches_;
+    std::map<int, UnitReading> now_, before_;  // the readings at this stop and the last
+};
+
+}  // namespace zentrik::gui
