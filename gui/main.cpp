@@ -6,6 +6,8 @@
 #include <QCommandLineParser>
 #include <QIcon>
 #include <QMessageBox>
+#include <QTimer>
+#include <filesystem>
 #include <memory>
 
 #include "core/help_request.h"
@@ -24,6 +26,13 @@ int main(int argc, char** argv) {
     parser.setApplicationDescription("A programming game: tank programs fight it out on a 45 x 32 arena.");
     const QCommandLineOption homeOption("home", "Play in the program directory DIR.", "DIR");
     parser.addOption(homeOption);
+    const QCommandLineOption cardOption("debug-card",
+                                        "Play the battle of the battle card CARD again and debug it.", "CARD");
+    parser.addOption(cardOption);
+    const QCommandLineOption clickOption(
+        "debug-click", "With --debug-card: stand still at the end of click N (0: before the first statement).", "N",
+        "0");
+    parser.addOption(clickOption);
     parser.addHelpOption();
     parser.addVersionOption();
     parser.process(*app);
@@ -36,9 +45,20 @@ int main(int argc, char** argv) {
         return 1;
     }
     QApplication::setWindowIcon(QIcon(QString::fromStdString((*home / "pictures" / "icon.png").string())));
+    bool whole = false;
+    const int click = parser.value(clickOption).toInt(&whole);
+    if (!whole || click < 0) {
+        QMessageBox::critical(nullptr, "Zentrik", "--debug-click wants a click number, 0 or more.");
+        return 2;
+    }
     zentrik::gui::MainWindow window(*home);
     QObject::connect(&window, &zentrik::gui::MainWindow::programEnded, app.get(), &QCoreApplication::quit,
                      Qt::QueuedConnection);
     if (!window.startUp()) return 1;
+    if (parser.isSet(cardOption)) {
+        // The battle plays inside the event loop, as one the player starts does.
+        const std::filesystem::path card = parser.value(cardOption).toStdString();
+        QTimer::singleShot(0, &window, [&window, card, click] { window.debugFromCard(card, click); });
+    }
     return QApplication::exec();
 }

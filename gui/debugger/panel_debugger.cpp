@@ -47,7 +47,9 @@ void PanelDebugger::attach(Battle& b) {
     battle_ = &b;
     b.debugger = &session_;
     for (const Breakpoint& p : std::vector<Breakpoint>(session_.breakpoints())) session_.deleteBreakpoint(p.id);
-    if (stopClick_)
+    if (stopClick_ && *stopClick_ <= 0)
+        session_.stepStatement();  // click 0 is the battle before anything has run
+    else if (stopClick_)
         session_.runToClick(*stopClick_);
     else
         session_.resume();

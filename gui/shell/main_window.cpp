@@ -22,7 +22,9 @@
 #include "editor/editor_frame.h"
 #include "util/file_name.h"
 #include "core/sound_codes.h"
+#include "data/game_files.h"
 #include "util/text_file.h"
+#include "replay/battle_from_card.h"
 #include "replay/recordings.h"
 #include "replay/replay_page.h"
 #include "replay/script_reader.h"
@@ -300,6 +302,18 @@ void MainWindow::openLadder() {
 void MainWindow::closeOverlay() { show(beneathOverlay_); }
 
 void MainWindow::startBattle() { controller_->start(setup_->tournamentBox()->isChecked()); }
+
+bool MainWindow::debugFromCard(const std::filesystem::path& card, int click) {
+    const Loaded<GameFiles> files = readGameFiles(session_->home);
+    const Loaded<BattleFromCard> battle =
+        files ? battleFromCard(card, *files) : Loaded<BattleFromCard>(files.error());
+    if (!battle) {
+        dialogs_->inform(QString::fromStdString(battle.error().text()));
+        return false;
+    }
+    if (const std::optional<std::string> note = cardVersionNote(*battle)) dialogs_->inform(QString::fromStdString(*note));
+    return controller_->debugFrom(battle->setup, battle->seed, click) != StartOutcome::Refused;
+}
 
 void MainWindow::loadScenario() {
     sound(sound::kButton);

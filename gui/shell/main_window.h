@@ -77,6 +77,10 @@ public:
     void openDebug();
     void openLadder();
     void startBattle();
+    // Plays the battle of a battle card again in 2D and stands still at the
+    // end of click `click` (0: before its first statement) with the debugger
+    // shown; a card that cannot be played says why and nothing is played.
+    bool debugFromCard(const std::filesystem::path& card, int click);
     void loadScenario();
     void saveScenario();
     void runTournament();

@@ -331,6 +331,33 @@ private slots:
         QVERIFY(outputsOf(game) == plain);
     }
 
+    // A 3D battle leaves its card beside its script; the game opened on that
+    // card stands still at the end of click 4 with the debugger shown, and a
+    // card that cannot be played is named and nothing is played.
+    void debuggingFromACardStandsStillAtItsClick() {
+        ReadyToFight game({"runner", "sitter"}, true, "8");
+        game.start();
+        const std::filesystem::path card = game.dir.path() / "3DBattle.card.json";
+        QVERIFY(std::filesystem::exists(card));
+
+        QVERIFY(!game.window->debugFromCard(game.dir.path() / "none.card.json", 4));
+        QVERIFY(!game.dialogs.messages.isEmpty() && game.dialogs.messages.last().contains("none.card.json"));
+        QVERIFY(!game.window->battleController()->running());
+
+        BattleController& controller = *game.window->battleController();
+        QString status;
+        QObject::connect(
+            controller.debugger(), &PanelDebugger::stoppedHere, game.window.get(),
+            [&] {
+                status = game.window->battleScreen()->debugger()->status();
+                QVERIFY(game.window->battleScreen()->debuggerShown());
+                game.window->battleScreen()->debugger()->button(Command::Continue)->click();
+            },
+            Qt::QueuedConnection);
+        QVERIFY(game.window->debugFromCard(card, 4));
+        QCOMPARE(status, QString("End of click 4: every tank has had its turn"));
+    }
+
     void theDebuggerIsFor2DBattles() {
         ReadyToFight game({"runner", "sitter"}, true, "2");
         BattleScreen& screen = *game.window->battleScreen();
