@@ -38,6 +38,9 @@ RecorderScreen::RecorderScreen(const Pictures& pictures, QWidget* parent) : Scre
                                 {&replay_, "replay", "Replay", "Replay the selected recording in the 3D viewer."},
                                 {&export_, "save", "Export as web page",
                                  "Make the selected recording into one web page anyone can open in a browser."},
+                                {&debug_, "replay", "Debug from click N",
+                                 "Play the selected recording again in 2D and stand still at the click you name, "
+                                 "with the debugger."},
                                 {&delete_, "delete", "Delete", "Delete the selected recording."},
                                 {&back_, "back", "Back", "Close the recorder."}};
     for (const Command& c : commands) {
@@ -65,6 +68,9 @@ RecorderScreen::RecorderScreen(const Pictures& pictures, QWidget* parent) : Scre
     });
     connect(list_, &QListWidget::itemDoubleClicked, this,
             [this](QListWidgetItem* item) { emit replayRequested(item->text()); });
+    connect(debug_, &ImageButton::clicked, this, [this] {
+        if (!selected().isEmpty()) emit debugRequested(selected());
+    });
     connect(delete_, &ImageButton::clicked, this, &RecorderScreen::deleteRequested);
     connect(back_, &ImageButton::clicked, this, &RecorderScreen::backRequested);
     connect(name_, &QLineEdit::textEdited, this, &RecorderScreen::nameTyped);

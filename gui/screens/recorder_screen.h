@@ -33,6 +33,7 @@ public:
     ImageButton* saveButton() const { return save_; }
     ImageButton* replayButton() const { return replay_; }
     ImageButton* exportButton() const { return export_; }
+    ImageButton* debugButton() const { return debug_; }
     ImageButton* deleteButton() const { return delete_; }
     ImageButton* backButton() const { return back_; }
 
@@ -40,6 +41,7 @@ signals:
     void saveRequested();
     void replayRequested(const QString& recording);
     void exportRequested(const QString& recording);
+    void debugRequested(const QString& recording);
     void deleteRequested();
     void backRequested();
     // The name was typed into (sound 7) or left (the settings are saved).
@@ -56,7 +58,7 @@ private:
     QListWidget* list_;
     QLabel* details_;
     QLineEdit* name_;
-    ImageButton *save_, *replay_, *export_, *delete_, *back_;
+    ImageButton *save_, *replay_, *export_, *debug_, *delete_, *back_;
 };
 
 }  // namespace zentrik::gui

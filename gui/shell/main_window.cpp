@@ -24,6 +24,7 @@
 #include "core/sound_codes.h"
 #include "data/game_files.h"
 #include "util/text_file.h"
+#include "replay/battle_card.h"
 #include "replay/battle_from_card.h"
 #include "replay/recordings.h"
 #include "replay/replay_page.h"
@@ -152,6 +153,7 @@ MainWindow::MainWindow(std::filesystem::path home, QWidget* parent)
     connect(recorder_, &RecorderScreen::saveRequested, this, &MainWindow::saveRecording);
     connect(recorder_, &RecorderScreen::replayRequested, this, &MainWindow::replayRecording);
     connect(recorder_, &RecorderScreen::exportRequested, this, &MainWindow::exportRecording);
+    connect(recorder_, &RecorderScreen::debugRequested, this, &MainWindow::debugRecording);
     connect(recorder_, &RecorderScreen::deleteRequested, this, &MainWindow::deleteRecording);
     connect(recorder_, &RecorderScreen::nameTyped, this, [this] { sound(sound::kSelection); });
     connect(recorder_, &RecorderScreen::nameLeft, this, [this] { session_->saveSettings(); });
@@ -395,6 +397,26 @@ void MainWindow::replayRecording(const QString& recording) {
     QWidget::show();
     if (prepareReplay(home_, recording.toStdString()))
         startViewerProgram(home_, (home_ / kBattleScriptFile).string());
+}
+
+void MainWindow::debugRecording(const QString& recording) {
+    sound(sound::kButton);
+    const std::string file = recording.toStdString();
+    if (!isPlainFileName(file)) return;
+    const std::filesystem::path card = battleCardPath(home_ / file);
+    if (!std::filesystem::exists(card)) {
+        dialogs_->inform(recording + " has no battle card beside it, so it cannot be played again.");
+        return;
+    }
+    const std::optional<QString> answer = dialogs_->prompt("Debug from the end of click (0: from the start):", "1");
+    if (!answer) return;
+    bool whole = false;
+    const int click = answer->trimmed().toInt(&whole);
+    if (!whole || click < 0) {
+        dialogs_->inform("Nothing was played: the click must be a whole number, 0 or more.");
+        return;
+    }
+    debugFromCard(card, click);
 }
 
 void MainWindow::exportRecording(const QString& recording) {

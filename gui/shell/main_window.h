@@ -105,6 +105,7 @@ private:
     void describeRecording(const QString& recording);
     void saveRecording();
     void replayRecording(const QString& recording);
+    void debugRecording(const QString& recording);
     void exportRecording(const QString& recording);
     void deleteRecording();
     void sound(int number);

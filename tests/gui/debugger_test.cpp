@@ -17,6 +17,7 @@
 #include "core/battle.h"
 #include "debugger/debugger_panel.h"
 #include "debugger/panel_debugger.h"
+#include "screens/recorder_screen.h"
 #include "debugger/program_listing.h"
 #include "debugger/watch_list.h"
 #include "ready_to_fight.h"
@@ -356,6 +357,15 @@ private slots:
             Qt::QueuedConnection);
         QVERIFY(game.window->debugFromCard(card, 4));
         QCOMPARE(status, QString("End of click 4: every tank has had its turn"));
+
+        // The recorder's "Debug from click N" on the last battle's recording asks for the click.
+        status.clear();
+        game.window->openRecorder();
+        RecorderScreen& recorder = *game.window->recorderScreen();
+        recorder.select("Last Battle Completed.r3d");
+        game.dialogs.lines = {QString("6")};
+        QTest::mouseClick(recorder.debugButton(), Qt::LeftButton);
+        QCOMPARE(status, QString("End of click 6: every tank has had its turn"));
     }
 
     void theDebuggerIsFor2DBattles() {
