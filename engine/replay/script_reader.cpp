@@ -61,7 +61,7 @@ bool parseEvent(std::string_view line, ScriptEvent& e) {
     // type, blank, id, blank, action, blank, px in 2 characters, blank, py
     if (line.size() < 10 || line[1] != ' ') return false;
     std::size_t idEnd = line.find(' ', 2);
-    if (idEnd == std::string_view::npos || idEnd + 5 > line.size()) return false;
+    if (idEnd == std::string_view::npos || idEnd + 6 > line.size()) return false;
     if (line[idEnd + 2] != ' ') return false;
     ScriptEvent r;
     r.type = line[0];

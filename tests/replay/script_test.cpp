@@ -1,5 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <memory>
+#include <string_view>
 #include <tuple>
 #include <vector>
 
@@ -122,3 +125,12 @@ TEST(ScriptReader, DamagedScriptPlaysUpToItsLastGoodRecord) {
 
 }  // namespace
 }  // namespace zentrik::test
+
+// A record cut right after its column is refused, never read past its end.
+TEST(ScriptEventCut, RecordCutAfterItsColumnIsRefused) {
+    const std::string_view text = "C 123456 B 44";
+    const std::unique_ptr<char[]> exact(new char[text.size()]);
+    std::copy(text.begin(), text.end(), exact.get());
+    zentrik::ScriptEvent e;
+    EXPECT_FALSE(zentrik::parseEvent(std::string_view(exact.get(), text.size()), e));
+}
