@@ -3,7 +3,8 @@
 #include <cstdint>
 #include <set>
 
-#include "util/json_value.h"
+#include "util/json_reader.h"
+#include "util/json_writer.h"
 #include "util/sha256.h"
 
 namespace zentrik::cli {
@@ -19,35 +20,41 @@ constexpr std::size_t kShaLength = 64;
 
 std::string number(long long n) { return std::to_string(n); }
 
-std::string setupJson(const store::LadderSetup& setup) {
-    std::string t =
-        "{\"parameters\":" + jsonText(setup.parameterSha256) + ",\"group\":" + number(setup.group) + ",\"maps\":[";
-    for (std::size_t i = 0; i < setup.maps.size(); ++i) {
-        const store::LadderMap& m = setup.maps[i];
-        t += (i ? "," : "") + std::string("{\"title\":") + jsonText(m.title) + ",\"file\":" + jsonText(m.file) +
-             ",\"sha256\":" + jsonText(m.sha256) + "}";
-    }
-    t += "],\"settings\":[";
-    for (std::size_t i = 0; i < setup.settings.size(); ++i)
-        t += (i ? "," : "") + std::string("[") + jsonText(setup.settings[i].first) + "," +
-             jsonText(setup.settings[i].second) + "]";
-    return t + "]}";
+// On one line, every control character as its code: the set-up's SHA-256 is
+// taken over this text, so it must never change.
+const JsonLayout kLineLayout{.codes = JsonCodes::Coded};
+
+Json setupJson(const store::LadderSetup& setup) {
+    Json maps = Json::array();
+    for (const store::LadderMap& m : setup.maps)
+        maps.push_back(
+            {{"title", jsonFromBytes(m.title)}, {"file", jsonFromBytes(m.file)}, {"sha256", jsonFromBytes(m.sha256)}});
+    Json settings = Json::array();
+    for (const auto& [name, value] : setup.settings) settings.push_back({jsonFromBytes(name), jsonFromBytes(value)});
+    return {{"parameters", jsonFromBytes(setup.parameterSha256)},
+            {"group", setup.group},
+            {"maps", maps},
+            {"settings", settings}};
 }
 
-std::string headerJson(std::string_view format, int shard, int shards) {
-    return "{\"format\":" + jsonText(format) + ",\"version\":" + number(kVersion) + ",\"shard\":" + number(shard) +
-           ",\"shards\":" + number(shards);
+// The file's opening fields, and `more` after them, without the closing brace:
+// the lists follow.
+std::string headerText(std::string_view format, int shard, int shards, Json more) {
+    Json header = {{"format", std::string(format)}, {"version", kVersion}, {"shard", shard}, {"shards", shards}};
+    header.update(more);
+    std::string text = writeJson(header, kLineLayout);
+    text.pop_back();
+    return text;
 }
 
-std::string specJson(int id, const LadderGameSpec& spec) {
-    return "{\"id\":" + number(id) + ",\"map\":" + number(spec.map) + ",\"seed\":" + number(spec.seed);
+// A list of the file with each item on a line of its own.
+std::string linesOf(const Json& items) {
+    std::string text = "[";
+    for (const Json& item : items) text += (text.size() > 1 ? ",\n" : "\n") + writeJson(item, kLineLayout);
+    return text + "]";
 }
 
-std::string seatList(const std::vector<int>& seats) {
-    std::string t;
-    for (const int id : seats) t += (t.empty() ? "" : ",") + number(id);
-    return t;
-}
+Json specJson(int id, const LadderGameSpec& spec) { return {{"id", id}, {"map", spec.map}, {"seed", spec.seed}}; }
 
 // The body followed by its checksum, closing the object the body opened.
 std::string sealed(const std::string& body) { return body + std::string(kChecksumField) + sha256Hex(body) + "\"}\n"; }
@@ -68,15 +75,16 @@ void checkSeal(std::string_view text) {
         throw Damaged{"damaged: its checksum does not match its content"};
 }
 
-const Json& field(const Json& object, std::string_view name, Json::Kind kind, const std::string& where) {
-    const Json* v = object.kind == Json::Kind::Object ? object.field(name) : nullptr;
-    if (!v || v->kind != kind) throw Damaged{where + "has no valid \"" + std::string(name) + "\""};
+const Json& field(const Json& object, std::string_view name, bool (Json::*kind)() const noexcept,
+                  const std::string& where) {
+    const Json* v = jsonMember(object, name);
+    if (!v || !((*v).*kind)()) throw Damaged{where + "has no valid \"" + std::string(name) + "\""};
     return *v;
 }
 
 long long integer(const Json& object, std::string_view name, long long least, long long most,
                   const std::string& where) {
-    const long long n = field(object, name, Json::Kind::Number, where).number;
+    const long long n = field(object, name, &Json::is_number_integer, where).get<long long>();
     if (n < least || n > most)
         throw Damaged{where + "\"" + std::string(name) + "\" is " + number(n) + ", not " + number(least) + ".." +
                       number(most)};
@@ -87,16 +95,19 @@ int whole(const Json& object, std::string_view name, long long least, long long 
     return static_cast<int>(integer(object, name, least, most, where));
 }
 
-const std::string& textField(const Json& object, std::string_view name, const std::string& where) {
-    return field(object, name, Json::Kind::String, where).text;
+std::string textField(const Json& object, std::string_view name, const std::string& where) {
+    const Json* v = jsonMember(object, name);
+    std::optional<std::string> text = v ? bytesFromJson(*v) : std::nullopt;
+    if (!text) throw Damaged{where + "has no valid \"" + std::string(name) + "\""};
+    return std::move(*text);
 }
 
-const std::vector<Json>& items(const Json& object, std::string_view name, const std::string& where) {
-    return field(object, name, Json::Kind::Array, where).items;
+const Json& items(const Json& object, std::string_view name, const std::string& where) {
+    return field(object, name, &Json::is_array, where);
 }
 
 std::string sha(const Json& object, std::string_view name, const std::string& where) {
-    const std::string& t = textField(object, name, where);
+    const std::string t = textField(object, name, where);
     if (t.size() != kShaLength || t.find_first_not_of("0123456789abcdef") != std::string::npos)
         throw Damaged{where + "\"" + std::string(name) + "\" is no SHA-256"};
     return t;
@@ -105,10 +116,10 @@ std::string sha(const Json& object, std::string_view name, const std::string& wh
 // The sealed document of `format`: its header read into shard and shards.
 Json document(std::string_view text, std::string_view format, int& shard, int& shards) {
     checkSeal(text);
-    std::optional<Json> json = parseJson(text);
-    if (!json || json->kind != Json::Kind::Object) throw Damaged{"damaged: not valid JSON"};
-    const Json* f = json->field("format");
-    if (!f || f->kind != Json::Kind::String || f->text != format)
+    std::optional<Json> json = readJson(text);
+    if (!json || !json->is_object()) throw Damaged{"damaged: not valid JSON"};
+    const Json* f = jsonMember(*json, "format");
+    if (!f || !f->is_string() || f->get_ref<const std::string&>() != format)
         throw Damaged{"not a " + std::string(format.substr(8)) + " file"};
     const long long version = integer(*json, "version", 1, INT32_MAX, "the file ");
     if (version != kVersion)
@@ -129,10 +140,10 @@ store::LadderSetup setupFrom(const Json& json) {
             {textField(m, "title", "a map "), textField(m, "file", "a map "), sha(m, "sha256", "a map ")});
     if (setup.maps.empty()) throw Damaged{"the set-up has no map"};
     for (const Json& s : items(json, "settings", where)) {
-        if (s.kind != Json::Kind::Array || s.items.size() != 2 || s.items[0].kind != Json::Kind::String ||
-            s.items[1].kind != Json::Kind::String)
-            throw Damaged{"a setting is not a pair of name and value"};
-        setup.settings.emplace_back(s.items[0].text, s.items[1].text);
+        const std::optional<std::string> name = s.is_array() && s.size() == 2 ? bytesFromJson(s[0]) : std::nullopt;
+        const std::optional<std::string> value = s.is_array() && s.size() == 2 ? bytesFromJson(s[1]) : std::nullopt;
+        if (!name || !value) throw Damaged{"a setting is not a pair of name and value"};
+        setup.settings.emplace_back(*name, *value);
     }
     return setup;
 }
@@ -148,45 +159,51 @@ std::string gameWhere(int id) { return "game " + number(id) + " "; }
 
 }  // namespace
 
-std::string setupSha256(const store::LadderSetup& setup) { return sha256Hex(setupJson(setup)); }
+std::string setupSha256(const store::LadderSetup& setup) { return sha256Hex(writeJson(setupJson(setup), kLineLayout)); }
 
 std::string shardFileText(const LadderShard& shard) {
-    std::string t = headerJson(kShardFormat, shard.shard, shard.shards) + ",\"setup\":" + setupJson(shard.setup) +
-                    ",\n\"programs\":[";
-    for (std::size_t i = 0; i < shard.programs.size(); ++i) {
-        const store::LadderProgram& p = shard.programs[i];
-        t += (i ? ",\n" : "\n") + std::string("{\"id\":") + number(p.id) + ",\"name\":" + jsonText(p.name) +
-             ",\"version\":" + number(p.version) + ",\"file\":" + jsonText(p.file) +
-             ",\"sha256\":" + jsonText(p.sha256) + ",\"text\":" + jsonText(p.bytes) + "}";
+    Json programs = Json::array();
+    for (const store::LadderProgram& p : shard.programs)
+        programs.push_back({{"id", p.id},
+                            {"name", jsonFromBytes(p.name)},
+                            {"version", p.version},
+                            {"file", jsonFromBytes(p.file)},
+                            {"sha256", jsonFromBytes(p.sha256)},
+                            {"text", jsonFromBytes(p.bytes)}});
+    Json games = Json::array();
+    for (const store::LadderGame& g : shard.games) {
+        Json game = specJson(g.id, g.spec);
+        game["seats"] = g.spec.seats;
+        games.push_back(std::move(game));
     }
-    t += "],\n\"games\":[";
-    for (std::size_t i = 0; i < shard.games.size(); ++i) {
-        const store::LadderGame& g = shard.games[i];
-        t += (i ? ",\n" : "\n") + specJson(g.id, g.spec) + ",\"seats\":[" + seatList(g.spec.seats) + "]}";
-    }
-    return sealed(t + "]");
+    return sealed(headerText(kShardFormat, shard.shard, shard.shards, {{"setup", setupJson(shard.setup)}}) +
+                  ",\n\"programs\":" + linesOf(programs) + ",\n\"games\":" + linesOf(games));
 }
 
 std::string resultsFileText(const LadderResults& results) {
-    std::string t = headerJson(kResultsFormat, results.shard, results.shards) +
-                    ",\"setup\":" + jsonText(results.setupSha256) + ",\n\"games\":[";
-    for (std::size_t i = 0; i < results.games.size(); ++i) {
-        const GameResult& g = results.games[i];
-        t += (i ? ",\n" : "\n") + specJson(g.id, g.spec) + ",\"script\":" + jsonText(g.scriptSha256) + ",\"seats\":[";
+    Json games = Json::array();
+    for (const GameResult& g : results.games) {
+        Json seats = Json::array();
         for (std::size_t s = 0; s < g.entries.size(); ++s)
-            t += (s ? "," : "") + std::string("{\"program\":") + number(g.entries[s].program) +
-                 ",\"sha256\":" + jsonText(g.seatSha256[s]) + ",\"score\":" + number(g.entries[s].score) +
-                 ",\"place\":" + number(g.entries[s].place) + "}";
-        t += "]}";
+            seats.push_back({{"program", g.entries[s].program},
+                             {"sha256", jsonFromBytes(g.seatSha256[s])},
+                             {"score", g.entries[s].score},
+                             {"place", g.entries[s].place}});
+        Json game = specJson(g.id, g.spec);
+        game["script"] = jsonFromBytes(g.scriptSha256);
+        game["seats"] = std::move(seats);
+        games.push_back(std::move(game));
     }
-    return sealed(t + "]");
+    return sealed(
+        headerText(kResultsFormat, results.shard, results.shards, {{"setup", jsonFromBytes(results.setupSha256)}}) +
+        ",\n\"games\":" + linesOf(games));
 }
 
 Loaded<LadderShard> parseShardFile(std::string_view text, const std::string& fileName) {
     try {
         LadderShard shard;
         const Json json = document(text, kShardFormat, shard.shard, shard.shards);
-        shard.setup = setupFrom(field(json, "setup", Json::Kind::Object, "the file "));
+        shard.setup = setupFrom(field(json, "setup", &Json::is_object, "the file "));
         std::set<int> ids;
         for (const Json& p : items(json, "programs", "the file ")) {
             store::LadderProgram program;
@@ -208,13 +225,13 @@ Loaded<LadderShard> parseShardFile(std::string_view text, const std::string& fil
             game.id = whole(g, "id", 1, INT32_MAX, "a game ");
             const std::string where = gameWhere(game.id);
             game.spec = specFrom(g, static_cast<int>(shard.setup.maps.size()), where);
-            const std::vector<Json>& seats = items(g, "seats", where);
+            const Json& seats = items(g, "seats", where);
             if (seats.empty() || seats.size() > 10) throw Damaged{where + "does not seat 1 to 10 programs"};
             for (const Json& s : seats) {
-                if (s.kind != Json::Kind::Number || !ids.count(static_cast<int>(s.number)) ||
-                    s.number != static_cast<int>(s.number))
+                const long long id = s.is_number_integer() ? s.get<long long>() : 0;
+                if (id != static_cast<int>(id) || !ids.count(static_cast<int>(id)))
                     throw Damaged{where + "seats a program the shard does not hold"};
-                game.spec.seats.push_back(static_cast<int>(s.number));
+                game.spec.seats.push_back(static_cast<int>(id));
             }
             shard.games.push_back(std::move(game));
         }
@@ -235,7 +252,7 @@ Loaded<LadderResults> parseResultsFile(std::string_view text, const std::string&
             const std::string where = gameWhere(game.id);
             game.spec = specFrom(g, INT32_MAX, where);
             game.scriptSha256 = sha(g, "script", where);
-            const std::vector<Json>& seats = items(g, "seats", where);
+            const Json& seats = items(g, "seats", where);
             if (seats.empty() || seats.size() > 10) throw Damaged{where + "does not seat 1 to 10 programs"};
             for (const Json& s : seats) {
                 const GameEntry entry{whole(s, "program", 1, INT32_MAX, where),

@@ -1,25 +1,29 @@
 #include "result_json.h"
 
 #include "core/battle.h"
-#include "util/json_text.h"
+#include "util/json_writer.h"
 
 namespace zentrik::cli {
 
 std::string resultJson(const Battle& b) {
-    std::string j = "{\n  \"clicks\": " + std::to_string(b.clickCount) + ",\n  \"units\": [";
-    bool first = true;
+    Json units = Json::array();
     for (const UnitResult& r : b.results) {
         const Unit& u = b.units[static_cast<std::size_t>(r.unit)];
-        j += first ? "\n" : ",\n";
-        first = false;
-        j += "    {\"number\": " + std::to_string(r.unit) + ", \"name\": " + jsonString(u.name) +
-             ", \"author\": " + jsonString(u.author) + ", \"file\": " + jsonString(u.aiFile) +
-             ", \"place\": " + std::to_string(r.place) + ", \"score\": " + std::to_string(u.score) +
-             ", \"teamScore\": " + std::to_string(r.teamScore) + ", \"damage\": " + std::to_string(u.damage) +
-             ", \"fuel\": " + std::to_string(u.fuel) + ", \"clicks\": " + std::to_string(b.clickCount) + "}";
+        units.push_back({{"number", r.unit},
+                         {"name", jsonFromBytes(u.name)},
+                         {"author", jsonFromBytes(u.author)},
+                         {"file", jsonFromBytes(u.aiFile)},
+                         {"place", r.place},
+                         {"score", u.score},
+                         {"teamScore", r.teamScore},
+                         {"damage", u.damage},
+                         {"fuel", u.fuel},
+                         {"clicks", b.clickCount}});
     }
-    j += "\n  ]\n}\n";
-    return j;
+    // The top and the list of units have a line per item; each unit stands on one line.
+    const JsonLayout layout{"  ", {"units"}, true};
+    const Json results = {{"clicks", b.clickCount}, {"units", units}};
+    return writeJson(results, layout) + "\n";
 }
 
 }  // namespace zentrik::cli

@@ -1,18 +1,17 @@
-// Written through the one JSON string writer and the safe file replace, so a
+// Written through nlohmann-json in the card's layout and the safe file replace, so a
 // card is whole or absent, never half a card beside a whole script.
 
 #include "replay/battle_card.h"
 
-#include <sstream>
 #include <system_error>
 
 #include "core/battle.h"
-#include "util/file_replace.h"
-#include "util/json_text.h"
-#include "util/sha256.h"
 #include "data/map_checksum.h"
 #include "data/parameter_file.h"
 #include "data/setup_settings.h"
+#include "util/file_replace.h"
+#include "util/json_writer.h"
+#include "util/sha256.h"
 
 namespace zentrik {
 
@@ -20,18 +19,45 @@ namespace {
 
 std::string fileSha256(const std::filesystem::path& path) { return fileSha256Hex(path).value_or(std::string()); }
 
-std::string mapPart(const Battle& b) {
+// The top of the card and its settings and roster have a line per item; the
+// map, the parameters and each slot stand on one line.
+const JsonLayout kCardLayout{"  ", {"settings", "roster"}, true};
+
+Json mapPart(const Battle& b) {
     const std::filesystem::path file = b.home / b.map.mapFile;
-    std::string checksum = "null";
+    Json checksum;
     if (const std::optional<MapText> map = readMapFile(file)) {
         const std::optional<NodeCentre> node =
             b.settings.disableNode && b.settings.tournamentOptions ? std::nullopt
                                                                    : std::optional<NodeCentre>{{b.arena.nodeX, b.arena.nodeY}};
-        checksum = std::to_string(mapChecksum(*map, node));
+        checksum = mapChecksum(*map, node);
     }
-    return "{\"title\": " + jsonString(b.map.mapTitle) + ", \"file\": " + jsonString(b.map.mapFile) +
-           ", \"checksum\": " + checksum + ", \"sha256\": " + jsonString(fileSha256(file)) +
-           ", \"backdrop\": " + jsonString(b.map.smlmap) + "}";
+    return {{"title", jsonFromBytes(b.map.mapTitle)},
+            {"file", jsonFromBytes(b.map.mapFile)},
+            {"checksum", checksum},
+            {"sha256", fileSha256(file)},
+            {"backdrop", jsonFromBytes(b.map.smlmap)}};
+}
+
+Json settingsPart(const BattleSettings& settings) {
+    Json named = Json::object();
+    for (const auto& [name, value] : settingsByName(settings)) named[name] = std::stoll(value);
+    named["startAmmoText"] = jsonFromBytes(settings.startAmmoText);
+    named["maxDamageText"] = jsonFromBytes(settings.maxDamageText);
+    named["startFuelText"] = jsonFromBytes(settings.startFuelText);
+    return named;
+}
+
+Json rosterPart(const Battle& b) {
+    Json slots = Json::array();
+    for (int slot = 0; slot < b.roster.unitCount; ++slot) {
+        const std::string& file = b.roster.rosterFile[static_cast<std::size_t>(slot)];
+        slots.push_back({{"slot", slot + 1},
+                         {"file", jsonFromBytes(file)},
+                         {"army", b.roster.armyOf[static_cast<std::size_t>(slot)]},
+                         {"sha256", fileSha256(b.home / file)}});
+    }
+    return slots;
 }
 
 }  // namespace
@@ -42,35 +68,16 @@ std::filesystem::path battleCardPath(const std::filesystem::path& script) {
 }
 
 std::string battleCardText(const Battle& b) {
-    std::ostringstream out;
-    out << "{\n  \"version\": " << jsonString(ZENTRIK_VERSION) << ",\n";
-    out << "  \"seed\": " << jsonString(std::to_string(b.random.startSeed())) << ",\n";
-    out << "  \"seedGiven\": " << (b.random.fixed() ? "true" : "false") << ",\n";
-    out << "  \"reseededFromClock\": " << (b.random.reseededFromClock() ? "true" : "false") << ",\n";
-    out << "  \"literal\": " << (b.cycleKind() == CycleKind::Literal ? "true" : "false") << ",\n";
-    out << "  \"map\": " << mapPart(b) << ",\n";
-    out << "  \"parameters\": {\"file\": " << jsonString(kParameterFile)
-        << ", \"sha256\": " << jsonString(fileSha256(b.home / kParameterFile)) << "},\n";
-    out << "  \"settings\": {";
-    const char* separator = "";
-    for (const auto& [name, value] : settingsByName(b.settingsAtStart)) {
-        out << separator << "\n    " << jsonString(name) << ": " << value;
-        separator = ",";
-    }
-    out << ",\n    \"startAmmoText\": " << jsonString(b.settingsAtStart.startAmmoText)
-        << ",\n    \"maxDamageText\": " << jsonString(b.settingsAtStart.maxDamageText)
-        << ",\n    \"startFuelText\": " << jsonString(b.settingsAtStart.startFuelText) << "\n  },\n";
-    out << "  \"roster\": [";
-    separator = "";
-    for (int slot = 0; slot < b.roster.unitCount; ++slot) {
-        const std::string& file = b.roster.rosterFile[static_cast<std::size_t>(slot)];
-        out << separator << "\n    {\"slot\": " << slot + 1 << ", \"file\": " << jsonString(file)
-            << ", \"army\": " << b.roster.armyOf[static_cast<std::size_t>(slot)]
-            << ", \"sha256\": " << jsonString(fileSha256(b.home / file)) << "}";
-        separator = ",";
-    }
-    out << "\n  ]\n}\n";
-    return out.str();
+    const Json card = {{"version", ZENTRIK_VERSION},
+                       {"seed", std::to_string(b.random.startSeed())},
+                       {"seedGiven", b.random.fixed()},
+                       {"reseededFromClock", b.random.reseededFromClock()},
+                       {"literal", b.cycleKind() == CycleKind::Literal},
+                       {"map", mapPart(b)},
+                       {"parameters", {{"file", kParameterFile}, {"sha256", fileSha256(b.home / kParameterFile)}}},
+                       {"settings", settingsPart(b.settingsAtStart)},
+                       {"roster", rosterPart(b)}};
+    return writeJson(card, kCardLayout) + "\n";
 }
 
 std::optional<std::string> writeBattleCard(const Battle& b, const std::filesystem::path& script) {

@@ -1,4 +1,4 @@
-// The card is the game's own JSON, read with the game's JSON reader; every
+// The card is read through nlohmann-json, as the game's JSON files are; every
 // file it names is checked by its SHA-256 before a set-up is made, and every
 // setting the battle captured must be on the card, so that nothing is left to
 // today's defaults.
@@ -13,7 +13,7 @@
 #include "data/map_selection.h"
 #include "data/parameter_file.h"
 #include "data/setup_settings.h"
-#include "util/json_value.h"
+#include "util/json_reader.h"
 #include "util/sha256.h"
 #include "util/text_file.h"
 
@@ -35,14 +35,22 @@ constexpr SettingText kSettingTexts[] = {
     {"startFuelText", &BattleSettings::startFuelText},
 };
 
-const Json* member(const Json& object, std::string_view name, Json::Kind kind) {
-    const Json* value = object.kind == Json::Kind::Object ? object.field(name) : nullptr;
-    return value && value->kind == kind ? value : nullptr;
+// The texts and whole numbers of the card; nullopt for a missing member or one of another kind.
+std::optional<std::string> textMember(const Json& object, std::string_view name) {
+    const Json* value = jsonMember(object, name);
+    return value ? bytesFromJson(*value) : std::nullopt;
 }
 
-const std::string* textMember(const Json& object, std::string_view name) {
-    const Json* value = member(object, name, Json::Kind::String);
-    return value ? &value->text : nullptr;
+std::optional<long long> wholeMember(const Json& object, std::string_view name) {
+    const Json* value = jsonMember(object, name);
+    if (!value || !value->is_number_integer()) return std::nullopt;
+    return value->get<long long>();
+}
+
+std::optional<bool> switchMember(const Json& object, std::string_view name) {
+    const Json* value = jsonMember(object, name);
+    if (!value || !value->is_boolean()) return std::nullopt;
+    return value->get<bool>();
 }
 
 std::optional<uint64_t> wholeNumber(const std::string& text) {
@@ -54,24 +62,24 @@ std::optional<uint64_t> wholeNumber(const std::string& text) {
 
 // The settings of the card, every one of them; what is wrong otherwise.
 std::optional<std::string> readSettings(const Json& card, BattleSettings& settings) {
-    const Json* named = member(card, "settings", Json::Kind::Object);
-    if (!named) return "it has no settings";
+    const Json* named = jsonMember(card, "settings");
+    if (!named || !named->is_object()) return "it has no settings";
     std::vector<std::string> known;
     for (const auto& [name, unused] : settingsByName(settings)) {
-        const Json* value = member(*named, name, Json::Kind::Number);
-        if (!value || !setCapturedSetting(settings, name, value->number))
+        const std::optional<long long> value = wholeMember(*named, name);
+        if (!value || !setCapturedSetting(settings, name, *value))
             return "the setting \"" + name + "\" is missing or out of its range";
         known.push_back(name);
     }
     for (const SettingText& t : kSettingTexts) {
-        const std::string* text = textMember(*named, t.name);
+        const std::optional<std::string> text = textMember(*named, t.name);
         if (!text) return "the setting \"" + std::string(t.name) + "\" is missing";
         settings.*(t.field) = *text;
         known.emplace_back(t.name);
     }
-    for (const auto& [name, unused] : named->fields)
+    for (const auto& [name, unused] : named->items())
         if (std::find(known.begin(), known.end(), name) == known.end())
-            return "the setting \"" + name + "\" is unknown to this version of the game";
+            return "the setting \"" + bytesFromJson(name).value_or(name) + "\" is unknown to this version of the game";
     return std::nullopt;
 }
 
@@ -91,15 +99,15 @@ std::optional<std::string> changedFile(const std::filesystem::path& path, const 
 // The map of the card as the battle chose it; what is wrong otherwise.
 std::optional<std::string> readMap(const Json& card, const GameFiles& files, MapSelection& map,
                                    std::vector<std::string>& changed) {
-    const Json* part = member(card, "map", Json::Kind::Object);
-    const std::string* title = part ? textMember(*part, "title") : nullptr;
-    const std::string* file = part ? textMember(*part, "file") : nullptr;
-    const std::string* sha256 = part ? textMember(*part, "sha256") : nullptr;
+    const Json* part = jsonMember(card, "map");
+    const std::optional<std::string> title = part ? textMember(*part, "title") : std::nullopt;
+    const std::optional<std::string> file = part ? textMember(*part, "file") : std::nullopt;
+    const std::optional<std::string> sha256 = part ? textMember(*part, "sha256") : std::nullopt;
     if (!title || !file || !sha256 || file->empty()) return "it names no map";
     map.mapTitle = *title;
     lookUpMapTitle(map, files.mapList);
     map.mapFile = *file;
-    if (const std::string* backdrop = textMember(*part, "backdrop")) map.smlmap = *backdrop;
+    if (const std::optional<std::string> backdrop = textMember(*part, "backdrop")) map.smlmap = *backdrop;
     if (std::optional<std::string> what = changedFile(inHome(files, *file), *sha256))
         changed.push_back("map \"" + *title + "\" (" + *file + ") " + *what);
     return std::nullopt;
@@ -108,8 +116,8 @@ std::optional<std::string> readMap(const Json& card, const GameFiles& files, Map
 // The parameter file of the battle (weapons, costs, bonuses) must be the one
 // of the program directory; a card from before cards named it says nothing of it.
 void checkParameters(const Json& card, const GameFiles& files, std::vector<std::string>& changed) {
-    const Json* part = member(card, "parameters", Json::Kind::Object);
-    const std::string* sha256 = part ? textMember(*part, "sha256") : nullptr;
+    const Json* part = jsonMember(card, "parameters");
+    const std::optional<std::string> sha256 = part ? textMember(*part, "sha256") : std::nullopt;
     if (!sha256) return;
     if (std::optional<std::string> what = changedFile(files.home / kParameterFile, *sha256))
         changed.push_back("parameter file \"" + std::string(kParameterFile) + "\" " + *what);
@@ -118,21 +126,21 @@ void checkParameters(const Json& card, const GameFiles& files, std::vector<std::
 // The roster of the card, slot by slot; what is wrong otherwise.
 std::optional<std::string> readRoster(const Json& card, const GameFiles& files, Roster& roster,
                                       std::vector<std::string>& changed) {
-    const Json* slots = member(card, "roster", Json::Kind::Array);
-    if (!slots || slots->items.empty() || slots->items.size() > static_cast<std::size_t>(kRosterSlots))
+    const Json* slots = jsonMember(card, "roster");
+    if (!slots || !slots->is_array() || slots->empty() || slots->size() > static_cast<std::size_t>(kRosterSlots))
         return "its roster holds no programs, or more than ten";
-    for (const Json& entry : slots->items) {
-        const Json* slot = member(entry, "slot", Json::Kind::Number);
-        const Json* army = member(entry, "army", Json::Kind::Number);
-        const std::string* file = textMember(entry, "file");
-        const std::string* sha256 = textMember(entry, "sha256");
-        if (!slot || !army || !file || !sha256 || file->empty() || slot->number < 1 || slot->number > kRosterSlots ||
-            army->number < 1 || army->number > 5)
+    for (const Json& entry : *slots) {
+        const std::optional<long long> slot = wholeMember(entry, "slot");
+        const std::optional<long long> army = wholeMember(entry, "army");
+        const std::optional<std::string> file = textMember(entry, "file");
+        const std::optional<std::string> sha256 = textMember(entry, "sha256");
+        if (!slot || !army || !file || !sha256 || file->empty() || *slot < 1 || *slot > kRosterSlots || *army < 1 ||
+            *army > 5)
             return "a slot of its roster is not a program file with a slot 1 to 10 and an army 1 to 5";
-        const auto k = static_cast<std::size_t>(slot->number - 1);
+        const auto k = static_cast<std::size_t>(*slot - 1);
         if (!roster.rosterFile[k].empty()) return "its roster fills slot " + std::to_string(k + 1) + " twice";
         roster.rosterFile[k] = *file;
-        roster.armyOf[k] = static_cast<int>(army->number);
+        roster.armyOf[k] = static_cast<int>(*army);
         roster.unitCount = std::max(roster.unitCount, static_cast<int>(k + 1));
         if (std::optional<std::string> what = changedFile(inHome(files, *file), *sha256))
             changed.push_back("program \"" + *file + "\" " + *what);
@@ -141,19 +149,19 @@ std::optional<std::string> readRoster(const Json& card, const GameFiles& files, 
 }
 
 std::optional<std::string> readCard(const Json& card, const GameFiles& files, BattleFromCard& battle) {
-    const std::string* version = textMember(card, "version");
-    const std::string* seedText = textMember(card, "seed");
+    const std::optional<std::string> version = textMember(card, "version");
+    const std::optional<std::string> seedText = textMember(card, "seed");
     const std::optional<uint64_t> seed = seedText ? wholeNumber(*seedText) : std::nullopt;
-    const Json* reseeded = member(card, "reseededFromClock", Json::Kind::Bool);
-    const Json* literal = member(card, "literal", Json::Kind::Bool);
+    const std::optional<bool> reseeded = switchMember(card, "reseededFromClock");
+    const std::optional<bool> literal = switchMember(card, "literal");
     if (!version || !seed || !reseeded || !literal) return "not a battle card";
-    if (reseeded->number != 0)
+    if (*reseeded)
         return "a program had the random numbers reseeded from the clock during this battle, so it cannot be "
                "played the same again";
     battle.version = *version;
     battle.seed = *seed;
     BattleSetup& setup = battle.setup;
-    setup.statementCycle = literal->number != 0 ? CycleKind::Literal : CycleKind::Prepared;
+    setup.statementCycle = *literal ? CycleKind::Literal : CycleKind::Prepared;
     std::vector<std::string> changed;
     for (std::optional<std::string> wrong : {readSettings(card, setup.settings), readMap(card, files, setup.map, changed),
                                             readRoster(card, files, setup.roster, changed)})
@@ -178,7 +186,7 @@ Loaded<BattleFromCard> battleFromCard(const std::filesystem::path& card, const G
     if (size > kLargestCard) return LoadError{card.string(), 0, "not a battle card"};
     const std::optional<std::string> text = readTextFile(card);
     if (!text) return LoadError{card.string(), 0, "the card cannot be read"};
-    const std::optional<Json> json = parseJson(*text);
+    const std::optional<Json> json = readJson(*text);
     if (!json) return LoadError{card.string(), 0, "not a battle card"};
     BattleFromCard battle;
     if (std::optional<std::string> wrong = readCard(*json, files, battle)) return LoadError{card.string(), 0, *wrong};

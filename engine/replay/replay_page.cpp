@@ -3,12 +3,12 @@
 #include <algorithm>
 #include <cmath>
 
-#include "util/json_text.h"
 #include "core/numeric.h"
-#include "util/text_file.h"
 #include "replay/page_template.h"
 #include "replay/record_codes.h"
 #include "replay/record_stream.h"
+#include "util/json_writer.h"
+#include "util/text_file.h"
 
 namespace zentrik {
 
@@ -29,16 +29,6 @@ std::string htmlText(std::string_view text) {
     return out;
 }
 
-template <typename Range, typename Write>
-std::string jsonArray(const Range& items, Write write) {
-    std::string out = "[";
-    for (const auto& item : items) {
-        if (out.size() > 1) out += ',';
-        out += write(item);
-    }
-    return out + "]";
-}
-
 // The start cell of a unit from the header's unrounded quotient; a damaged
 // header cannot throw a unit far off the arena.
 int startCell(double quotient) {
@@ -52,31 +42,39 @@ std::string problemOf(const BattleScript& script) {
            "): the replay stops at its last good record.";
 }
 
+// The page's data: one line of JSON that its script reads, with no "<" that
+// could end the script element.
 std::string battleData(const BattleScript& script) {
     const ScriptHeader& h = script.header;
     const PackedRecords packed = packRecords(script.events);
-    std::string units = "[";
-    for (std::size_t k = 0; k < h.names.size(); ++k) {
-        if (k > 0) units += ',';
-        units += "{\"name\":" + jsonStringInPage(h.names[k]) + ",\"army\":" + std::to_string(h.armies[k]) +
-                 ",\"heading\":" + std::to_string(h.headings[k]) + ",\"column\":" +
-                 std::to_string(startCell(h.columns[k])) + ",\"row\":" + std::to_string(startCell(h.rows[k])) + "}";
-    }
-    units += "]";
-    std::string codes = "{";
-    for (const record::NamedCode& c : record::kNamedCodes) {
-        if (codes.size() > 1) codes += ',';
-        codes += jsonStringInPage(c.name) + ":" + jsonStringInPage(std::string{c.code.type, c.code.action});
-    }
-    codes += "}";
-    return "{\"map\":" + jsonStringInPage(h.mapFile) + ",\"rows\":" + jsonArray(h.mapRows, jsonStringInPage) +
-           ",\"node\":[" + std::to_string(h.nodeX) + "," + std::to_string(h.nodeY) + "," +
-           (h.nodeEnabled ? "1" : "0") + "],\"backdrop\":" + jsonStringInPage(h.backdrop) +
-           ",\"unitCount\":" + std::to_string(h.unitCount) + ",\"units\":" + units +
-           ",\"complete\":" + (script.complete ? "true" : "false") + ",\"problem\":" + jsonStringInPage(problemOf(script)) +
-           ",\"codes\":" + codes + ",\"kinds\":" + jsonArray(packed.kinds, jsonStringInPage) +
-           ",\"slots\":" + std::to_string(kPackedUnitSlots) + ",\"count\":" + std::to_string(packed.records) +
-           ",\"records\":\"" + toBase64(packed.bytes) + "\"}";
+    Json units = Json::array();
+    for (std::size_t k = 0; k < h.names.size(); ++k)
+        units.push_back({{"name", jsonFromBytes(h.names[k])},
+                         {"army", h.armies[k]},
+                         {"heading", h.headings[k]},
+                         {"column", startCell(h.columns[k])},
+                         {"row", startCell(h.rows[k])}});
+    Json codes = Json::object();
+    for (const record::NamedCode& c : record::kNamedCodes)
+        codes[jsonFromBytes(c.name)] = jsonFromBytes(std::string{c.code.type, c.code.action});
+    Json rows = Json::array();
+    for (const std::string& row : h.mapRows) rows.push_back(jsonFromBytes(row));
+    Json kinds = Json::array();
+    for (const std::string& kind : packed.kinds) kinds.push_back(jsonFromBytes(kind));
+    const Json data = {{"map", jsonFromBytes(h.mapFile)},
+                       {"rows", rows},
+                       {"node", {h.nodeX, h.nodeY, h.nodeEnabled ? 1 : 0}},
+                       {"backdrop", jsonFromBytes(h.backdrop)},
+                       {"unitCount", h.unitCount},
+                       {"units", units},
+                       {"complete", script.complete},
+                       {"problem", jsonFromBytes(problemOf(script))},
+                       {"codes", codes},
+                       {"kinds", kinds},
+                       {"slots", kPackedUnitSlots},
+                       {"count", packed.records},
+                       {"records", toBase64(packed.bytes)}};
+    return writeJson(data, {.codes = JsonCodes::InPage});
 }
 
 // Fills the frame's places ("{{title}}" and the like) once each, in one pass:

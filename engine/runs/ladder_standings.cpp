@@ -3,20 +3,10 @@
 #include <algorithm>
 #include <cstdio>
 
-#include "util/json_text.h"
+#include "util/json_writer.h"
 #include "util/text_util.h"
 
 namespace zentrik {
-
-namespace {
-
-std::string number(double value) {
-    char text[32];
-    std::snprintf(text, sizeof text, "%.4f", value);
-    return text;
-}
-
-}  // namespace
 
 bool Standings::stable() const {
     return std::all_of(rows.begin(), rows.end(), [](const StandingsRow& r) { return r.stable; });
@@ -139,29 +129,37 @@ std::string standingsText(const std::vector<StandingsEntry>& entries, const Stan
 }
 
 std::string standingsJson(const std::vector<StandingsEntry>& entries, const Standings& s) {
-    std::string j = "{\"games\":" + std::to_string(s.games) + ",\"stable\":" + (s.stable() ? "true" : "false") +
-                    ",\"stableUncertainty\":" + number(kStableUncertainty) + ",\"programs\":[";
+    Json programs = Json::array();
     for (std::size_t i = 0; i < s.rows.size(); ++i) {
         const StandingsRow& r = s.rows[i];
-        if (i > 0) j += ',';
-        j += "{\"rank\":" + std::to_string(i + 1) + ",\"name\":" + jsonString(entries[static_cast<std::size_t>(r.program)].name) +
-             ",\"rating\":" + number(r.rating.mu) + ",\"sigma\":" + number(r.rating.sigma) +
-             ",\"uncertainty\":" + number(r.uncertainty) + ",\"games\":" + std::to_string(r.record.battles) +
-             ",\"wins\":" + std::to_string(r.record.wins) + ",\"draws\":" + std::to_string(r.record.draws) +
-             ",\"losses\":" + std::to_string(r.record.losses) + ",\"winRate\":" + number(r.record.winRate()) +
-             ",\"winRateLow\":" + number(r.winRate.low) + ",\"winRateHigh\":" + number(r.winRate.high) +
-             ",\"met\":" + std::to_string(r.opponentsMet) + ",\"stable\":" + (r.stable ? "true" : "false") + "}";
+        programs.push_back({{"rank", i + 1},
+                            {"name", jsonFromBytes(entries[static_cast<std::size_t>(r.program)].name)},
+                            {"rating", r.rating.mu},
+                            {"sigma", r.rating.sigma},
+                            {"uncertainty", r.uncertainty},
+                            {"games", r.record.battles},
+                            {"wins", r.record.wins},
+                            {"draws", r.record.draws},
+                            {"losses", r.record.losses},
+                            {"winRate", r.record.winRate()},
+                            {"winRateLow", r.winRate.low},
+                            {"winRateHigh", r.winRate.high},
+                            {"met", r.opponentsMet},
+                            {"stable", r.stable}});
     }
-    j += "],\"pairwise\":[";
-    for (std::size_t i = 0; i < s.pairwise.size(); ++i) {
-        j += i > 0 ? ",[" : "[";
-        for (std::size_t k = 0; k < s.pairwise[i].size(); ++k) {
-            if (k > 0) j += ',';
-            j += s.pairwise[i][k] < 0 ? "null" : number(s.pairwise[i][k]);
-        }
-        j += "]";
+    Json pairwise = Json::array();
+    for (const std::vector<double>& line : s.pairwise) {
+        Json shares = Json::array();
+        for (const double share : line) shares.push_back(share < 0 ? Json() : Json(share));
+        pairwise.push_back(std::move(shares));
     }
-    return j + "]}\n";
+    const Json standings = {{"games", s.games},
+                            {"stable", s.stable()},
+                            {"stableUncertainty", kStableUncertainty},
+                            {"programs", programs},
+                            {"pairwise", pairwise}};
+    // Ratings and shares with four decimals.
+    return writeJson(standings, {.decimals = 4}) + "\n";
 }
 
 }  // namespace zentrik

@@ -5,32 +5,37 @@
 #include <optional>
 #include <utility>
 
-#include "util/json_value.h"
+#include "util/json_reader.h"
+#include "util/json_writer.h"
 #include "util/text_file.h"
 
 namespace zentrik {
 
 namespace {
 
-std::string quotedList(const std::vector<std::string>& items) {
-    std::string r = "[";
-    for (std::size_t i = 0; i < items.size(); ++i) r += (i ? "," : "") + jsonText(items[i]);
-    return r + "]";
+// A slice is JSON lines in one line each, every control character as its code.
+const JsonLayout kSliceLayout{.codes = JsonCodes::Coded};
+
+Json textList(const std::vector<std::string>& items) {
+    Json list = Json::array();
+    for (const std::string& item : items) list.push_back(jsonFromBytes(item));
+    return list;
 }
 
 std::optional<long long> integer(const Json& object, std::string_view name) {
-    const Json* v = object.field(name);
-    if (!v || v->kind != Json::Kind::Number) return std::nullopt;
-    return v->number;
+    const Json* v = jsonMember(object, name);
+    if (!v || !v->is_number_integer()) return std::nullopt;
+    return v->get<long long>();
 }
 
 std::optional<std::vector<std::string>> strings(const Json& object, std::string_view name) {
-    const Json* v = object.field(name);
-    if (!v || v->kind != Json::Kind::Array) return std::nullopt;
+    const Json* v = jsonMember(object, name);
+    if (!v || !v->is_array()) return std::nullopt;
     std::vector<std::string> r;
-    for (const Json& item : v->items) {
-        if (item.kind != Json::Kind::String) return std::nullopt;
-        r.push_back(item.text);
+    for (const Json& item : *v) {
+        std::optional<std::string> text = bytesFromJson(item);
+        if (!text) return std::nullopt;
+        r.push_back(std::move(*text));
     }
     return r;
 }
@@ -39,11 +44,11 @@ bool inIntRange(long long v, long long lo, long long hi) { return v >= lo && v <
 
 std::optional<GameRecord> gameRecord(const Json& line) {
     const std::optional<long long> game = integer(line, "game");
-    const Json* units = line.field("units");
-    if (!game || !inIntRange(*game, 0, INT32_MAX) || !units || units->kind != Json::Kind::Array) return std::nullopt;
+    const Json* units = jsonMember(line, "units");
+    if (!game || !inIntRange(*game, 0, INT32_MAX) || !units || !units->is_array()) return std::nullopt;
     GameRecord r;
     r.game = static_cast<int>(*game);
-    for (const Json& unit : units->items) {
+    for (const Json& unit : *units) {
         const std::optional<long long> program = integer(unit, "program"), score = integer(unit, "score"),
                                        place = integer(unit, "place");
         if (!program || !score || !place || !inIntRange(*program, 0, INT32_MAX) ||
@@ -62,21 +67,23 @@ bool sameLeague(const LeagueShard& a, const LeagueShard& b) {
 }  // namespace
 
 std::string shardHeaderLine(const LeagueSpec& spec, int games, int shard, int shards) {
-    return "{\"league\":1,\"programs\":" + quotedList(spec.programs) + ",\"maps\":" + quotedList(spec.maps) +
-           ",\"seeds\":" + std::to_string(spec.seeds) + ",\"group\":" + std::to_string(spec.group) +
-           ",\"games\":" + std::to_string(games) + ",\"shard\":" + std::to_string(shard) +
-           ",\"shards\":" + std::to_string(shards) + "}\n";
+    const Json header = {{"league", 1},
+                         {"programs", textList(spec.programs)},
+                         {"maps", textList(spec.maps)},
+                         {"seeds", spec.seeds},
+                         {"group", spec.group},
+                         {"games", games},
+                         {"shard", shard},
+                         {"shards", shards}};
+    return writeJson(header, kSliceLayout) + "\n";
 }
 
 std::string gameLine(const LeagueGame& game, const GameRecord& record) {
-    std::string line = "{\"game\":" + std::to_string(record.game) + ",\"map\":" + std::to_string(game.map) +
-                       ",\"seed\":" + std::to_string(game.seed) + ",\"units\":[";
-    for (std::size_t i = 0; i < record.entries.size(); ++i) {
-        const GameEntry& e = record.entries[i];
-        line += (i ? ",{" : "{") + std::string("\"program\":") + std::to_string(e.program) +
-                ",\"score\":" + std::to_string(e.score) + ",\"place\":" + std::to_string(e.place) + "}";
-    }
-    return line + "]}\n";
+    Json units = Json::array();
+    for (const GameEntry& e : record.entries)
+        units.push_back({{"program", e.program}, {"score", e.score}, {"place", e.place}});
+    const Json line = {{"game", record.game}, {"map", game.map}, {"seed", game.seed}, {"units", units}};
+    return writeJson(line, kSliceLayout) + "\n";
 }
 
 Loaded<std::vector<LeagueShard>> parseLeagueSlices(std::string_view text, const std::string& fileName) {
@@ -85,9 +92,9 @@ Loaded<std::vector<LeagueShard>> parseLeagueSlices(std::string_view text, const 
     for (const std::string& line : splitLines(text)) {
         ++lineNumber;
         if (line.find_first_not_of(" \t") == std::string::npos) continue;
-        const std::optional<Json> json = parseJson(line);
-        if (!json || json->kind != Json::Kind::Object) return LoadError{fileName, lineNumber, "not a JSON object"};
-        if (json->field("league")) {
+        const std::optional<Json> json = readJson(line);
+        if (!json || !json->is_object()) return LoadError{fileName, lineNumber, "not a JSON object"};
+        if (jsonMember(*json, "league")) {
             const auto programs = strings(*json, "programs"), maps = strings(*json, "maps");
             const auto league = integer(*json, "league"), seeds = integer(*json, "seeds"), group = integer(*json, "group"),
                        games = integer(*json, "games"), number = integer(*json, "shard"), shards = integer(*json, "shards");

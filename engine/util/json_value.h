@@ -1,38 +1,28 @@
 #pragma once
-// Just enough JSON for the game's own JSON files (a league's slices, a
-// battle card): objects, arrays, strings, whole numbers, true, false and null. Names are 8-bit text, so every byte
-// outside printable ASCII is written as one \u00XX code and read back as that
-// byte.
+// The game's JSON files (battle cards, results, league slices, ladder files,
+// a battle page's data) are read and written through nlohmann-json. Texts of
+// the game (program names, authors, file names, map rows) are 8-bit: inside a
+// JSON value each byte stands as the character of the same code (U+0000 to
+// U+00FF), so any text makes the trip there and back and the files stay
+// plain ASCII.
 
 #include <optional>
 #include <string>
 #include <string_view>
-#include <utility>
-#include <vector>
+
+#include <nlohmann/json.hpp>
 
 namespace zentrik {
 
-struct Json {
-    // Out of line, so that the fields' pairs of a name and a Json can be
-    // instantiated with clang, which checks the pair's default constructor
-    // while Json is still incomplete.
-    Json();
+// Members keep the order they were put in: the files list them in a fixed order.
+using Json = nlohmann::ordered_json;
 
-    enum class Kind { Null, Bool, Number, String, Array, Object } kind = Kind::Null;
-    long long number = 0;  // also a Bool's 0 or 1
-    std::string text;
-    std::vector<Json> items;
-    std::vector<std::pair<std::string, Json>> fields;
+// `bytes` as the text of a JSON string, one character per byte.
+std::string jsonFromBytes(std::string_view bytes);
+// The bytes of a JSON string; nullopt for another value or a character beyond U+00FF.
+std::optional<std::string> bytesFromJson(const Json& value);
 
-    // The field of that name of an object; nullptr when it has none.
-    const Json* field(std::string_view name) const;
-};
-
-// One JSON value filling the whole text (blanks around it allowed); nullopt
-// for anything else, a number with a fraction or exponent included.
-std::optional<Json> parseJson(std::string_view text);
-
-// A string as JSON text, quotes included.
-std::string jsonText(std::string_view text);
+// The member `name` of `object`; nullptr when `object` is no object or has no such member.
+const Json* jsonMember(const Json& object, std::string_view name);
 
 }  // namespace zentrik
