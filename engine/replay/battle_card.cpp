@@ -34,6 +34,15 @@ std::string mapPart(const Battle& b) {
            ", \"backdrop\": " + jsonString(b.map.smlmap) + "}";
 }
 
+// Each value the clock gave when a program reseeded from it, in order, as
+// texts as the seed is: a JSON number would lose the larger ones.
+std::string clockSeedsPart(const Random& random) {
+    std::string part = "[";
+    for (const uint64_t seed : random.clockSeeds())
+        part += (part.size() > 1 ? ", " : "") + jsonString(std::to_string(seed));
+    return part + "]";
+}
+
 }  // namespace
 
 std::filesystem::path battleCardPath(const std::filesystem::path& script) {
@@ -47,6 +56,7 @@ std::string battleCardText(const Battle& b) {
     out << "  \"seed\": " << jsonString(std::to_string(b.random.startSeed())) << ",\n";
     out << "  \"seedGiven\": " << (b.random.fixed() ? "true" : "false") << ",\n";
     out << "  \"reseededFromClock\": " << (b.random.reseededFromClock() ? "true" : "false") << ",\n";
+    if (b.random.reseededFromClock()) out << "  \"clockSeeds\": " << clockSeedsPart(b.random) << ",\n";
     out << "  \"literal\": " << (b.cycleKind() == CycleKind::Literal ? "true" : "false") << ",\n";
     out << "  \"map\": " << mapPart(b) << ",\n";
     out << "  \"parameters\": {\"file\": " << jsonString(kParameterFile)

@@ -8,6 +8,7 @@
 #include <QThread>
 #include <algorithm>
 #include <filesystem>
+#include <utility>
 #include <vector>
 
 #include "battle/battle_screen.h"
@@ -116,19 +117,16 @@ StartOutcome BattleController::start(bool tournamentBoxTicked) {
     return play(session_.battleSetup(tournamentBoxTicked));
 }
 
-StartOutcome BattleController::debugFrom(BattleSetup setup, uint64_t seed, int click) {
+StartOutcome BattleController::debugFrom(BattleSetup setup, Random random, int click) {
     if (running_) return StartOutcome::Refused;
     // The same battle, watched: 2D draws what 3D only records, and plays alike.
     setup.settings.mode3D = false;
     setup.settings.battlesRequested = 1;
-    // Every draw from the seed, as the battle had them (a fixed seed is never reseeded from the clock)...
-    session_.battle->random = Random(seed);
+    // Every draw from the seed, and the clock's values where a program reseeded, as the battle had them.
+    session_.battle->random = std::move(random);
     screen_.showDebugger(true);
     debugger_->stopAtEndOfClick(click);
-    const StartOutcome outcome = play(setup);
-    // ...and the battles the player starts next draw from the clock again.
-    session_.battle->random = Random();
-    return outcome;
+    return play(setup);
 }
 
 StartOutcome BattleController::play(const BattleSetup& setup) {
@@ -145,6 +143,10 @@ StartOutcome BattleController::play(const BattleSetup& setup) {
     options.finished = [this](const Battle&) { end(); };
     const StartOutcome outcome = runBattles(lead, options);
     running_ = false;
+    // The next battle draws from a fresh generator seeded from the clock:
+    // nothing of this battle's draws or reseeds from the clock carries over,
+    // so its card holds its own seed and the clock's values it took.
+    lead.random = Random();
     debugger_->detach();
     // The battles of a run are gone by now; a single battle is the game's own.
     active_ = nullptr;

@@ -314,7 +314,7 @@ bool MainWindow::debugFromCard(const std::filesystem::path& card, int click) {
         return false;
     }
     if (const std::optional<std::string> note = cardVersionNote(*battle)) dialogs_->inform(QString::fromStdString(*note));
-    return controller_->debugFrom(battle->setup, battle->seed, click) != StartOutcome::Refused;
+    return controller_->debugFrom(battle->setup, battle->random(), click) != StartOutcome::Refused;
 }
 
 void MainWindow::loadScenario() {

@@ -15,12 +15,15 @@
 #include "battle/battle_controller.h"
 #include "battle/battle_screen.h"
 #include "core/battle.h"
+#include "core/battle_driver.h"
+#include "data/game_files.h"
 #include "debugger/debugger_panel.h"
 #include "debugger/panel_debugger.h"
-#include "screens/recorder_screen.h"
 #include "debugger/program_listing.h"
 #include "debugger/watch_list.h"
 #include "ready_to_fight.h"
+#include "replay/battle_from_card.h"
+#include "screens/recorder_screen.h"
 
 using namespace zentrik;
 using namespace zentrik::gui;
@@ -326,7 +329,8 @@ private slots:
                 panel.button(Command::Continue)->click();
             },
             Qt::QueuedConnection);
-        QCOMPARE(controller.debugFrom(game.window->session().battleSetup(true), kSeed, 5), StartOutcome::Completed);
+        QCOMPARE(controller.debugFrom(game.window->session().battleSetup(true), Random(kSeed), 5),
+                 StartOutcome::Completed);
         QCOMPARE(status, QString("End of click 5: every tank has had its turn"));
         QCOMPARE(atStop, plainAtFive);
         QVERIFY(outputsOf(game) == plain);
@@ -366,6 +370,46 @@ private slots:
         game.dialogs.lines = {QString("6")};
         QTest::mouseClick(recorder.debugButton(), Qt::LeftButton);
         QCOMPARE(status, QString("End of click 6: every tank has had its turn"));
+    }
+
+    // Every battle of the game can be played again from its card: one whose
+    // program reseeds from the clock ("generate random"), and every battle
+    // after it, which starts with a generator of its own.
+    void everyBattlePlaysAgainFromItsCard() {
+        ReadyToFight game(
+            [](GameDirectory& dir) {
+                dir.writeProgram("dicer", {"name Dicer", "top:", "generate random", "if random is 1 then turn left",
+                                           "if random is 2 then turn right", "move forward", "goto top"});
+            },
+            {"dicer", "runner"}, true, "30");
+        const std::filesystem::path card = game.dir.path() / "3DBattle.card.json";
+        const auto playedAgain = [&] {
+            const Loaded<GameFiles> files = readGameFiles(game.dir.path());
+            const Loaded<BattleFromCard> fromCard = battleFromCard(card, *files);
+            if (!fromCard) return fromCard.error().text();
+            Host host;
+            Battle again(files->blob.params, host, game.dir.path(), fromCard->setup, fromCard->seed);
+            again.random = fromCard->random();
+            again.scriptPath = game.dir.path() / "again.dat";
+            if (startBattle(again) != StartOutcome::Completed) return std::string("not completed");
+            return readFile(game.dir.path() / "again.dat") == readFile(game.dir.path() / "3DBattle.dat")
+                       ? std::string()
+                       : std::string("another battle");
+        };
+        QObject::connect(
+            game.window->battleController()->debugger(), &PanelDebugger::stoppedHere, game.window.get(),
+            [&] { game.window->battleScreen()->debugger()->button(Command::Continue)->click(); }, Qt::QueuedConnection);
+        std::string seeds;
+        for (int battle = 1; battle <= 3; ++battle) {
+            game.window->startBattle();
+            const std::string text = readFile(card);
+            QVERIFY2(text.find("\"reseededFromClock\": true") != std::string::npos, text.c_str());
+            QCOMPARE(QString::fromStdString(playedAgain()), QString());
+            const std::size_t at = text.find("\"seed\": ");
+            QVERIFY(seeds.find(text.substr(at, text.find(',', at) - at)) == std::string::npos);  // a fresh seed
+            seeds += text.substr(at, text.find(',', at) - at);
+            QVERIFY(game.window->debugFromCard(card, 4));
+        }
     }
 
     void theDebuggerIsFor2DBattles() {
