@@ -190,7 +190,7 @@ void BattleController::begin(Battle& b) {
 // A battle is over: its last click is shown before the battle object goes.
 void BattleController::end() {
     running_ = false;
-    debugger_->detach();
+    debugger_->detach(&battle());
     afterClick();
     session_.map = battle().map;
     session_.battle->summaryCaption = battle().summaryCaption;

@@ -40,10 +40,11 @@ WatchList::WatchList(QWidget* parent) : QTreeWidget(parent) {
     folded_.insert(kSystemSection);
 }
 
-void WatchList::showReading(const UnitReading& now, const UnitReading* before) {
+void WatchList::showReading(const UnitReading& now, const UnitReading* before, const QString& note) {
     const int scrolled = verticalScrollBar()->value();
     setUpdatesEnabled(false);
     clear();
+    if (!note.isEmpty()) addNote(note);
     for (const WatchSection& section : now.sections) {
         auto* top = new QTreeWidgetItem(this, {section.title});
         top->setForeground(0, kSectionText);
@@ -78,6 +79,10 @@ void WatchList::showReading(const UnitReading& now, const UnitReading* before) {
 
 void WatchList::showNote(const QString& note) {
     clear();
+    addNote(note);
+}
+
+void WatchList::addNote(const QString& note) {
     auto* item = new QTreeWidgetItem(this, {note});
     item->setFirstColumnSpanned(true);
     item->setForeground(0, kChangedText);
@@ -91,6 +96,11 @@ const QTreeWidgetItem* WatchList::item(const QString& section, const QString& na
             if (top->child(k)->text(0) == name) return top->child(k);
     }
     return nullptr;
+}
+
+QString WatchList::note() const {
+    const QTreeWidgetItem* first = topLevelItem(0);
+    return first && first->childCount() == 0 ? first->text(0) : QString();
 }
 
 QString WatchList::value(const QString& section, const QString& name) const {
