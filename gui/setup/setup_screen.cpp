@@ -18,6 +18,7 @@
 #include "data/map_file.h"
 #include "shell/game_session.h"
 #include "shell/pictures.h"
+#include "setup/directory_watch.h"
 #include "setup/map_preview.h"
 #include "setup/roster_panel.h"
 #include "setup/setting_controls.h"
@@ -150,6 +151,12 @@ SetupScreen::SetupScreen(GameSession& session, const Pictures& pictures, QWidget
     command("debug", &SetupScreen::debugRequested);
     command("recorder", &SetupScreen::recorderRequested);
     command("back", &SetupScreen::backRequested);
+    // Files the player adds while the game runs show without leaving the screen.
+    watch_ = new DirectoryWatch(this);
+    connect(watch_, &DirectoryWatch::programsChanged, this, &SetupScreen::fillFileList);
+    connect(watch_, &DirectoryWatch::homeChanged, this, [this] {
+        if (session_.refreshMapList()) fillMapList();
+    });
     refreshAll();
 }
 
@@ -330,11 +337,20 @@ QString SetupScreen::caption() const { return caption_->text(); }
 void SetupScreen::open() {
     session_.settings.setSwitch("tournamentOptions", false);
     if (session_.roster.unitCount == 0) setStartEnabled(false);
+    fillFileList();
+    refreshRoster();
+}
+
+void SetupScreen::fillFileList() {
     session_.refreshAiFiles();
+    watch_->watch(session_.home, session_.aiDirectory());
+    const QListWidgetItem* chosen = files_->currentItem();
+    const QString chosenName = chosen ? chosen->text() : QString();
     QSignalBlocker block(files_);
     files_->clear();
     for (const std::string& name : session_.aiFiles) files_->addItem(QString::fromStdString(name));
-    refreshRoster();
+    const QList<QListWidgetItem*> again = files_->findItems(chosenName, Qt::MatchExactly);
+    if (!chosenName.isEmpty() && !again.isEmpty()) files_->setCurrentItem(again.first());
 }
 
 void SetupScreen::fillMapList() {

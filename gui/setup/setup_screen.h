@@ -21,6 +21,7 @@ class QStackedWidget;
 
 namespace zentrik::gui {
 
+class DirectoryWatch;
 class GameSession;
 class ImageButton;
 class MapPreview;
@@ -36,6 +37,8 @@ public:
 
     // The screen opens: the file list is rebuilt, the start command follows the roster.
     void open();
+    // Lists the A.I. directory's files again, the chosen one still chosen.
+    void fillFileList();
     // Fills the map list (start-up) and shows its chosen title.
     void fillMapList();
     // Draws the preview of the chosen map.
@@ -102,6 +105,7 @@ private:
     std::vector<SwitchBox*> switches_;
     std::map<QString, ImageButton*> commands_;
     std::map<QString, QPushButton*> scenarioButtons_;
+    DirectoryWatch* watch_;
 };
 
 }  // namespace zentrik::gui
