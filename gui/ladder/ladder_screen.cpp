@@ -1,6 +1,5 @@
 #include "ladder/ladder_screen.h"
 
-#include <QFileDialog>
 #include <QHBoxLayout>
 #include <QHeaderView>
 #include <QLabel>
@@ -17,6 +16,7 @@
 #include "ladder/ladder_table_model.h"
 #include "ladder/rating_plot.h"
 #include "ladder_run.h"
+#include "shell/file_dialog.h"
 #include "widgets/image_button.h"
 
 namespace zentrik::gui {
@@ -45,6 +45,8 @@ LadderScreen::LadderScreen(const Pictures& pictures, std::filesystem::path home,
     table_->setSelectionBehavior(QAbstractItemView::SelectRows);
     table_->setAlternatingRowColors(true);
     table_->horizontalHeader()->setStretchLastSection(true);
+    // Each column as wide as its title or its widest value, an empty table too.
+    table_->horizontalHeader()->setSectionResizeMode(QHeaderView::ResizeToContents);
     table_->setToolTip("The ladder's programs, the highest rating first; those not stable yet are dimmed.");
     plot_ = new RatingPlot(split);
     split->addWidget(table_);
@@ -97,15 +99,16 @@ LadderScreen::LadderScreen(const Pictures& pictures, std::filesystem::path home,
     connect(refreshTimer_, &QTimer::timeout, this, &LadderScreen::refresh);
 
     connect(new_, &ImageButton::clicked, this, [this] {
-        const QString path = QFileDialog::getSaveFileName(this, "New ladder", qs(home_.string()), "Ladders (*.db)");
-        if (!path.isEmpty()) createLadder(path);
+        const std::optional<QString> path = chooseFileToSave(this, "New ladder", qs(home_.string()), "Ladders (*.db)", "db");
+        if (path) createLadder(*path);
     });
     connect(open_, &ImageButton::clicked, this, [this] {
-        const QString path = QFileDialog::getOpenFileName(this, "Open ladder", qs(home_.string()), "Ladders (*.db);;All files (*)");
-        if (!path.isEmpty()) openLadder(path);
+        const std::optional<QString> path =
+            chooseFileToOpen(this, "Open ladder", qs(home_.string()), "Ladders (*.db);;All files (*)");
+        if (path) openLadder(*path);
     });
     connect(add_, &ImageButton::clicked, this, [this] {
-        const QStringList files = QFileDialog::getOpenFileNames(this, "Add programs", qs(home_.string()), "A.I. files (*.ai)");
+        const QStringList files = chooseFilesToOpen(this, "Add programs", qs(home_.string()), "A.I. files (*.ai)");
         if (!files.isEmpty()) addPrograms(files);
     });
     connect(run_, &ImageButton::clicked, this, [this] { running() ? stopRun() : static_cast<void>(startRun()); });
@@ -121,7 +124,9 @@ LadderScreen::LadderScreen(const Pictures& pictures, std::filesystem::path home,
 
 LadderScreen::~LadderScreen() = default;
 
-bool LadderScreen::createLadder(const QString& path) {
+bool LadderScreen::createLadder(const QString& typed) {
+    // A ladder is a .db file, the name the dialog offers them by, whatever the player typed.
+    const QString path = typed.endsWith(".db", Qt::CaseInsensitive) ? typed : typed + ".db";
     CapturedErrors errors;
     int status = 0;
     const std::optional<store::LadderSetup> setup = cli::ladderSetup(home_, {}, {}, 2, status);
@@ -225,7 +230,6 @@ void LadderScreen::refresh() {
         showProblem(qs(e.what()));
         return;
     }
-    table_->resizeColumnsToContents();
     const Standings& s = model_->standings();
     int settled = 0;
     for (const StandingsRow& r : s.rows) settled += r.stable ? 1 : 0;
