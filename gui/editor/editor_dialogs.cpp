@@ -1,6 +1,5 @@
 #include "editor/editor_dialogs.h"
 
-#include <QFileDialog>
 #include <QInputDialog>
 #include <QLineEdit>
 #include <QMessageBox>
@@ -9,6 +8,8 @@
 #include <QPrinterInfo>
 #include <QProcess>
 
+#include "shell/file_dialog.h"
+
 namespace zentrik::gui {
 
 namespace {
@@ -16,11 +17,11 @@ constexpr const char* kTitle = "Tank A.I. File Builder";
 }
 
 QString EditorDialogs::openFile(QWidget* parent, const QString& proposed) {
-    return QFileDialog::getOpenFileName(parent, "Open", proposed, kAiFileFilter);
+    return chooseFileToOpen(parent, "Open", proposed, kAiFileFilter).value_or(QString());
 }
 
 QString EditorDialogs::saveFile(QWidget* parent, const QString& proposed) {
-    return QFileDialog::getSaveFileName(parent, "Save As", proposed, kAiFileFilter);
+    return chooseFileToSave(parent, "Save As", proposed, kAiFileFilter).value_or(QString());
 }
 
 bool EditorDialogs::askYesNo(QWidget* parent, const QString& question) {
