@@ -3,7 +3,6 @@
 #include <QAction>
 #include <QApplication>
 #include <QComboBox>
-#include <QFileDialog>
 #include <QFileInfo>
 #include <QHBoxLayout>
 #include <QLabel>
@@ -29,6 +28,7 @@
 #include "panel_pacer.h"
 #include "playback.h"
 #include "script_file.h"
+#include "shell/file_dialog.h"
 #include "shell/theme.h"
 #include "timeline.h"
 #include "unit_panel.h"
@@ -182,8 +182,9 @@ void MainWindow::buildMenus() {
     QMenu* file = menuBar()->addMenu(tr("&File"));
     file->addAction(tr("&Open..."), QKeySequence::Open, this, &MainWindow::openDialog);
     file->addAction(tr("Save &picture..."), QKeySequence::Save, this, [this] {
-        const QString path = QFileDialog::getSaveFileName(this, tr("Save picture"), "battle.png", tr("Pictures (*.png)"));
-        if (!path.isEmpty()) say(picture(false).save(path) ? tr("Saved %1").arg(path) : tr("Could not save %1").arg(path));
+        const std::optional<QString> path =
+            zentrik::gui::chooseFileToSave(this, tr("Save picture"), "battle.png", tr("Pictures (*.png)"), "png");
+        if (path) say(picture(false).save(*path) ? tr("Saved %1").arg(*path) : tr("Could not save %1").arg(*path));
     });
     file->addAction(tr("Export as &web page..."), this, [this] {
         const QString done = exportWebPage(this, windowFilePath());
@@ -230,9 +231,10 @@ void MainWindow::say(const QString& text) {
 QString MainWindow::statusText() const { return status_->text(); }
 
 void MainWindow::openDialog() {
-    const QString path = QFileDialog::getOpenFileName(this, tr("Open a battle"), QFileInfo(windowFilePath()).path(),
-                                                      tr("Battle scripts and recordings (*.dat *.r3d);;All files (*)"));
-    if (!path.isEmpty()) openFile(path);
+    const std::optional<QString> path =
+        zentrik::gui::chooseFileToOpen(this, tr("Open a battle"), QFileInfo(windowFilePath()).path(),
+                                       tr("Battle scripts and recordings (*.dat *.r3d);;All files (*)"));
+    if (path) openFile(*path);
 }
 
 bool MainWindow::openFile(const QString& path) {
@@ -284,6 +286,8 @@ void MainWindow::onStepChanged(int step) {
         before_ = model_.stateAt(step - 1);
         after_ = model_.stateAt(step);
     }
+    // The click under the arena keeps step with the arena's caption; the tables may lag a little.
+    clickLabel_->setText(QString::fromStdString(model_.stepLabel(step)));
     panels_->clickShown(!playback_->playing() || playback_->speed() <= Playback::kFollowableSpeed);
     showMoment();
 }
@@ -294,9 +298,10 @@ void MainWindow::showPanels() {
     timeline_->setStep(step);
     units_->showState(*after_);
     log_->showStep(step);
-    clickLabel_->setText(QString::fromStdString(model_.stepLabel(step)));
     showDebugAction();
 }
+
+QString MainWindow::clickShown() const { return clickLabel_->text(); }
 
 int MainWindow::clickOnShow() const { return std::min(playback_->step(), model_.clickCount()); }
 
