@@ -5,6 +5,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
+#include <QScrollArea>
 #include <QVBoxLayout>
 
 #include "replay/recordings.h"
@@ -50,10 +51,18 @@ RecorderScreen::RecorderScreen(const Pictures& pictures, QWidget* parent) : Scre
         if (c.button == &delete_) {
             right->addSpacing(12);
             right->addWidget(sectionLabel("RECORDING", this));
-            details_ = new QLabel(this);
+            // A roster of ten runs longer than the room under the buttons: it scrolls.
+            detailsArea_ = new QScrollArea(this);
+            detailsArea_->setFrameShape(QFrame::NoFrame);
+            detailsArea_->setWidgetResizable(true);
+            detailsArea_->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+            detailsArea_->viewport()->setAutoFillBackground(false);
+            details_ = new QLabel(detailsArea_);
             details_->setWordWrap(true);
             details_->setAlignment(Qt::AlignTop | Qt::AlignLeft);
-            right->addWidget(details_, 1);
+            details_->setAutoFillBackground(false);
+            detailsArea_->setWidget(details_);
+            right->addWidget(detailsArea_, 1);
         }
     }
     columns->addLayout(right, 2);

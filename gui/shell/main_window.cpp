@@ -303,7 +303,11 @@ void MainWindow::openLadder() {
 
 void MainWindow::closeOverlay() { show(beneathOverlay_); }
 
-void MainWindow::startBattle() { controller_->start(setup_->tournamentBox()->isChecked()); }
+void MainWindow::startBattle() {
+    // "ENTERING BATTLE SIMULATOR" after a tournament has been said once the next battle starts.
+    setup_->setCaption({});
+    controller_->start(setup_->tournamentBox()->isChecked());
+}
 
 bool MainWindow::debugFromCard(const std::filesystem::path& card, int click) {
     const Loaded<GameFiles> files = readGameFiles(session_->home);
