@@ -199,14 +199,15 @@ json LanguageServer::hover(const json& params) {
 
 json LanguageServer::definition(const json& params) {
     OpenProgram& p = program(params);
-    return lsp::definition(params["textDocument"]["uri"], p.document, analysis(p), positionFrom(params.at("position")));
+    return lsp::definition(params.at("textDocument").at("uri").get<std::string>(), p.document, analysis(p),
+                           positionFrom(params.at("position")));
 }
 
 json LanguageServer::references(const json& params) {
     OpenProgram& p = program(params);
     const bool declaration = params.value("context", json::object()).value("includeDeclaration", false);
-    return lsp::references(params["textDocument"]["uri"], p.document, analysis(p), positionFrom(params.at("position")),
-                           declaration);
+    return lsp::references(params.at("textDocument").at("uri").get<std::string>(), p.document, analysis(p),
+                           positionFrom(params.at("position")), declaration);
 }
 
 json LanguageServer::documentSymbol(const json& params) {

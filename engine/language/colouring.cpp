@@ -1,5 +1,6 @@
 #include "language/colouring.h"
 
+#include <algorithm>
 #include <string>
 #include <unordered_set>
 

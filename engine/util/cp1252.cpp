@@ -67,7 +67,7 @@ std::string cp1252FromUtf8(std::string_view utf8) {
             ++i;
             continue;
         }
-        char32_t c = length == 1 ? lead : lead & (0x7F >> length);
+        auto c = static_cast<char32_t>(length == 1 ? lead : lead & (0x7F >> length));
         bool whole = true;
         for (std::size_t k = 1; k < length; ++k) {
             const auto next = static_cast<unsigned char>(utf8[i + k]);

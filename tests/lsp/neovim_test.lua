@@ -1,14 +1,20 @@
 -- Headless Neovim with the editors/neovim set-up opens a sample program with
 -- one error and reads the server's diagnostic and a completion list.
 -- Run as: nvim --headless -u NONE --cmd 'set rtp+=editors/neovim' -c 'luafile THIS' with
--- ZENTRIK_LSP, ZENTRIK_GAME_DIR and PROGRAM (the program to open) in the environment.
+-- ZENTRIK_LSP, ZENTRIK_GAME_DIR, ZENTRIK_BOTS_DIR and WORK_DIR (a scratch folder) in the environment.
 local failures = {}
 local function check(ok, what)
   if not ok then table.insert(failures, what) end
 end
 
 require('zentrik').setup({ cmd = { os.getenv('ZENTRIK_LSP'), '--home', os.getenv('ZENTRIK_GAME_DIR') } })
-vim.cmd('edit ' .. vim.fn.fnameescape(os.getenv('PROGRAM')))
+-- A sample program in a folder named "zentrik", as a player's are, with one line the game does not know.
+local folder = os.getenv('WORK_DIR') .. '/zentrik'
+vim.fn.mkdir(folder, 'p')
+local program = vim.fn.readfile(os.getenv('ZENTRIK_BOTS_DIR') .. '/hunter.txt')
+table.insert(program, 'move forwards')
+vim.fn.writefile(program, folder .. '/hunter.txt')
+vim.cmd('edit ' .. vim.fn.fnameescape(folder .. '/hunter.txt'))
 local buffer = vim.api.nvim_get_current_buf()
 check(vim.bo[buffer].filetype == 'quellish', 'filetype is ' .. vim.bo[buffer].filetype)
 
