@@ -26,6 +26,7 @@ public:
         for (const char16_t c : run) appendUtf8(text_, c == 0x2028 ? U' ' : c);
         const bool blank = std::all_of(run.begin(), run.end(), [](char16_t c) { return c == u' ' || c == u'\t'; });
         allBold_ = allBold_ && (characters.bold || blank);
+        allFixed_ = allFixed_ && (characters.fixedPitch || blank);
         large_ = large_ || characters.halfPoints >= kHeadingHalfPoints;
     }
     void paragraphEnd(const RtfParagraph&) override { end(); }
@@ -34,15 +35,17 @@ public:
 private:
     void end() {
         if (!trimBlanks(text_).empty())
-            out_.push_back({text_, allBold_ && large_ && text_.find('\t') == std::string::npos});
+            out_.push_back({text_, allBold_ && large_ && text_.find('\t') == std::string::npos, allFixed_});
         text_.clear();
         allBold_ = true;
+        allFixed_ = true;
         large_ = false;
     }
 
     std::vector<HelpIndex::Paragraph>& out_;
     std::string text_;
     bool allBold_ = true;
+    bool allFixed_ = true;
     bool large_ = false;
 };
 
@@ -100,8 +103,9 @@ std::string HelpIndex::describe(std::string_view phrase) const {
         if (p.heading && section.empty() && namesPhrase(lower, phrase)) {
             section = "**" + p.text + "**\n\n";
             for (std::size_t k = i + 1; k < paragraphs_.size() && k <= i + kSectionParagraphs; ++k) {
-                if (paragraphs_[k].heading) break;
-                section += paragraphs_[k].text + "\n\n";
+                const Paragraph& next = paragraphs_[k];
+                if (next.heading) break;
+                section += next.code ? "```quellish\n" + next.text + "\n```\n\n" : next.text + "\n\n";
             }
         }
     }

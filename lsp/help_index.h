@@ -30,6 +30,7 @@ public:
     struct Paragraph {
         std::string text;  // UTF-8, cells of a table row apart by tabs
         bool heading = false;
+        bool code = false;  // an example program, set in a fixed-pitch font
     };
 
 private:

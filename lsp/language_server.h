@@ -12,8 +12,8 @@
 #include <set>
 #include <string>
 
-#include "features.h"
 #include "program_analysis.h"
+#include "program_answers.h"
 #include "text_document.h"
 
 namespace zentrik::lsp {

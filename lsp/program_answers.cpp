@@ -1,4 +1,4 @@
-#include "features.h"
+#include "program_answers.h"
 
 #include <algorithm>
 
