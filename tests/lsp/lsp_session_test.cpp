@@ -134,10 +134,8 @@ TEST(LspSession, AnswersEveryFeature) {
         const std::optional<json> reply = server.replyTo(id);
         ASSERT_TRUE(reply) << "no answer";
         ASSERT_TRUE(reply->contains("result")) << reply->dump();
-        if (c.expected.is_null())
-            EXPECT_TRUE((*reply)["result"].is_null()) << (*reply)["result"].dump();
-        else
-            EXPECT_TRUE(matchesJson((*reply)["result"], c.expected)) << (*reply)["result"].dump();
+        const json& result = (*reply)["result"];
+        EXPECT_TRUE(c.expected.is_null() ? result.is_null() : matchesJson(result, c.expected)) << result.dump();
         server.notify("textDocument/didClose", {{"textDocument", {{"uri", kUri}}}});
         ++id;
     }
@@ -193,7 +191,7 @@ TEST(LspSession, DiagnosticsAreVerifyFindings) {
          longProgram,
          {{{"message", "Unrecognized command: jump"}, {"range", {{"start", {{"line", 5}}}}}},
           {{"message", "lines after line 2001 never run"}, {"severity", 2}, {"range", range(2001, 0, 2003, 0)}}}},
-        {"a clean program", kHunter, json::array()},
+        {"a clean program", "start:\nscan forward\nif scan found enemy then fire weapon\ngoto start\n", json::array()},
     };
     ServerProcess server;
     server.start();
@@ -204,7 +202,9 @@ TEST(LspSession, DiagnosticsAreVerifyFindings) {
         const std::optional<json> diagnostics = server.diagnosticsOf(kUri);
         ASSERT_TRUE(diagnostics);
         EXPECT_TRUE(matchesJson(*diagnostics, c.expected)) << diagnostics->dump();
-        if (c.expected.empty()) EXPECT_TRUE(diagnostics->empty()) << diagnostics->dump();
+        if (c.expected.empty()) {
+            EXPECT_TRUE(diagnostics->empty()) << diagnostics->dump();
+        }
         EXPECT_EQ(asVerifyPrints(*diagnostics), runVerify(c.program));
         server.notify("textDocument/didClose", {{"textDocument", {{"uri", kUri}}}});
         EXPECT_EQ(server.diagnosticsOf(kUri), json::array());  // closing clears them

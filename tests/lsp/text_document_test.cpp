@@ -39,7 +39,7 @@ TEST(LspTextDocument, Edits) {
     TextDocument d("beep\nbeep\n");
     d.replace({0, 4}, {1, 0}, " ; joined ");
     EXPECT_EQ(d.text(), "beep ; joined beep\n");
-    d.replace({0, 99}, {0, 5}, "");  // a range given back to front
+    d.replace({0, 99}, {0, 4}, "");  // a range given back to front
     EXPECT_EQ(d.text(), "beep\n");
     d.replace({5, 0}, {5, 0}, "end\n");  // past the end: appended
     EXPECT_EQ(d.text(), "beep\nend\n");
