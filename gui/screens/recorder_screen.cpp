@@ -9,6 +9,7 @@
 
 #include "replay/recordings.h"
 #include "widgets/image_button.h"
+#include "shell/keyboard_play.h"
 
 namespace zentrik::gui {
 
@@ -19,6 +20,7 @@ RecorderScreen::RecorderScreen(const Pictures& pictures, QWidget* parent) : Scre
     left->addWidget(sectionLabel("RECORDED BATTLES", this));
     list_ = new QListWidget(this);
     list_->setToolTip("Double click on a recording to replay it in the 3D viewer.");
+    list_->setAccessibleName("Recorded battles");
     left->addWidget(list_, 1);
     columns->addLayout(left, 3);
 
@@ -26,6 +28,7 @@ RecorderScreen::RecorderScreen(const Pictures& pictures, QWidget* parent) : Scre
     right->addWidget(sectionLabel("Save Last Battle as:", this));
     name_ = new QLineEdit(kDefaultRecordingName, this);
     name_->setToolTip("The name of the new recording.");
+    name_->setAccessibleName("Save Last Battle as:");
     name_->installEventFilter(this);
     right->addWidget(name_);
     struct Command {
@@ -52,6 +55,7 @@ RecorderScreen::RecorderScreen(const Pictures& pictures, QWidget* parent) : Scre
             right->addWidget(sectionLabel("RECORDING", this));
             details_ = new QLabel(this);
             details_->setWordWrap(true);
+            details_->setAccessibleName("Recording");
             details_->setAlignment(Qt::AlignTop | Qt::AlignLeft);
             right->addWidget(details_, 1);
         }
@@ -73,6 +77,11 @@ RecorderScreen::RecorderScreen(const Pictures& pictures, QWidget* parent) : Scre
     });
     connect(delete_, &ImageButton::clicked, this, &RecorderScreen::deleteRequested);
     connect(back_, &ImageButton::clicked, this, &RecorderScreen::backRequested);
+    markEscapeButton(back_);
+    // Enter replays the recording chosen in the list, as a double click does.
+    onKeys(list_, {Qt::Key_Return, Qt::Key_Enter}, [this] {
+        if (!selected().isEmpty()) emit replayRequested(selected());
+    });
     connect(name_, &QLineEdit::textEdited, this, &RecorderScreen::nameTyped);
     connect(list_, &QListWidget::currentTextChanged, this, &RecorderScreen::selectionChanged);
 }

@@ -8,6 +8,7 @@
 
 #include "shell/pictures.h"
 #include "widgets/image_button.h"
+#include "shell/keyboard_play.h"
 
 namespace zentrik::gui {
 
@@ -84,6 +85,7 @@ TitleScreen::TitleScreen(const Pictures& pictures, const QString& version, QWidg
     bottom->addStretch(1);
     bottom->addWidget(version_);
     body()->addLayout(bottom);
+    markFirstFocus(setup_);
     connect(setup_, &ImageButton::clicked, this, &TitleScreen::setupRequested);
     connect(editor_, &ImageButton::clicked, this, &TitleScreen::editorRequested);
     connect(exit_, &ImageButton::clicked, this, &TitleScreen::exitRequested);
