@@ -51,6 +51,9 @@ public:
     EventLog* eventLog() const { return log_; }
     QComboBox* speedChoice() const { return speed_; }
     QString statusText() const;
+    // F2: the battle at the click shown, in words, in the status line and as
+    // the arena's accessible description; empty before a script is open.
+    QString describeBattle();
 
     // Picks a unit (0-9, -1 none) for following and the next-event button.
     void selectUnit(int unit);
