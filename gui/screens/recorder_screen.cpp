@@ -21,6 +21,7 @@ RecorderScreen::RecorderScreen(const Pictures& pictures, QWidget* parent) : Scre
     list_ = new QListWidget(this);
     list_->setToolTip("Double click on a recording to replay it in the 3D viewer.");
     list_->setAccessibleName("Recorded battles");
+    markFirstFocus(list_);
     left->addWidget(list_, 1);
     columns->addLayout(left, 3);
 
