@@ -12,8 +12,8 @@
 #include "gl_support.h"
 #include "main_window.h"
 #include "playback.h"
-#include "viewer_options.h"
 #include "shell/focus_ring.h"
+#include "viewer_options.h"
 
 namespace {
 

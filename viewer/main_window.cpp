@@ -23,6 +23,7 @@
 
 #include "arena_pictures.h"
 #include "arena_view.h"
+#include "battle_state_text.h"
 #include "event_log.h"
 #include "gl_arena_view.h"
 #include "painter_arena_view.h"
@@ -33,7 +34,6 @@
 #include "timeline.h"
 #include "unit_panel.h"
 #include "web_page_export.h"
-#include "battle_state_text.h"
 
 namespace zentq3d {
 

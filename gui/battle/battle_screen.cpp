@@ -15,10 +15,10 @@
 #include "battle/follow_view.h"
 #include "debugger/debugger_panel.h"
 #include "language/debug_output.h"
-#include "widgets/elided_label.h"
-#include "widgets/screen_panel.h"
 #include "shell/interface_look.h"
 #include "shell/keyboard_play.h"
+#include "widgets/elided_label.h"
+#include "widgets/screen_panel.h"
 
 namespace zentrik::gui {
 

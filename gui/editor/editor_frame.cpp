@@ -248,8 +248,10 @@ ProgramWindow* EditorFrame::asciiView() {
 HelpWindow* EditorFrame::showHelpOn(const QString& word) {
     HelpWindow* help = openHelp();
     if (word.isEmpty()) return help;
-    if (help->contents()->isEditable()) help->contents()->setEditText(word);
-    else help->contents()->setCurrentText(word);
+    if (help->contents()->isEditable())
+        help->contents()->setEditText(word);
+    else
+        help->contents()->setCurrentText(word);
     help->find();
     return help;
 }

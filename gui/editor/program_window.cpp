@@ -18,7 +18,6 @@
 #include <QTime>
 #include <QVBoxLayout>
 
-#include "util/text_file.h"
 #include "data/znk_config.h"
 #include "editor/busy_pointer.h"
 #include "editor/colouring.h"
@@ -31,6 +30,7 @@
 #include "language/ai_file.h"
 #include "language/program_loader.h"
 #include "shell/keyboard_play.h"
+#include "util/text_file.h"
 
 namespace zentrik::gui {
 
@@ -123,15 +123,19 @@ ProgramWindow::ProgramWindow(EditorContext& context, const QString& caption, con
     text_->setAccessibleName("Program text");
     insertBox_->setAccessibleName("Insert");
     // The usual keys beside the buttons' own Alt letters.
-    const std::pair<QPushButton*, QKeySequence> keys[] = {
-        {printButton, QKeySequence::Print}, {saveButton_, QKeySequence::Save},
-        {saveButton_, QKeySequence::SaveAs}, {findButton, QKeySequence::Find}};
+    const std::pair<QPushButton*, QKeySequence> keys[] = {{printButton, QKeySequence::Print},
+                                                          {saveButton_, QKeySequence::Save},
+                                                          {saveButton_, QKeySequence::SaveAs},
+                                                          {findButton, QKeySequence::Find}};
     for (const auto& [button, sequence] : keys)
-        onKeys(this, {sequence}, [button] {
-            if (button->isVisible() && button->isEnabled()) button->click();
-        }, Qt::WidgetWithChildrenShortcut);
-    onKeys(this, {QKeySequence::HelpContents}, [this] { emit helpWanted(wordAtCaret()); },
-           Qt::WidgetWithChildrenShortcut);
+        onKeys(
+            this, {sequence},
+            [button] {
+                if (button->isVisible() && button->isEnabled()) button->click();
+            },
+            Qt::WidgetWithChildrenShortcut);
+    onKeys(
+        this, {QKeySequence::HelpContents}, [this] { emit helpWanted(wordAtCaret()); }, Qt::WidgetWithChildrenShortcut);
     findings_->setMaximumHeight(110);
     findings_->hide();
 

@@ -17,8 +17,8 @@
 #include "ladder/ladder_table_model.h"
 #include "ladder/rating_plot.h"
 #include "ladder_run.h"
-#include "widgets/image_button.h"
 #include "shell/keyboard_play.h"
+#include "widgets/image_button.h"
 
 namespace zentrik::gui {
 

@@ -8,8 +8,8 @@
 #include "help/document_search.h"
 #include "help/help_contents.h"
 #include "help/help_document.h"
-#include "widgets/image_button.h"
 #include "shell/keyboard_play.h"
+#include "widgets/image_button.h"
 
 namespace zentrik::gui {
 

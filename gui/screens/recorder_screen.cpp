@@ -8,8 +8,8 @@
 #include <QVBoxLayout>
 
 #include "replay/recordings.h"
-#include "widgets/image_button.h"
 #include "shell/keyboard_play.h"
+#include "widgets/image_button.h"
 
 namespace zentrik::gui {
 

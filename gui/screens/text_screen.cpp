@@ -4,8 +4,8 @@
 #include <QPlainTextEdit>
 #include <QVBoxLayout>
 
-#include "widgets/image_button.h"
 #include "shell/keyboard_play.h"
+#include "widgets/image_button.h"
 
 namespace zentrik::gui {
 

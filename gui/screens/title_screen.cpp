@@ -6,9 +6,9 @@
 #include <QPainter>
 #include <QVBoxLayout>
 
+#include "shell/keyboard_play.h"
 #include "shell/pictures.h"
 #include "widgets/image_button.h"
-#include "shell/keyboard_play.h"
 
 namespace zentrik::gui {
 

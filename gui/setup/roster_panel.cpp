@@ -8,9 +8,9 @@
 #include <QSlider>
 
 #include "data/roster.h"
+#include "shell/keyboard_play.h"
 #include "shell/pictures.h"
 #include "widgets/screen_panel.h"
-#include "shell/keyboard_play.h"
 
 namespace zentrik::gui {
 

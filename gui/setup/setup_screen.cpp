@@ -5,8 +5,8 @@
 #include <QCheckBox>
 #include <QComboBox>
 #include <QGridLayout>
-#include <QKeySequence>
 #include <QGroupBox>
+#include <QKeySequence>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
@@ -17,13 +17,13 @@
 #include <QStackedWidget>
 
 #include "data/map_file.h"
-#include "shell/game_session.h"
-#include "shell/pictures.h"
 #include "setup/map_preview.h"
 #include "setup/roster_panel.h"
 #include "setup/setting_controls.h"
-#include "widgets/image_button.h"
+#include "shell/game_session.h"
 #include "shell/keyboard_play.h"
+#include "shell/pictures.h"
+#include "widgets/image_button.h"
 
 namespace zentrik::gui {
 
@@ -71,12 +71,10 @@ struct CommandKeys {
     const char* name;
     QKeySequence keys;
 };
-const CommandKeys kCommandKeys[] = {{"start", QKeySequence(Qt::ALT | Qt::Key_S)},
-                                    {"clear", QKeySequence(Qt::ALT | Qt::Key_C)},
-                                    {"help", QKeySequence(Qt::Key_F1)},
-                                    {"summary", QKeySequence(Qt::ALT | Qt::Key_U)},
-                                    {"debug", QKeySequence(Qt::ALT | Qt::Key_W)},
-                                    {"recorder", QKeySequence(Qt::ALT | Qt::Key_R)}};
+const CommandKeys kCommandKeys[] = {
+    {"start", QKeySequence(Qt::ALT | Qt::Key_S)}, {"clear", QKeySequence(Qt::ALT | Qt::Key_C)},
+    {"help", QKeySequence(Qt::Key_F1)},           {"summary", QKeySequence(Qt::ALT | Qt::Key_U)},
+    {"debug", QKeySequence(Qt::ALT | Qt::Key_W)}, {"recorder", QKeySequence(Qt::ALT | Qt::Key_R)}};
 
 // A numeric field is named for assistive technology by the caption beside it.
 NumericField* named(NumericField* field, const QString& caption) {

@@ -17,21 +17,19 @@
 
 #include "battle/battle_controller.h"
 #include "battle/battle_news.h"
-#include "battle/battle_view.h"
 #include "battle/battle_screen.h"
+#include "battle/battle_view.h"
 #include "battle/battle_window_3d.h"
 #include "battle/qt_host.h"
-#include "editor/editor_frame.h"
-#include "util/file_name.h"
 #include "core/sound_codes.h"
 #include "data/game_files.h"
-#include "util/text_file.h"
+#include "editor/editor_frame.h"
+#include "ladder/ladder_screen.h"
 #include "replay/battle_card.h"
 #include "replay/battle_from_card.h"
 #include "replay/recordings.h"
 #include "replay/replay_page.h"
 #include "replay/script_reader.h"
-#include "ladder/ladder_screen.h"
 #include "screens/guide_screen.h"
 #include "screens/recorder_screen.h"
 #include "screens/summary_screen.h"
@@ -42,13 +40,15 @@
 #include "shell/announcer.h"
 #include "shell/dialogs.h"
 #include "shell/focus_ring.h"
-#include "shell/keyboard_play.h"
 #include "shell/game_session.h"
+#include "shell/keyboard_play.h"
 #include "shell/line_printer.h"
 #include "shell/pictures.h"
 #include "shell/theme.h"
 #include "sound/effect_players.h"
 #include "sound/music_player.h"
+#include "util/file_name.h"
+#include "util/text_file.h"
 #include "widgets/image_button.h"
 
 namespace zentrik::gui {
@@ -128,8 +128,9 @@ MainWindow::MainWindow(std::filesystem::path home, QWidget* parent)
         [this]() -> const Battle* { return currentScreen() == Screen::Battle ? session_->battle.get() : nullptr; },
         *battle_->debugger(), *announcer_, this);
     // On request the arena is told in words: the click and every tank.
-    onKeys(battle_, {Qt::Key_F2}, [this] { battle_->view()->setAccessibleDescription(news_->tellState()); },
-           Qt::WidgetWithChildrenShortcut);
+    onKeys(
+        battle_, {Qt::Key_F2}, [this] { battle_->view()->setAccessibleDescription(news_->tellState()); },
+        Qt::WidgetWithChildrenShortcut);
 
     connect(title_, &TitleScreen::setupRequested, this, &MainWindow::openSetup);
     connect(title_, &TitleScreen::editorRequested, this, &MainWindow::launchEditor);

@@ -11,15 +11,33 @@ namespace {
 
 // The high-contrast theme: every soft colour of the dark theme turns into
 // white or yellow on black, and the translucent grounds into black.
-constexpr std::pair<const char*, const char*> kHighContrast[] = {
-    {"#d6e8f4", "#ffffff"}, {"#8ca8be", "#ffffff"}, {"#e8f6ff", "#ffffff"}, {"#f0f8ff", "#ffffff"},
-    {"#5ad2ff", "#ffff00"}, {"#2c5470", "#ffffff"}, {"#3d7fa6", "#ffffff"}, {"#5a6a78", "#b0b0b0"},
-    {"#1c2c38", "#808080"}, {"#1d6f99", "#0000c0"}, {"#ffc46a", "#ffff00"}, {"#2a4258", "#000000"},
-    {"#132232", "#000000"}, {"#07121e", "#000000"}, {"#0b1a2a", "#000000"}, {"#0b1624", "#000000"},
-    {"#06101b", "#000000"}, {"#0b1929", "#202020"}, {"#07111c", "#000000"}, {"#1c3446", "#ffffff"},
-    {"#2f8fbf", "#ffff00"}, {"rgba(2, 8, 16, 200)", "#000000"}, {"rgba(2, 8, 16, 215)", "#000000"},
-    {"rgba(2, 8, 16, 220)", "#000000"}, {"rgba(4, 10, 18, 190)", "#000000"}, {"rgba(4, 12, 22, 120)", "#000000"},
-    {"rgba(90, 210, 255, 150)", "#ffff00"}};
+constexpr std::pair<const char*, const char*> kHighContrast[] = {{"#d6e8f4", "#ffffff"},
+                                                                 {"#8ca8be", "#ffffff"},
+                                                                 {"#e8f6ff", "#ffffff"},
+                                                                 {"#f0f8ff", "#ffffff"},
+                                                                 {"#5ad2ff", "#ffff00"},
+                                                                 {"#2c5470", "#ffffff"},
+                                                                 {"#3d7fa6", "#ffffff"},
+                                                                 {"#5a6a78", "#b0b0b0"},
+                                                                 {"#1c2c38", "#808080"},
+                                                                 {"#1d6f99", "#0000c0"},
+                                                                 {"#ffc46a", "#ffff00"},
+                                                                 {"#2a4258", "#000000"},
+                                                                 {"#132232", "#000000"},
+                                                                 {"#07121e", "#000000"},
+                                                                 {"#0b1a2a", "#000000"},
+                                                                 {"#0b1624", "#000000"},
+                                                                 {"#06101b", "#000000"},
+                                                                 {"#0b1929", "#202020"},
+                                                                 {"#07111c", "#000000"},
+                                                                 {"#1c3446", "#ffffff"},
+                                                                 {"#2f8fbf", "#ffff00"},
+                                                                 {"rgba(2, 8, 16, 200)", "#000000"},
+                                                                 {"rgba(2, 8, 16, 215)", "#000000"},
+                                                                 {"rgba(2, 8, 16, 220)", "#000000"},
+                                                                 {"rgba(4, 10, 18, 190)", "#000000"},
+                                                                 {"rgba(4, 12, 22, 120)", "#000000"},
+                                                                 {"rgba(90, 210, 255, 150)", "#ffff00"}};
 
 QString inChosenContrast(QString sheet) {
     if (!interfaceLook().highContrast) return sheet;

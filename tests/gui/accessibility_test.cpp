@@ -47,8 +47,7 @@ QStringList unnamedControls(QWidget& root) {
         const bool control = (w->focusPolicy() & Qt::TabFocus) || qobject_cast<QAbstractButton*>(w) != nullptr;
         if (!control) continue;
         QAccessibleInterface* face = QAccessible::queryAccessibleInterface(w);
-        if (face == nullptr || face->text(QAccessible::Name).trimmed().isEmpty() ||
-            face->role() == QAccessible::NoRole)
+        if (face == nullptr || face->text(QAccessible::Name).trimmed().isEmpty() || face->role() == QAccessible::NoRole)
             unnamed << QString("%1 %2").arg(w->metaObject()->className(), w->objectName());
     }
     return unnamed;
