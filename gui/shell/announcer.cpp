@@ -3,6 +3,8 @@
 #include <QAccessible>
 #include <QLabel>
 
+#include <algorithm>
+
 namespace zentrik::gui {
 
 Announcer::Announcer(QWidget* host) : QObject(host), line_(new QLabel(host)) {

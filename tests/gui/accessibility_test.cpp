@@ -4,6 +4,8 @@
 // request, and the keys of each screen do what its buttons do.
 
 #include <QAbstractButton>
+#include <QAbstractSpinBox>
+#include <QComboBox>
 #include <QAccessible>
 #include <QApplication>
 #include <QElapsedTimer>
@@ -14,6 +16,7 @@
 #include <QTest>
 #include <QTestAccessibility>
 #include <QTextEdit>
+#include <functional>
 
 #include "battle/battle_controller.h"
 #include "battle/battle_news.h"
@@ -44,6 +47,8 @@ QStringList unnamedControls(QWidget& root) {
     QStringList unnamed;
     for (QWidget* w : root.findChildren<QWidget*>()) {
         if (!w->isVisible() || w->objectName() == "focusRing") continue;
+        // The text field inside a combo or spin box speaks through its box.
+        if (qobject_cast<QComboBox*>(w->parentWidget()) || qobject_cast<QAbstractSpinBox*>(w->parentWidget())) continue;
         const bool control = (w->focusPolicy() & Qt::TabFocus) || qobject_cast<QAbstractButton*>(w) != nullptr;
         if (!control) continue;
         QAccessibleInterface* face = QAccessible::queryAccessibleInterface(w);
