@@ -33,6 +33,8 @@
 #include "setup/roster_panel.h"
 #include "setup/setup_screen.h"
 #include "shell/announcer.h"
+#include "shell/interface_look.h"
+#include "shell/theme.h"
 #include "shell/game_session.h"
 #include "widgets/image_button.h"
 
@@ -146,6 +148,26 @@ private slots:
                                     .arg(b.settings.maxDamage)),
                  qPrintable(state));
         QCOMPARE(state, describeBattleState(b));
+    }
+
+    // The text grows with the player's choice (within 100-200 %), and the
+    // high-contrast theme leaves none of the soft colours.
+    void theThemeGrowsAndContrasts() {
+        struct Restore {
+            ~Restore() { theme::setInterfaceLook({}); }
+        } restore;
+        theme::setInterfaceLook({150, false});
+        QVERIFY(theme::styleSheet(12).contains("font-size: 18px;"));
+        QCOMPARE(theme::scaled(340), 510);
+        theme::setInterfaceLook({250, true});
+        QCOMPARE(theme::interfaceLook().textPercent, 200);
+        const QString sheet = theme::windowStyleSheet(13);
+        QVERIFY(sheet.contains("font-size: 26px;"));
+        for (const char* soft : {"#5ad2ff", "#2c5470", "#8ca8be", "#d6e8f4", "rgba(2, 8, 16, 220)"})
+            QVERIFY2(!sheet.contains(soft, Qt::CaseInsensitive), soft);
+        QCOMPARE(theme::focusRingColour(), QColor(255, 255, 0));
+        theme::setInterfaceLook({50, false});
+        QCOMPARE(theme::interfaceLook().textPercent, 100);
     }
 
     void announcementsAreThrottled() {
