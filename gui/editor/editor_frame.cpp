@@ -10,6 +10,7 @@
 #include <QMenuBar>
 #include <QPointer>
 #include <QProcess>
+#include <QTextEdit>
 #include <QTimer>
 #include <algorithm>
 
