@@ -7,8 +7,7 @@
 #include <QObject>
 #include <QPointer>
 #include <QTimer>
-
-class QWidget;
+#include <QWidget>
 
 namespace zentrik::gui {
 
