@@ -112,7 +112,8 @@ TEST_F(CardCommand, ABattleReseededFromTheClockPlaysAgain) {
     EXPECT_EQ(again.script, clock.script);
     EXPECT_EQ(again.results, clock.results);
     EXPECT_EQ(readFile(h.at("again.card.json")), readFile(h.at("clock.card.json")));
-    const Outputs debugged = play({"debug", "--card", h.at("clock.card.json"), "--click", "60"}, "debugged", "continue\n");
+    const Outputs debugged =
+        play({"debug", "--card", h.at("clock.card.json"), "--click", "60"}, "debugged", "continue\n");
     ASSERT_EQ(debugged.run.status, 0) << debugged.run.err;
     EXPECT_TRUE(debugged.run.out.starts_with("stopped at the end of a click: click 60,")) << debugged.run.out;
     EXPECT_EQ(debugged.script, clock.script);

@@ -171,7 +171,8 @@ TEST_F(CardOfABattle, ThatIsBrokenIsToldWithWhatIsWrong) {
         {"clock seeds not whole numbers",
          replaced(card, "\"reseededFromClock\": false,", "\"reseededFromClock\": true, \"clockSeeds\": [\"12\", 13],"),
          "edited.card.json: not a battle card: its clock seeds are not a list of whole numbers"},
-        {"clock seeds not a list", replaced(card, "\"reseededFromClock\": false,", "\"reseededFromClock\": false, \"clockSeeds\": \"12\","),
+        {"clock seeds not a list",
+         replaced(card, "\"reseededFromClock\": false,", "\"reseededFromClock\": false, \"clockSeeds\": \"12\","),
          "edited.card.json: not a battle card: its clock seeds are not a list of whole numbers"},
     };
     for (const Case& c : cases) EXPECT_EQ(problemOf(c.text), c.told) << c.what;
