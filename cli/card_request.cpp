@@ -34,6 +34,7 @@ CardRequestRead readCardRequest(const Args& args) {
 std::unique_ptr<Battle> cardBattle(const CardRequest& request, Host& host) {
     auto battle = std::make_unique<Battle>(request.files.blob.params, host, request.files.home, request.battle.setup,
                                            request.battle.seed);
+    battle->random = request.battle.random();  // with the clock's values the battle had
     if (const std::optional<std::string> script = request.line.last("--script"))
         battle->scriptPath = std::filesystem::absolute(*script);
     return battle;

@@ -60,9 +60,11 @@ std::string shownName(const LadderProgram& p) {
     return p.version == 1 ? p.name : p.name + "#" + std::to_string(p.version);
 }
 
-void scheduleMatches(LadderStore& ladder, int wanted) {
+void scheduleMatches(LadderStore& ladder, int wanted, const std::optional<store::LadderRunner>& runner) {
     std::vector<store::LadderGame> pending = ladder.pendingGames();
-    if (static_cast<int>(pending.size()) >= wanted) return;
+    // Games other runners are playing wait for them, not for this one.
+    int waiting = runner ? ladder.freeGames(*runner, store::claimClock()) : static_cast<int>(pending.size());
+    if (waiting >= wanted) return;
     std::vector<LadderEntrant> entrants;
     for (const LadderProgram& p : ladder.programs())
         if (p.current) entrants.push_back({p.id, p.rating, p.games});
@@ -75,7 +77,6 @@ void scheduleMatches(LadderStore& ladder, int wanted) {
     }
     // Games already waiting count as met, so the next match looks elsewhere.
     for (const store::LadderGame& g : pending) countMeetings(meetings, g.spec.seats);
-    int waiting = static_cast<int>(pending.size());
     while (waiting < wanted) {
         const std::vector<int> group = nextGroup(entrants, meetings, ladder.setup().group);
         const std::vector<LadderGameSpec> games =
@@ -164,6 +165,19 @@ Standings standingsOf(LadderStore& ladder, std::vector<StandingsEntry>* shown) {
 
 LadderRunResult playLadder(LadderStore& ladder, const PlayedGames& played, const LadderRunLimits& limits) {
     const auto stopping = [&limits] { return limits.stop && limits.stop->load(); };
+    const store::LadderRunner me = store::thisRunner();
+    // However the run ends, the games it claimed and did not play go back to the other runners at once.
+    struct Release {
+        LadderStore& ladder;
+        const store::LadderRunner& me;
+        ~Release() {
+            try {
+                ladder.releaseClaims(me);
+            } catch (const store::StoreError&) {
+                // The claims run out by themselves; the error that ended the run is the one told.
+            }
+        }
+    } release{ladder, me};
     LadderRunResult result;
     for (;;) {
         if (stopping()) {
@@ -172,10 +186,10 @@ LadderRunResult playLadder(LadderStore& ladder, const PlayedGames& played, const
         }
         if (limits.games && result.played >= *limits.games) break;
         if (!limits.games && standingsOf(ladder).stable()) break;
-        scheduleMatches(ladder, kGamesQueuedPerJob * limits.jobs);
-        std::vector<store::LadderGame> pending = ladder.pendingGames();
-        if (limits.games)
-            pending.resize(std::min(pending.size(), static_cast<std::size_t>(*limits.games - result.played)));
+        int wanted = kGamesQueuedPerJob * limits.jobs;
+        scheduleMatches(ladder, wanted, me);
+        if (limits.games) wanted = std::min(wanted, *limits.games - result.played);
+        const std::vector<store::LadderGame> pending = ladder.claimGames(me, wanted, store::claimClock());
         if (pending.empty()) break;
         const int total = limits.games.value_or(result.played + static_cast<int>(pending.size()));
         const int before = result.played;
@@ -184,8 +198,10 @@ LadderRunResult playLadder(LadderStore& ladder, const PlayedGames& played, const
         try {
             result.outcome = playStoredGames(played, ladder.programs(), pending, {limits.jobs, progress},
                                              [&](const store::LadderGame& g, const PlayedGame& r) {
-                                                 ladder.recordGame(g.id, r.entries, r.scriptSha256);
-                                                 ++result.played;
+                                                 // A game another runner took over and finished first is its.
+                                                 if (ladder.recordGame(g.id, r.entries, r.scriptSha256))
+                                                     ++result.played;
+                                                 ladder.renewClaims(me, store::claimClock());
                                                  if (stopping()) throw RunStopped{};
                                              });
         } catch (const RunStopped&) {

@@ -49,8 +49,10 @@ Standings standingsOf(store::LadderStore& ladder, std::vector<StandingsEntry>* s
 
 // Chooses matches as a run does (new and uncertain programs first, each match
 // on every map in every turn of its seat order) until at least `wanted` games
-// wait to be played; games already waiting count first.
-void scheduleMatches(store::LadderStore& ladder, int wanted);
+// wait to be played; games already waiting count first, for a `runner` only
+// those that no other runner has claimed.
+void scheduleMatches(store::LadderStore& ladder, int wanted,
+                     const std::optional<store::LadderRunner>& runner = std::nullopt);
 
 // How long a run goes on: `games` games, or until every program is stable.
 struct LadderRunLimits {
@@ -71,7 +73,9 @@ struct LadderRunResult {
 };
 
 // Plays the ladder's games until the limits are reached, there is nothing
-// left to play, a game does not complete or the run is stopped.
+// left to play, a game does not complete or the run is stopped. Runs on one
+// ladder at the same time share its games: each claims the games it plays,
+// and `played` counts the games this run recorded.
 LadderRunResult playLadder(store::LadderStore& ladder, const PlayedGames& played, const LadderRunLimits& limits);
 
 // How stored games are played: side by side on `jobs` threads; `keepScript`

@@ -1,5 +1,8 @@
 #include "ladder_store.h"
 
+#include <algorithm>
+#include <climits>
+#include <cstdint>
 #include <map>
 #include <sstream>
 
@@ -21,6 +24,15 @@ CREATE TABLE games(id INTEGER PRIMARY KEY, seed INTEGER NOT NULL, map INTEGER NO
 CREATE TABLE results(game INTEGER NOT NULL REFERENCES games(id), slot INTEGER NOT NULL,
                      program INTEGER NOT NULL REFERENCES programs(id), score INTEGER NOT NULL, place INTEGER NOT NULL,
                      mu REAL NOT NULL, sigma REAL NOT NULL, PRIMARY KEY(game, slot));
+)";
+
+// Which runner plays a waiting game, and until when its claim holds; each
+// program's results by game, where a game finished late is rated from.
+// Ladders made before runners shared them get both when next opened.
+constexpr const char* kSharingTables = R"(
+CREATE TABLE IF NOT EXISTS claims(game INTEGER PRIMARY KEY REFERENCES games(id), host TEXT NOT NULL,
+                                  pid INTEGER NOT NULL, expires INTEGER NOT NULL);
+CREATE INDEX IF NOT EXISTS results_by_program ON results(program, game);
 )";
 
 constexpr const char* kFormat = "zentrik ladder 1";
@@ -58,6 +70,7 @@ LadderStore LadderStore::create(const std::filesystem::path& path, const LadderS
     LadderStore s(path, Database::Mode::Create);
     Transaction t(s.db_);
     s.db_.execute(kSchema);
+    s.db_.execute(kSharingTables);
     Statement key = s.db_.prepare("INSERT INTO ladder(key, value) VALUES(?, ?)");
     for (const auto& [name, value] : std::vector<std::pair<std::string, std::string>>{
              {"format", kFormat}, {"home", setup.home}, {"parameters", setup.parameterSha256},
@@ -83,20 +96,28 @@ LadderStore LadderStore::create(const std::filesystem::path& path, const LadderS
 
 LadderStore LadderStore::open(const std::filesystem::path& path) {
     if (!std::filesystem::is_regular_file(path)) throw StoreError(path.string() + ": no such ladder file");
+    // A file that is not a ladder is refused before anything is written to it
+    // or its journal is switched: it stays byte for byte as it was.
+    {
+        Database look(path, Database::Mode::ReadOnly);
+        look.execute("PRAGMA schema_version");  // SQLite's own words for a file that is no database
+        std::optional<std::string> format;
+        try {
+            Statement row = look.prepare("SELECT value FROM ladder WHERE key = 'format'");
+            if (row.step()) format = row.text(0);
+        } catch (const StoreError&) {}
+        if (format != kFormat) look.fail("not a ladder file");
+    }
     LadderStore s(path, Database::Mode::OpenExisting);
+    s.db_.execute(kSharingTables);
     s.readSetup();
     return s;
 }
 
 void LadderStore::readSetup() {
     std::map<std::string, std::string> keys;
-    try {
-        Statement key = db_.prepare("SELECT key, value FROM ladder");
-        while (key.step()) keys[key.text(0)] = key.text(1);
-    } catch (const StoreError&) {
-        db_.fail("not a ladder file");
-    }
-    if (keys["format"] != kFormat) db_.fail("not a ladder file");
+    Statement key = db_.prepare("SELECT key, value FROM ladder");
+    while (key.step()) keys[key.text(0)] = key.text(1);
     setup_.home = keys["home"];
     setup_.parameterSha256 = keys["parameters"];
     setup_.group = std::stoi(keys["group"]);
@@ -196,8 +217,14 @@ int LadderStore::nextSeed() {
 std::vector<LadderGame> LadderStore::schedule(const std::vector<LadderGameSpec>& games) {
     std::vector<LadderGame> added;
     Transaction t(db_);
+    // Another runner may have scheduled a match with the seeds these were
+    // given since they were chosen: they move on to the next free seeds.
+    int lowest = INT32_MAX;
+    for (const LadderGameSpec& spec : games) lowest = std::min(lowest, spec.seed);
+    const int shift = std::max(0, nextSeed() - lowest);
     Statement insert = db_.prepare("INSERT INTO games(seed, map, seats) VALUES(?, ?, ?)");
-    for (const LadderGameSpec& spec : games) {
+    for (LadderGameSpec spec : games) {
+        spec.seed += shift;
         insert.bind(1, static_cast<int64_t>(spec.seed)).bind(2, static_cast<int64_t>(spec.map)).bind(3, seatsText(spec.seats));
         insert.run();
         insert.reset();
@@ -214,31 +241,133 @@ bool LadderStore::recordGame(int id, const std::vector<GameEntry>& entries, cons
         .bind(2, static_cast<int64_t>(id))
         .run();
     if (db_.changes() == 0) return false;
-    std::vector<Rating> before;
-    std::vector<int> places;
-    Statement rating = db_.prepare("SELECT mu, sigma FROM programs WHERE id = ?");
-    for (const GameEntry& e : entries) {
-        rating.bind(1, static_cast<int64_t>(e.program));
-        if (!rating.step()) db_.fail("game " + std::to_string(id) + " names a program the ladder does not hold");
-        before.push_back({rating.real(0), rating.real(1)});
-        rating.reset();
-        places.push_back(e.place);
-    }
-    const std::vector<Rating> after = rateBattle(before, places);
-    Statement result = db_.prepare(
-        "INSERT INTO results(game, slot, program, score, place, mu, sigma) VALUES(?, ?, ?, ?, ?, ?, ?)");
-    Statement update = db_.prepare("UPDATE programs SET mu = ?, sigma = ?, games = games + 1 WHERE id = ?");
+    db_.prepare("DELETE FROM claims WHERE game = ?").bind(1, static_cast<int64_t>(id)).run();
+    Statement known = db_.prepare("SELECT 1 FROM programs WHERE id = ?");
+    Statement result =
+        db_.prepare("INSERT INTO results(game, slot, program, score, place, mu, sigma) VALUES(?, ?, ?, ?, ?, 0, 0)");
+    Statement counted = db_.prepare("UPDATE programs SET games = games + 1 WHERE id = ?");
     for (std::size_t slot = 0; slot < entries.size(); ++slot) {
-        result.bind(1, static_cast<int64_t>(id)).bind(2, static_cast<int64_t>(slot));
-        result.bind(3, static_cast<int64_t>(entries[slot].program)).bind(4, static_cast<int64_t>(entries[slot].score));
-        result.bind(5, static_cast<int64_t>(entries[slot].place)).bind(6, after[slot].mu).bind(7, after[slot].sigma);
+        const auto program = static_cast<int64_t>(entries[slot].program);
+        known.bind(1, program);
+        if (!known.step()) db_.fail("game " + std::to_string(id) + " names a program the ladder does not hold");
+        known.reset();
+        result.bind(1, static_cast<int64_t>(id)).bind(2, static_cast<int64_t>(slot)).bind(3, program);
+        result.bind(4, static_cast<int64_t>(entries[slot].score)).bind(5, static_cast<int64_t>(entries[slot].place));
         result.run();
         result.reset();
-        update.bind(1, after[slot].mu).bind(2, after[slot].sigma).bind(3, static_cast<int64_t>(entries[slot].program)).run();
-        update.reset();
+        counted.bind(1, program).run();
+        counted.reset();
     }
+    rateFrom(id);
     t.commit();
     return true;
+}
+
+void LadderStore::rateFrom(int first) {
+    // Ratings follow the finished games in the order of their numbers,
+    // whichever runner finished them first: the ratings before game `first`
+    // stand, every finished game from it on is rated again.
+    std::map<int64_t, Rating> rating;
+    Statement before = db_.prepare(
+        "SELECT mu, sigma FROM results WHERE program = ? AND game < ? ORDER BY game DESC, slot DESC LIMIT 1");
+    const auto ratingOf = [&](int64_t program) -> Rating& {
+        const auto [at, fresh] = rating.try_emplace(program);
+        if (!fresh) return at->second;
+        before.bind(1, program).bind(2, static_cast<int64_t>(first));
+        if (before.step()) at->second = {before.real(0), before.real(1)};
+        before.reset();
+        return at->second;
+    };
+    Statement rows = db_.prepare(
+        "SELECT results.game, results.slot, results.program, results.place FROM results JOIN games ON games.id = "
+        "results.game WHERE games.finished = 1 AND results.game >= ? ORDER BY results.game, results.slot");
+    rows.bind(1, static_cast<int64_t>(first));
+    struct Seat {
+        int64_t game, slot, program;
+        int place;
+    };
+    std::vector<Seat> seats;
+    while (rows.step())
+        seats.push_back({rows.integer(0), rows.integer(1), rows.integer(2), static_cast<int>(rows.integer(3))});
+    Statement rated = db_.prepare("UPDATE results SET mu = ?, sigma = ? WHERE game = ? AND slot = ?");
+    for (std::size_t from = 0; from < seats.size();) {
+        std::size_t to = from;
+        std::vector<Rating> was;
+        std::vector<int> places;
+        for (; to < seats.size() && seats[to].game == seats[from].game; ++to) {
+            was.push_back(ratingOf(seats[to].program));
+            places.push_back(seats[to].place);
+        }
+        const std::vector<Rating> after = rateBattle(was, places);
+        for (std::size_t k = from; k < to; ++k) {
+            ratingOf(seats[k].program) = after[k - from];
+            rated.bind(1, after[k - from].mu)
+                .bind(2, after[k - from].sigma)
+                .bind(3, seats[k].game)
+                .bind(4, seats[k].slot);
+            rated.run();
+            rated.reset();
+        }
+        from = to;
+    }
+    Statement update = db_.prepare("UPDATE programs SET mu = ?, sigma = ? WHERE id = ?");
+    for (const auto& [program, r] : rating) {
+        update.bind(1, r.mu).bind(2, r.sigma).bind(3, program).run();
+        update.reset();
+    }
+}
+
+std::vector<LadderStore::PendingGame> LadderStore::pendingWithClaims() {
+    std::vector<PendingGame> list;
+    Statement row = db_.prepare(
+        "SELECT games.id, seed, map, seats, finished, script_sha256, claims.host, claims.pid, claims.expires"
+        " FROM games LEFT JOIN claims ON claims.game = games.id WHERE finished = 0 ORDER BY games.id");
+    while (row.step()) {
+        PendingGame p{gameFrom(row), std::nullopt};
+        if (!row.text(6).empty() || row.integer(7) != 0) p.claim = Claim{{row.text(6), row.integer(7)}, row.integer(8)};
+        list.push_back(std::move(p));
+    }
+    return list;
+}
+
+bool LadderStore::claimable(const PendingGame& game, const LadderRunner& runner, int64_t now) {
+    if (!game.claim) return true;
+    const Claim& c = *game.claim;
+    return (c.runner.host == runner.host && c.runner.pid == runner.pid) || c.expires <= now || runnerGone(c.runner);
+}
+
+int LadderStore::freeGames(const LadderRunner& runner, int64_t now) {
+    int count = 0;
+    for (const PendingGame& g : pendingWithClaims()) count += claimable(g, runner, now) ? 1 : 0;
+    return count;
+}
+
+std::vector<LadderGame> LadderStore::claimGames(const LadderRunner& runner, int count, int64_t now) {
+    std::vector<LadderGame> claimed;
+    Transaction t(db_);
+    Statement claim = db_.prepare("INSERT OR REPLACE INTO claims(game, host, pid, expires) VALUES(?, ?, ?, ?)");
+    for (const PendingGame& g : pendingWithClaims()) {
+        if (static_cast<int>(claimed.size()) >= count) break;
+        if (!claimable(g, runner, now)) continue;
+        claim.bind(1, static_cast<int64_t>(g.game.id)).bind(2, runner.host).bind(3, runner.pid);
+        claim.bind(4, now + kClaimSeconds).run();
+        claim.reset();
+        claimed.push_back(g.game);
+    }
+    t.commit();
+    return claimed;
+}
+
+void LadderStore::renewClaims(const LadderRunner& runner, int64_t now) {
+    db_.prepare("UPDATE claims SET expires = ? WHERE host = ? AND pid = ?")
+        .bind(1, now + kClaimSeconds)
+        .bind(2, runner.host)
+        .bind(3, runner.pid)
+        .run();
+}
+
+void LadderStore::releaseClaims(const LadderRunner& runner) {
+    db_.prepare("DELETE FROM claims WHERE host = ? AND pid = ?").bind(1, runner.host).bind(2, runner.pid).run();
 }
 
 }  // namespace zentrik::store

@@ -5,7 +5,8 @@
 // those finished, and each program's rating after every game it played. A
 // game's results, the ratings it changed and its battle script's checksum are
 // written in one transaction, so a run killed at any moment loses only the
-// games it was playing, and a finished game is never played again.
+// games it was playing, and a finished game is never played again. Runners
+// that share a ladder claim the games they play (ladder_runner.h).
 
 #include <cstdint>
 #include <filesystem>
@@ -14,8 +15,9 @@
 #include <utility>
 #include <vector>
 
-#include "runs/league.h"
+#include "ladder_runner.h"
 #include "runs/ladder_schedule.h"
+#include "runs/league.h"
 #include "runs/rating.h"
 #include "sqlite_db.h"
 
@@ -90,13 +92,39 @@ public:
     std::vector<LadderGame> schedule(const std::vector<LadderGameSpec>& games);
     // Stores a finished game: its results (entries' programs are program ids,
     // in seat order), the ratings of its programs updated from the places,
-    // and the checksum of its battle script, in one transaction. A game
-    // already finished is left as it is and gives false.
+    // and the checksum of its battle script, in one transaction, and ends
+    // its claim. Ratings follow the games in the order of their numbers, so
+    // games finished side by side by several runners rate as one runner
+    // playing them in turn would. A game already finished is left as it is
+    // and gives false.
     bool recordGame(int id, const std::vector<GameEntry>& entries, const std::string& scriptSha256);
 
+    // Waiting games `runner` may claim at `now` (seconds, claimClock()).
+    int freeGames(const LadderRunner& runner, int64_t now);
+    // Claims up to `count` waiting games for `runner`, lowest numbers first,
+    // in one transaction: games no one claimed, the runner's own, and those
+    // whose claim ran out or whose runner is gone. Other runners then take
+    // other games.
+    std::vector<LadderGame> claimGames(const LadderRunner& runner, int count, int64_t now);
+    // Makes the runner's claims hold for another kClaimSeconds from `now`.
+    void renewClaims(const LadderRunner& runner, int64_t now);
+    // Gives back the games the runner claimed and did not play.
+    void releaseClaims(const LadderRunner& runner);
+
 private:
+    struct Claim {
+        LadderRunner runner;
+        int64_t expires = 0;
+    };
+    struct PendingGame {
+        LadderGame game;
+        std::optional<Claim> claim;
+    };
     explicit LadderStore(const std::filesystem::path& path, Database::Mode mode);
     void readSetup();
+    void rateFrom(int first);
+    std::vector<PendingGame> pendingWithClaims();
+    static bool claimable(const PendingGame& game, const LadderRunner& runner, int64_t now);
     Database db_;
     LadderSetup setup_;
 };

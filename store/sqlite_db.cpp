@@ -7,7 +7,8 @@ namespace zentrik::store {
 Database::Database(const std::filesystem::path& path, Mode mode) : path_(path) {
     if (mode == Mode::Create && std::filesystem::exists(path))
         throw StoreError(path.string() + ": the file already exists");
-    const int flags = SQLITE_OPEN_READWRITE | (mode == Mode::Create ? SQLITE_OPEN_CREATE : 0);
+    const int flags = mode == Mode::ReadOnly ? SQLITE_OPEN_READONLY
+                                             : SQLITE_OPEN_READWRITE | (mode == Mode::Create ? SQLITE_OPEN_CREATE : 0);
     if (sqlite3_open_v2(path.string().c_str(), &db_, flags, nullptr) != SQLITE_OK) {
         const std::string why = db_ ? sqlite3_errmsg(db_) : "out of memory";
         sqlite3_close(db_);
@@ -15,7 +16,10 @@ Database::Database(const std::filesystem::path& path, Mode mode) : path_(path) {
         throw StoreError(path.string() + ": " + why);
     }
     try {
-        configure();
+        if (mode == Mode::ReadOnly)
+            sqlite3_busy_timeout(db_, 10000);
+        else
+            configure();
     } catch (const StoreError&) {
         sqlite3_close(db_);  // the destructor does not run for a constructor that throws
         throw;

@@ -25,7 +25,8 @@ class Statement;
 
 class Database {
 public:
-    enum class Mode { Create, OpenExisting };
+    // ReadOnly looks without changing a byte: no journal switched, nothing written.
+    enum class Mode { Create, OpenExisting, ReadOnly };
     Database(const std::filesystem::path& path, Mode mode);
     ~Database();
     Database(Database&& other) noexcept : db_(other.db_), path_(std::move(other.path_)) { other.db_ = nullptr; }

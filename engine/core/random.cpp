@@ -1,6 +1,7 @@
 #include "core/random.h"
 
 #include <chrono>
+#include <utility>
 
 namespace zentrik {
 
@@ -20,6 +21,9 @@ uint64_t clockSeed() {
 Random::Random(std::optional<uint64_t> seed)
     : state_(seed.value_or(clockSeed())), startSeed_(state_), fixed_(seed.has_value()) {}
 
+Random::Random(uint64_t seed, std::vector<uint64_t> clockSeeds)
+    : state_(seed), startSeed_(seed), replayedClock_(std::move(clockSeeds)), replaying_(true) {}
+
 double Random::next() {
     last_ = static_cast<double>(splitmix64(state_) >> 11) * (1.0 / 9007199254740992.0);
     return last_;
@@ -29,8 +33,9 @@ int Random::uniform(int lo, int hi) { return lo + static_cast<int>(next() * (hi 
 
 void Random::reseedFromClock() {
     if (fixed_) return;
-    state_ = clockSeed();
-    reseededFromClock_ = true;
+    if (replaying_ && replayed_ == replayedClock_.size()) return;
+    state_ = replaying_ ? replayedClock_[replayed_++] : clockSeed();
+    clockSeeds_.push_back(state_);
 }
 
 void Random::reseed(uint64_t seed) { state_ = seed; }

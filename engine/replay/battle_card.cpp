@@ -60,6 +60,14 @@ Json rosterPart(const Battle& b) {
     return slots;
 }
 
+// Each value the clock gave when a program reseeded from it, in order, as
+// texts as the seed is: a JSON number would lose the larger ones.
+Json clockSeedsPart(const Random& random) {
+    Json seeds = Json::array();
+    for (const uint64_t seed : random.clockSeeds()) seeds.push_back(std::to_string(seed));
+    return seeds;
+}
+
 }  // namespace
 
 std::filesystem::path battleCardPath(const std::filesystem::path& script) {
@@ -68,15 +76,16 @@ std::filesystem::path battleCardPath(const std::filesystem::path& script) {
 }
 
 std::string battleCardText(const Battle& b) {
-    const Json card = {{"version", ZENTRIK_VERSION},
-                       {"seed", std::to_string(b.random.startSeed())},
-                       {"seedGiven", b.random.fixed()},
-                       {"reseededFromClock", b.random.reseededFromClock()},
-                       {"literal", b.cycleKind() == CycleKind::Literal},
-                       {"map", mapPart(b)},
-                       {"parameters", {{"file", kParameterFile}, {"sha256", fileSha256(b.home / kParameterFile)}}},
-                       {"settings", settingsPart(b.settingsAtStart)},
-                       {"roster", rosterPart(b)}};
+    Json card = {{"version", ZENTRIK_VERSION},
+                 {"seed", std::to_string(b.random.startSeed())},
+                 {"seedGiven", b.random.fixed()},
+                 {"reseededFromClock", b.random.reseededFromClock()}};
+    if (b.random.reseededFromClock()) card["clockSeeds"] = clockSeedsPart(b.random);
+    card["literal"] = b.cycleKind() == CycleKind::Literal;
+    card["map"] = mapPart(b);
+    card["parameters"] = {{"file", kParameterFile}, {"sha256", fileSha256(b.home / kParameterFile)}};
+    card["settings"] = settingsPart(b.settingsAtStart);
+    card["roster"] = rosterPart(b);
     return writeJson(card, kCardLayout) + "\n";
 }
 

@@ -3,7 +3,8 @@
 // has "3DBattle.card.json") that says how to play that battle again: the
 // seed, every setting, the map's name, checksum and backdrop, the SHA-256 of
 // the parameter file, each roster slot's file, army and the SHA-256 of its
-// program, and the game's version. A replay from
+// program, the values the clock gave when a program reseeded from it, and
+// the game's version. A replay from
 // the card can then tell a missing or changed program before it diverges.
 
 #include <filesystem>

@@ -8,14 +8,18 @@
 #include <algorithm>
 #include <charconv>
 #include <system_error>
+#include <variant>
 #include <vector>
 
 #include "data/map_selection.h"
 #include "data/parameter_file.h"
 #include "data/setup_settings.h"
+#include "language/ai_file.h"
+#include "language/statement_text.h"
 #include "util/json_reader.h"
 #include "util/sha256.h"
 #include "util/text_file.h"
+#include "util/text_util.h"
 
 namespace zentrik {
 
@@ -148,6 +152,50 @@ std::optional<std::string> readRoster(const Json& card, const GameFiles& files, 
     return std::nullopt;
 }
 
+// The values the clock gave the battle, in order: texts of whole numbers, as the seed is.
+bool readClockSeeds(const Json& list, std::vector<uint64_t>& seeds) {
+    if (!list.is_array()) return false;
+    for (const Json& item : list) {
+        const std::optional<std::string> text = bytesFromJson(item);
+        const std::optional<uint64_t> seed = text ? wholeNumber(*text) : std::nullopt;
+        if (!seed) return false;
+        seeds.push_back(*seed);
+    }
+    return true;
+}
+
+// Whether the program file at `path` holds the statement "generate random",
+// which reseeds the random numbers from the clock.
+bool reseedsFromClock(const std::filesystem::path& path) {
+    const AiFileResult read = loadAiFile(path);
+    const AiFileText* file = std::get_if<AiFileText>(&read);
+    if (!file) return false;
+    std::size_t start = 0;
+    while (start < file->text.size()) {
+        std::size_t end = file->text.find_first_of("\r\n", start);
+        if (end == std::string::npos) end = file->text.size();
+        if (toLower(trimBlanks(collapseBlanks(std::string_view(file->text).substr(start, end - start)))) ==
+            "generate random")
+            return true;
+        start = end + 1;
+    }
+    return false;
+}
+
+// A card from before cards kept the clock's values, of a battle whose
+// programs reseeded from the clock: the player is told which programs did.
+std::string clockRefusal(const Json& card, const GameFiles& files) {
+    std::string programs;
+    if (const Json* slots = jsonMember(card, "roster"); slots && slots->is_array())
+        for (const Json& entry : *slots)
+            if (const std::optional<std::string> file = textMember(entry, "file");
+                file && reseedsFromClock(inHome(files, *file)))
+                programs += (programs.empty() ? "" : ", ") + std::filesystem::path(*file).filename().string();
+    return (programs.empty() ? std::string("A program") : programs) +
+           " drew random numbers from the clock (\"generate random\") in this battle, and this card is from a "
+           "version of the game that did not keep them, so the battle cannot be played the same again";
+}
+
 std::optional<std::string> readCard(const Json& card, const GameFiles& files, BattleFromCard& battle) {
     const std::optional<std::string> version = textMember(card, "version");
     const std::optional<std::string> seedText = textMember(card, "seed");
@@ -155,9 +203,10 @@ std::optional<std::string> readCard(const Json& card, const GameFiles& files, Ba
     const std::optional<bool> reseeded = switchMember(card, "reseededFromClock");
     const std::optional<bool> literal = switchMember(card, "literal");
     if (!version || !seed || !reseeded || !literal) return "not a battle card";
-    if (*reseeded)
-        return "a program had the random numbers reseeded from the clock during this battle, so it cannot be "
-               "played the same again";
+    const Json* clockSeeds = jsonMember(card, "clockSeeds");
+    if (clockSeeds && !readClockSeeds(*clockSeeds, battle.clockSeeds))
+        return "not a battle card: its clock seeds are not a list of whole numbers";
+    if (*reseeded && !clockSeeds) return clockRefusal(card, files);
     battle.version = *version;
     battle.seed = *seed;
     BattleSetup& setup = battle.setup;
@@ -191,6 +240,11 @@ Loaded<BattleFromCard> battleFromCard(const std::filesystem::path& card, const G
     BattleFromCard battle;
     if (std::optional<std::string> wrong = readCard(*json, files, battle)) return LoadError{card.string(), 0, *wrong};
     return battle;
+}
+
+Random BattleFromCard::random() const {
+    // A battle without the clock's values drew every number from its seed.
+    return clockSeeds.empty() ? Random(seed) : Random(seed, clockSeeds);
 }
 
 std::optional<std::string> cardVersionNote(const BattleFromCard& battle) {

@@ -10,8 +10,10 @@
 #include <filesystem>
 #include <optional>
 #include <string>
+#include <vector>
 
 #include "core/battle_setup.h"
+#include "core/random.h"
 #include "data/game_files.h"
 #include "data/load_error.h"
 
@@ -25,14 +27,21 @@ struct BattleFromCard {
     // startBattle.
     BattleSetup setup;
     uint64_t seed = 0;    // the seed the battle's random numbers started from
+    // The values the clock gave when a program reseeded from it, in order.
+    std::vector<uint64_t> clockSeeds;
     std::string version;  // the version of the game that fought it
+
+    // The generator that draws the battle's numbers again, taking the
+    // clock's values from the card instead of the clock.
+    Random random() const;
 };
 
 // The battle of the card `card`, checked against the game files of
 // `files.home`. The error names the card and what stands in the way: a card
-// that cannot be read or is not a battle card, a battle that reseeded its
-// random numbers from the clock, and every map or program that is missing or
-// has changed since the battle.
+// that cannot be read or is not a battle card, a battle whose programs
+// reseeded the random numbers from the clock on a card too old to keep the
+// clock's values, and every map or program that is missing or has changed
+// since the battle.
 Loaded<BattleFromCard> battleFromCard(const std::filesystem::path& card, const GameFiles& files);
 
 // A line for the player when another version of the game fought the battle

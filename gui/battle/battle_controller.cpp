@@ -8,6 +8,7 @@
 #include <QThread>
 #include <algorithm>
 #include <filesystem>
+#include <utility>
 #include <vector>
 
 #include "battle/battle_screen.h"
@@ -107,6 +108,7 @@ void BattleController::prepareScreen() {
     screen_.setCaption("Battle simulator");
     screen_.setClickLabel(kFirstClickLabel);  // not the last battle's count until this one's first click
     screen_.showDebugPanel(b.settings.debugOn);
+    screen_.setDebugPanel({});  // the last battle's values are no values of this one
     const QImage ground(qs((session_.home / session_.map.background).string()));
     screen_.view()->startArena(ground);
     for (int unit = 1; unit <= 10; ++unit) summary_.setResultLabel(unit, QString(), false);
@@ -116,19 +118,16 @@ StartOutcome BattleController::start(bool tournamentBoxTicked) {
     return play(session_.battleSetup(tournamentBoxTicked));
 }
 
-StartOutcome BattleController::debugFrom(BattleSetup setup, uint64_t seed, int click) {
+StartOutcome BattleController::debugFrom(BattleSetup setup, Random random, int click) {
     if (running_) return StartOutcome::Refused;
     // The same battle, watched: 2D draws what 3D only records, and plays alike.
     setup.settings.mode3D = false;
     setup.settings.battlesRequested = 1;
-    // Every draw from the seed, as the battle had them (a fixed seed is never reseeded from the clock)...
-    session_.battle->random = Random(seed);
+    // Every draw from the seed, and the clock's values where a program reseeded, as the battle had them.
+    session_.battle->random = std::move(random);
     screen_.showDebugger(true);
     debugger_->stopAtEndOfClick(click);
-    const StartOutcome outcome = play(setup);
-    // ...and the battles the player starts next draw from the clock again.
-    session_.battle->random = Random();
-    return outcome;
+    return play(setup);
 }
 
 StartOutcome BattleController::play(const BattleSetup& setup) {
@@ -145,6 +144,10 @@ StartOutcome BattleController::play(const BattleSetup& setup) {
     options.finished = [this](const Battle&) { end(); };
     const StartOutcome outcome = runBattles(lead, options);
     running_ = false;
+    // The next battle draws from a fresh generator seeded from the clock:
+    // nothing of this battle's draws or reseeds from the clock carries over,
+    // so its card holds its own seed and the clock's values it took.
+    lead.random = Random();
     debugger_->detach();
     // The battles of a run are gone by now; a single battle is the game's own.
     active_ = nullptr;
@@ -190,7 +193,7 @@ void BattleController::begin(Battle& b) {
 // A battle is over: its last click is shown before the battle object goes.
 void BattleController::end() {
     running_ = false;
-    debugger_->detach();
+    debugger_->detach(&battle());
     afterClick();
     session_.map = battle().map;
     session_.battle->summaryCaption = battle().summaryCaption;
@@ -421,6 +424,13 @@ void BattleController::tournament(int groupSize, const std::function<void(const 
     };
     options.finished = [this](const Battle&, int) { end(); };
     tournamentCancelled_ = false;
+    // A list that cannot give a battle is told before anything starts, so the
+    // player never hears the tournament is complete when none was fought.
+    const std::optional<std::vector<std::string>> listed = readTournamentList(session_.home / kTournamentListFile);
+    if (!listed || listed->size() < 2) {
+        host_.showMessage(listed ? kTooFewListed : kNoTournamentList);
+        return;
+    }
     const TournamentOutcome outcome = runTournament(lead, options);
     debugger_->detach();
     host_.setTitleFilter(nullptr);

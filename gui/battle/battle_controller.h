@@ -15,6 +15,7 @@
 
 #include "core/battle_driver.h"
 #include "core/battle_setup.h"
+#include "core/random.h"
 
 namespace zentrik {
 class Battle;
@@ -39,9 +40,9 @@ public:
 
     // The start command; `tournamentBoxTicked` is the setup screen's "Use Tournament Battle Settings".
     StartOutcome start(bool tournamentBoxTicked);
-    // Plays `setup` again from `seed` as a single 2D battle with the debugger
+    // Plays `setup` again drawing from `random` as a single 2D battle with the debugger
     // shown, flat out to the end of click `click`, and stands still there.
-    StartOutcome debugFrom(BattleSetup setup, uint64_t seed, int click);
+    StartOutcome debugFrom(BattleSetup setup, Random random, int click);
     bool running() const { return running_; }
     // "&Cancel battle" and the 3D battle window's cancel picture.
     void cancel();

@@ -92,6 +92,33 @@ TEST_F(CardCommand, AChangedProgramIsNamedAndNothingIsPlayed) {
     }
 }
 
+// Without a seed a battle draws from the clock, and the two samples that say
+// "generate random" reseed from it: the card keeps each value the clock gave,
+// and the battle plays again from it byte for byte, and stands still at a click.
+TEST_F(CardCommand, ABattleReseededFromTheClockPlaysAgain) {
+    std::vector<std::string> args = {"battle", "--set", "clickLimit=150"};
+    for (const std::string& program : h.programs)
+        if (program.find("flag_collector") != std::string::npos || program.find("tactician") != std::string::npos)
+            args.push_back(program);
+    ASSERT_EQ(args.size(), 5u);
+    args.push_back(h.programs[3]);
+    const Outputs clock = play(args, "clock");
+    ASSERT_EQ(clock.run.status, 0) << clock.run.err;
+    ASSERT_NE(readFile(h.at("clock.card.json")).find("\"clockSeeds\": [\""), std::string::npos);
+
+    const Outputs again = play({"battle", "--card", h.at("clock.card.json")}, "again");
+    ASSERT_EQ(again.run.status, 0) << again.run.err;
+    EXPECT_EQ(again.run.out, clock.run.out);
+    EXPECT_EQ(again.script, clock.script);
+    EXPECT_EQ(again.results, clock.results);
+    EXPECT_EQ(readFile(h.at("again.card.json")), readFile(h.at("clock.card.json")));
+    const Outputs debugged =
+        play({"debug", "--card", h.at("clock.card.json"), "--click", "60"}, "debugged", "continue\n");
+    ASSERT_EQ(debugged.run.status, 0) << debugged.run.err;
+    EXPECT_TRUE(debugged.run.out.starts_with("stopped at the end of a click: click 60,")) << debugged.run.out;
+    EXPECT_EQ(debugged.script, clock.script);
+}
+
 TEST_F(CardCommand, WrongCommandLinesAreRefused) {
     const std::string card = h.at("first.card.json");
     const std::vector<std::vector<std::string>> lines = {

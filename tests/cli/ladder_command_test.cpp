@@ -1,5 +1,6 @@
 // zentrik-cli ladder, run as a player runs it: a ladder made, filled, played,
-// killed in the middle of a run and resumed, shown and replayed.
+// killed in the middle of a run and resumed, shared by runners at the same
+// time, shown and replayed; files that are not ladders left as they were.
 
 #include <fcntl.h>
 #include <gtest/gtest.h>
@@ -8,8 +9,11 @@
 #include <unistd.h>
 
 #include <chrono>
+#include <cstdlib>
 #include <set>
 #include <thread>
+
+#include <sqlite3.h>
 
 #include "ladder_store.h"
 #include "support/cli_run.h"
@@ -20,6 +24,28 @@ namespace zentrik::test {
 namespace {
 
 using LadderCommand = TestLadder;
+
+// The twelve games of the three pairs on both maps in both seat orders,
+// waiting in the ladder at `path` in this order.
+void scheduleTwelveGames(const std::string& path) {
+    store::LadderStore ladder = store::LadderStore::open(path);
+    for (const std::vector<int>& pair : {std::vector<int>{1, 2}, {1, 3}, {2, 3}})
+        ladder.schedule(matchGames(pair, ladder.nextSeed(), 2));
+}
+
+// The N of "Played N games" in a run's output.
+int playedCount(const std::string& out) { return out.starts_with("Played ") ? std::atoi(out.c_str() + 7) : -1; }
+
+// Runs the command lines at the same time and gives what each printed on stdout.
+std::vector<std::string> runTogether(const GameHome& home, const std::vector<std::vector<std::string>>& commands) {
+    std::string shell;
+    for (std::size_t k = 0; k < commands.size(); ++k)
+        shell += cliCommand(commands[k]) + " >" + home.at("out" + std::to_string(k)) + " 2>&1 & ";
+    EXPECT_EQ(std::system((shell + "wait").c_str()), 0);
+    std::vector<std::string> outs;
+    for (std::size_t k = 0; k < commands.size(); ++k) outs.push_back(readFile(home.at("out" + std::to_string(k))));
+    return outs;
+}
 
 TEST_F(LadderCommand, PlaysMirroredMatchesOnEveryMapAndRatesThem) {
     makeLadder();
@@ -130,6 +156,108 @@ TEST_F(LadderCommand, AKilledRunLosesOnlyItsGamesInFlightAndResumes) {
     for (const int id : pendingBefore) EXPECT_TRUE(ladder.game(id)->finished) << "game " << id;
     // A game finished before the kill replays exactly.
     EXPECT_EQ(runCli({"ladder", "replay", db, "2", "--script", home.at("r.dat")}).status, 0);
+}
+
+// Two or three runs on one ladder at the same time share its games: no game
+// is played twice, the counts they print add up to the finished games, and
+// the table is the one a single run gives for the same games.
+TEST_F(LadderCommand, RunsAtTheSameTimeShareTheGames) {
+    makeLadder(home.at("alone.db"));
+    scheduleTwelveGames(home.at("alone.db"));
+    const CliRun alone = runCli({"ladder", "run", home.at("alone.db"), "--games", "12"});
+    ASSERT_EQ(alone.status, 0) << alone.err;
+    const std::string table = runCli({"ladder", "table", home.at("alone.db")}).out;
+    ASSERT_TRUE(table.starts_with("Ladder: 3 programs, 12 games\n")) << table;
+
+    for (const int runners : {2, 3}) {
+        const std::string shared = home.at("shared" + std::to_string(runners) + ".db");
+        makeLadder(shared);
+        scheduleTwelveGames(shared);
+        const std::vector<std::string> outs =
+            runTogether(home, std::vector<std::vector<std::string>>(
+                                  static_cast<std::size_t>(runners),
+                                  {"ladder", "run", shared, "--games", std::to_string(12 / runners), "--jobs", "2"}));
+        int sum = 0;
+        for (const std::string& out : outs) {
+            EXPECT_EQ(playedCount(out), 12 / runners) << out;
+            sum += playedCount(out);
+        }
+        EXPECT_EQ(sum, finishedGames(shared)) << runners << " runners";
+        EXPECT_EQ(runCli({"ladder", "table", shared}).out, table) << runners << " runners";
+    }
+}
+
+// A runner killed with -9 while another plays on: the games it claimed are
+// taken over, none is lost or played twice, and the table is a single run's.
+TEST_F(LadderCommand, TheGamesOfAKilledRunnerAreTakenOver) {
+    makeLadder(home.at("alone.db"));
+    scheduleTwelveGames(home.at("alone.db"));
+    ASSERT_EQ(runCli({"ladder", "run", home.at("alone.db"), "--games", "12"}).status, 0);
+    makeLadder();
+    scheduleTwelveGames(db);
+
+    const pid_t pid = fork();
+    ASSERT_GE(pid, 0);
+    if (pid == 0) {
+        dup2(open("/dev/null", O_WRONLY), 2);
+        execl(ZENTRIK_CLI, ZENTRIK_CLI, "ladder", "run", db.c_str(), "--games", "12", static_cast<char*>(nullptr));
+        _exit(127);
+    }
+    int status = 0;
+    while (finishedGames() < 2) {
+        ASSERT_EQ(waitpid(pid, &status, WNOHANG), 0) << "the run ended by itself";
+        std::this_thread::sleep_for(std::chrono::milliseconds(5));
+    }
+    kill(pid, SIGKILL);
+    waitpid(pid, &status, 0);
+    ASSERT_TRUE(WIFSIGNALED(status));
+
+    const int before = finishedGames();
+    ASSERT_LT(before, 12);
+    const CliRun rest = runCli({"ladder", "run", db, "--games", std::to_string(12 - before)});
+    ASSERT_EQ(rest.status, 0) << rest.err;
+    EXPECT_EQ(playedCount(rest.out), 12 - before) << rest.out;
+    store::LadderStore ladder = store::LadderStore::open(db);
+    for (int id = 1; id <= 12; ++id) EXPECT_TRUE(ladder.game(id)->finished) << "game " << id;
+    EXPECT_EQ(finishedGames(), 12);
+    EXPECT_EQ(runCli({"ladder", "table", db}).out, runCli({"ladder", "table", home.at("alone.db")}).out);
+}
+
+// Every ladder command refuses a file that is not a ladder and leaves it byte
+// for byte as it was: an empty file, another program's SQLite database, text.
+TEST_F(LadderCommand, AFileThatIsNotALadderIsLeftAsItWas) {
+    home.write("empty.db", "");
+    home.write("text.db", "not a database at all, just some text\n");
+    sqlite3* other = nullptr;
+    ASSERT_EQ(sqlite3_open(home.at("other.db").c_str(), &other), SQLITE_OK);
+    ASSERT_EQ(sqlite3_exec(other, "CREATE TABLE notes(line TEXT); INSERT INTO notes VALUES('keep me');", nullptr,
+                           nullptr, nullptr),
+              SQLITE_OK);
+    sqlite3_close(other);
+    struct File {
+        const char* name;
+        const char* told;
+    };
+    for (const File& f : {File{"empty.db", "not a ladder file"}, File{"other.db", "not a ladder file"},
+                          File{"text.db", "file is not a database"}}) {
+        const std::string path = home.at(f.name);
+        const std::string bytes = readFile(path);
+        for (const std::vector<std::string>& command :
+             {std::vector<std::string>{"ladder", "table", path},
+              {"ladder", "table", path, "--json"},
+              {"ladder", "run", path, "--games", "1"},
+              {"ladder", "add", path, files[0]},
+              {"ladder", "replay", path, "1", "--script", home.at("x.dat")},
+              {"ladder", "export", path, "--shards", "1", "--out", home.at("shards")}}) {
+            const CliRun r = runCli(command);
+            EXPECT_EQ(r.status, 1) << f.name << " " << command[1] << ": " << r.err;
+            EXPECT_NE(r.err.find(path + ": " + f.told), std::string::npos)
+                << f.name << " " << command[1] << ": " << r.err;
+            EXPECT_EQ(readFile(path), bytes) << f.name << " " << command[1];
+            for (const char* beside : {"-wal", "-shm", "-journal"})
+                EXPECT_FALSE(std::filesystem::exists(path + beside)) << f.name << " " << command[1] << " " << beside;
+        }
+    }
 }
 
 TEST_F(LadderCommand, BadCommandLinesAndFiles) {

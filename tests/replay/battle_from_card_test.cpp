@@ -143,7 +143,8 @@ TEST_F(CardOfABattle, ThatIsBrokenIsToldWithWhatIsWrong) {
         {"empty", "", "edited.card.json: not a battle card"},
         {"cut short", card.substr(0, card.size() / 2), "edited.card.json: not a battle card"},
         {"not an object", "[1, 2]", "edited.card.json: not a battle card"},
-        {"seed not a number", replaced(card, "\"seed\": \"99\"", "\"seed\": \"9x\""), "edited.card.json: not a battle card"},
+        {"seed not a number", replaced(card, "\"seed\": \"99\"", "\"seed\": \"9x\""),
+         "edited.card.json: not a battle card"},
         {"seed too large", replaced(card, "\"seed\": \"99\"", "\"seed\": \"18446744073709551616\""),
          "edited.card.json: not a battle card"},
         {"no map", replaced(card, "\"map\":", "\"chart\":"), "edited.card.json: not a battle card: it names no map"},
@@ -164,8 +165,15 @@ TEST_F(CardOfABattle, ThatIsBrokenIsToldWithWhatIsWrong) {
         {"a slot twice", replaced(card, "\"slot\": 2", "\"slot\": 1"),
          "edited.card.json: not a battle card: its roster fills slot 1 twice"},
         {"reseeded from the clock", replaced(card, "\"reseededFromClock\": false", "\"reseededFromClock\": true"),
-         "edited.card.json: a program had the random numbers reseeded from the clock during this battle, so it "
-         "cannot be played the same again"},
+         "edited.card.json: A program drew random numbers from the clock (\"generate random\") in this battle, and "
+         "this card is from a version of the game that did not keep them, so the battle cannot be played the same "
+         "again"},
+        {"clock seeds not whole numbers",
+         replaced(card, "\"reseededFromClock\": false,", "\"reseededFromClock\": true, \"clockSeeds\": [\"12\", 13],"),
+         "edited.card.json: not a battle card: its clock seeds are not a list of whole numbers"},
+        {"clock seeds not a list",
+         replaced(card, "\"reseededFromClock\": false,", "\"reseededFromClock\": false, \"clockSeeds\": \"12\","),
+         "edited.card.json: not a battle card: its clock seeds are not a list of whole numbers"},
     };
     for (const Case& c : cases) EXPECT_EQ(problemOf(c.text), c.told) << c.what;
     EXPECT_EQ(problemOf(card), "");
@@ -217,6 +225,55 @@ TEST_F(CardOfABattle, NamesEachMissingOrChangedFile) {
             std::ofstream(path, std::ios::binary) << bytes;
         }
     }
+}
+
+// A battle of the desktop game draws from the clock, and a program that says
+// "generate random" reseeds it from the clock again: the card keeps each
+// value the clock gave, in order, and the replay takes them instead of the
+// clock, so the battle comes out byte for byte. A card from before cards kept
+// them names the program that reseeded, by its file name.
+TEST(CardOfABattleReseededFromTheClock, KeepsTheClocksValuesForTheReplay) {
+    GameHome home;
+    RecordingHost host;
+    const std::vector<std::string> files = {
+        home.program("dicer.ai",
+                     "name Dicer\r\ntop:\r\ngenerate random\r\nif random is 1 then turn left\r\n"
+                     "if random is 2 then turn right\r\nmove forward\r\ngoto top\r\n"),
+        home.program("mover.ai", "name Mover\r\ntop:\r\nmove forward\r\ngoto top\r\n")};
+    Loaded<GameFiles> game = readGameFiles(home.path());
+    ASSERT_TRUE(game) << game.error().text();
+    Battle first(home.params, host, home.path());
+    home.setUp(first, files);
+    first.scriptPath = home.path() / "first.dat";
+    ASSERT_EQ(startBattle(first), StartOutcome::Completed);
+    ASSERT_GT(first.random.clockSeeds().size(), 10u);
+    const std::string card = readFile(home.path() / "first.card.json");
+    EXPECT_NE(card.find("\"reseededFromClock\": true,\n  \"clockSeeds\": [\"" +
+                        std::to_string(first.random.clockSeeds()[0]) + "\", \""),
+              std::string::npos)
+        << card;
+
+    Loaded<BattleFromCard> fromCard = battleFromCard(home.path() / "first.card.json", *game);
+    ASSERT_TRUE(fromCard) << fromCard.error().text();
+    EXPECT_EQ(fromCard->clockSeeds, first.random.clockSeeds());
+    Battle again(home.params, host, home.path(), fromCard->setup, fromCard->seed);
+    again.random = fromCard->random();
+    again.scriptPath = home.path() / "again.dat";
+    ASSERT_EQ(startBattle(again), StartOutcome::Completed);
+    EXPECT_EQ(readFile(home.path() / "again.dat"), readFile(home.path() / "first.dat"));
+    EXPECT_EQ(again.narrative, first.narrative);
+    EXPECT_EQ(readFile(home.path() / "again.card.json"), card);
+
+    std::string older = card;
+    const std::size_t from = older.find("  \"clockSeeds\"");
+    older.erase(from, older.find('\n', from) + 1 - from);
+    home.write("older.card.json", older);
+    Loaded<BattleFromCard> refused = battleFromCard(home.path() / "older.card.json", *game);
+    ASSERT_FALSE(refused);
+    EXPECT_EQ(refused.error().text(), home.at("older.card.json") +
+                                          ": dicer.ai drew random numbers from the clock (\"generate random\") in "
+                                          "this battle, and this card is from a version of the game that did not "
+                                          "keep them, so the battle cannot be played the same again");
 }
 
 }  // namespace

@@ -1,7 +1,10 @@
-// The ladder file: programs and their versions, the schedule, and a finished
-// game written once with its ratings.
+// The ladder file: programs and their versions, the schedule, a finished
+// game written once with its ratings, the claims of runners sharing the
+// ladder, and files that are not ladders left as they were.
 
 #include <gtest/gtest.h>
+#include <sys/wait.h>
+#include <unistd.h>
 
 #include "ladder_store.h"
 #include "util/sha256.h"
@@ -77,6 +80,64 @@ TEST_F(LadderStoreTest, WrongFilesAreErrors) {
     EXPECT_THROW(LadderStore::create(file, setup), StoreError);  // never overwrites
     EXPECT_THROW(LadderStore::open(dir.path() / "missing.db"), StoreError);
     EXPECT_THROW(LadderStore::open(dir.write("text.db", "not a database at all, just some text")), StoreError);
+}
+
+// Runners sharing a ladder take different games; a claim holds for its time
+// unless renewed, and the claims of a process of this machine that is gone
+// are free at once.
+TEST_F(LadderStoreTest, ClaimsShareTheGamesAndRunOut) {
+    LadderStore ladder = LadderStore::create(file, setup);
+    ladder.addProgram("a.ai", "a.ai", "a");
+    ladder.addProgram("b.ai", "b.ai", "b");
+    for (int match = 0; match < 3; ++match) ladder.schedule(matchGames({1, 2}, ladder.nextSeed(), 1));
+    const auto ids = [](const std::vector<LadderGame>& games) {
+        std::vector<int> list;
+        for (const LadderGame& g : games) list.push_back(g.id);
+        return list;
+    };
+    const LadderRunner first{"elsewhere", 1}, second{"elsewhere", 2};
+    const int64_t t = 1000;
+    EXPECT_EQ(ids(ladder.claimGames(first, 4, t)), (std::vector<int>{1, 2, 3, 4}));
+    EXPECT_EQ(ladder.freeGames(second, t), 2);
+    EXPECT_EQ(ids(ladder.claimGames(second, 4, t)), (std::vector<int>{5, 6}));
+    EXPECT_EQ(ids(ladder.claimGames(first, 9, t + 1)), (std::vector<int>{1, 2, 3, 4}));  // its own, renewed
+    EXPECT_TRUE(ladder.recordGame(1, {{1, 10, 1}, {2, 5, 2}}, "cafe"));
+
+    // The first runner renews its claims as it records games; the second's run out.
+    ladder.renewClaims(first, t + kClaimSeconds - 1);
+    EXPECT_EQ(ladder.freeGames(first, t + kClaimSeconds - 1), 3);  // its own three
+    EXPECT_EQ(ids(ladder.claimGames(first, 9, t + kClaimSeconds)), (std::vector<int>{2, 3, 4, 5, 6}));
+    ladder.releaseClaims(first);
+    EXPECT_EQ(ladder.freeGames(second, t + 1), 5);
+
+    // A runner of this machine killed with its claims: they are free at once.
+    const pid_t child = fork();
+    if (child == 0) _exit(0);
+    waitpid(child, nullptr, 0);
+    const LadderRunner killed{thisRunner().host, child};
+    EXPECT_EQ(ids(ladder.claimGames(killed, 2, t)), (std::vector<int>{2, 3}));
+    EXPECT_EQ(ids(ladder.claimGames(second, 2, t)), (std::vector<int>{2, 3}));
+    EXPECT_EQ(ids(ladder.claimGames(thisRunner(), 9, t)), (std::vector<int>{4, 5, 6}));
+}
+
+// Games finished in any order rate as they would in the order of their numbers.
+TEST_F(LadderStoreTest, RatingsFollowTheGamesInTheirOrder) {
+    const auto played = [&](const std::filesystem::path& path, const std::vector<int>& order) {
+        LadderStore ladder = LadderStore::create(path, setup);
+        for (const char* name : {"a.ai", "b.ai", "c.ai"}) ladder.addProgram(name, name, name);
+        ladder.schedule({{{1, 2}, 0, 1}, {{2, 3}, 0, 2}, {{1, 3}, 0, 3}, {{3, 1}, 0, 4}});
+        const std::vector<std::vector<GameEntry>> results = {
+            {{1, 9, 1}, {2, 1, 2}}, {{2, 9, 1}, {3, 1, 2}}, {{1, 1, 2}, {3, 9, 1}}, {{3, 5, 1}, {1, 5, 1}}};
+        for (const int id : order) EXPECT_TRUE(ladder.recordGame(id, results[static_cast<std::size_t>(id - 1)], "x"));
+        std::vector<std::pair<double, double>> ratings;
+        for (const LadderProgram& p : ladder.programs()) ratings.emplace_back(p.rating.mu, p.rating.sigma);
+        for (const RatingPoint& r : ladder.ratingHistory()) ratings.emplace_back(r.rating.mu, r.rating.sigma);
+        return ratings;
+    };
+    const auto inTurn = played(dir.path() / "turn.db", {1, 2, 3, 4});
+    EXPECT_EQ(played(dir.path() / "late.db", {3, 1, 4, 2}), inTurn);
+    EXPECT_EQ(played(dir.path() / "back.db", {4, 3, 2, 1}), inTurn);
+    EXPECT_NE(inTurn[0], inTurn[1]);
 }
 
 }  // namespace
