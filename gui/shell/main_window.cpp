@@ -238,6 +238,7 @@ bool MainWindow::startUp() {
     // Without a window manager a maximised window keeps its size: fill the screen ourselves.
     if (const QScreen* screen = QGuiApplication::primaryScreen()) setGeometry(screen->availableGeometry());
     showMaximized();
+    focusFirst(title_);
     setup_->fillMapList();
     return true;
 }

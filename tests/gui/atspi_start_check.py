@@ -17,7 +17,7 @@ SETUP_CONTROLS = [
     ("A.I. files", "list"), ("Arena", "combo box"), ("Click Limit", "text"), ("Click Limit", "slider"),
     ("Army of slot 1", "slider"), ("2D", "radio button"), ("3D", "radio button"),
     ("Use Tournament Battle Settings", "check box"), ("Start", "push button"), ("Clear", "push button"),
-    ("Back", "push button"), ("Load scenario", "push button"), ("Other settings  \u25b8", "push button"),
+    ("Back", "push button"), ("Load scenario", "push button"),
 ]
 
 
