@@ -122,6 +122,7 @@ bool EditorFrame::launch(const QString& selectedName) {
     }
 
     showMaximized();
+    activateWindow();
     context_.dialogName = file.empty() ? pathText(directory) + "/" : pathText(file);
     if (file.empty()) return true;
     const QString path = pathText(file);
