@@ -39,7 +39,8 @@ def walk(d, args):
            and len(d.find(GAME, "02 ", "push button", exact=False).name) > 3)
     d.shot("03-roster")
 
-    d.key("alt+s")
+    # Alt+2 watches the battle in 2D, Alt+S starts it.
+    d.key("alt+2", "alt+s")
     d.wait("the battle", lambda: d.find(GAME, "Cancel battle", "push button"))
     d.expect_focus(GAME, "Arena")
     d.shot("04-battle")
