@@ -93,24 +93,26 @@ def walk(d, args):
     d.shot("11-recorder")
     d.key("Return")
     d.wait("the viewer", lambda: d.application(VIEWER), 60)
-    d.wait("the viewer's window", lambda: d.find(VIEWER, "Speed", "combo box"), 60)
+    d.wait("the viewer's window", lambda: d.window_pids("3D Battle Viewer"), 60)
     time.sleep(1.0)
     d.shot("12-viewer")
     d.key("space", "Right")
     first = d.wait("a click shown", lambda: click_shown(d))
     d.key("End")
-    d.wait("the end shown", lambda: click_shown(d) != first and click_shown(d))
+    d.wait("the end shown", lambda: click_shown(d) == "the end")
+    if first == "the end":
+        raise Failure("Right did not step: %r" % first)
     d.shot("13-viewer-end")
     d.key("ctrl+q")
     d.wait("the viewer gone", lambda: not d.window_pids("3D Battle Viewer"), 20)
 
 
 def click_shown(d):
-    """The viewer's click label, through its arena's F2-free status: the label's name."""
+    """The viewer's click label under its arena: "click N", "the start" or "the end"."""
     app = d.application(VIEWER)
     for node in d.showing(app):
         name = node.name or ""
-        if node.getRoleName() == "label" and name.startswith("Click"):
+        if node.getRoleName() == "label" and (name.startswith("click ") or name.startswith("the ")):
             return name
     return None
 
