@@ -23,11 +23,13 @@ SETUP_CONTROLS = [
 
 def press(node):
     actions = node.queryAction()
-    for i in range(actions.nActions):
-        if actions.getName(i) in ("Press", "press", "click"):
-            actions.doAction(i)
-            return
-    raise Failure("%r has no press action" % node.name)
+    names = [actions.getName(i) for i in range(actions.nActions)]
+    for wanted in ("press", "click", "toggle"):
+        for i, name in enumerate(names):
+            if name.lower() == wanted:
+                actions.doAction(i)
+                return
+    raise Failure("%r has no press action, only %r" % (node.name, names))
 
 
 def check(d, args):
@@ -46,6 +48,8 @@ def check(d, args):
     d.key("Return", "Down", "Return")
     start = d.wait("Start enabled", lambda: (lambda s: s if s and s.getState().contains(pyatspi.STATE_ENABLED) else None)(
         d.find(GAME, "Start", "push button")))
+    # Watched in 2D, so that the battle plays on the game's own screen.
+    press(d.find(GAME, "2D", "radio button"))
     d.shot("atspi-setup")
     press(start)
     d.wait("the battle", lambda: d.find(GAME, "Cancel battle", "push button"))
