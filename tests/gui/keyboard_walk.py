@@ -69,7 +69,7 @@ def walk(d, args):
     # A new program's window has the caret in its text.
     d.key("ctrl+n")
     d.expect_focus(GAME, "Program text")
-    d.type(PROGRAM)
+    d.write_lines(PROGRAM)
     d.shot("08-typed")
     d.key("ctrl+s")
     d.wait("the save dialog", lambda: d.find(GAME, "Save As", exact=False))
@@ -79,8 +79,9 @@ def walk(d, args):
     d.key("Return")
     d.wait("the saved program", lambda: os.path.exists(saved))
     d.shot("09-saved")
+    windows = count(d, "Program text")
     d.key("ctrl+w")
-    d.wait("the window closed", lambda: not d.find(GAME, "Program text"))
+    d.wait("the window closed", lambda: count(d, "Program text") == windows - 1)
     d.key("ctrl+q")
     d.expect_focus(GAME, "A.I. Editor", "push button")
     d.shot("10-title-again")
@@ -105,6 +106,10 @@ def walk(d, args):
     d.shot("13-viewer-end")
     d.key("ctrl+q")
     d.wait("the viewer gone", lambda: not d.window_pids("3D Battle Viewer"), 20)
+
+
+def count(d, name):
+    return sum(1 for node in d.showing(d.application(GAME)) if node.name == name)
 
 
 def click_shown(d):
