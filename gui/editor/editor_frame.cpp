@@ -91,6 +91,10 @@ void EditorFrame::buildMenus() {
     file->addAction("&Open", this, &EditorFrame::openProgram)->setShortcut(QKeySequence::Open);
     file->addAction("&ASCII View", this, &EditorFrame::asciiView);
     file->addAction("E&xit editor", this, &EditorFrame::close)->setShortcut(QKeySequence::Quit);
+    auto* closeWindow = new QAction(this);
+    closeWindow->setShortcuts(QKeySequence::Close);
+    connect(closeWindow, &QAction::triggered, area_, &QMdiArea::closeActiveSubWindow);
+    addAction(closeWindow);
     file->addSeparator();
     for (int i = 0; i < RecentFiles::kSize; ++i) {
         QAction* item = file->addAction(kEmptyRecentFile, this, [this, i] { openRecent(i); });
