@@ -13,8 +13,9 @@ import pyatspi
 from desktop_driver import Failure, main, prepare_home
 
 GAME = "zentrik"
+# A combo box is named by its choice: the first start's arena.
 SETUP_CONTROLS = [
-    ("A.I. files", "list"), ("Arena", "combo box"), ("Click Limit", "text"), ("Click Limit", "slider"),
+    ("A.I. files", "list"), ("Tank Base 1", "combo box"), ("Click Limit", "text"), ("Click Limit", "slider"),
     ("Army of slot 1", "slider"), ("2D", "radio button"), ("3D", "radio button"),
     ("Use Tournament Battle Settings", "check box"), ("Start", "push button"), ("Clear", "push button"),
     ("Back", "push button"), ("Load scenario", "push button"),
