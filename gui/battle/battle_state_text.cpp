@@ -12,7 +12,8 @@ QString describeBattleState(const Battle& b) {
     parts << QString("Click %1 of %2.").arg(b.clickCount).arg(b.settings.clickLimit);
     for (int n = 1; n <= b.unitCount; ++n) {
         const Unit& u = b.units[static_cast<std::size_t>(n)];
-        QString line = QString("Tank %1, %2:").arg(n).arg(fromCp1252(u.name));
+        // A unit's name carries its number: "#01 Runner".
+        QString line = fromCp1252(u.name) + ":";
         if (u.damage >= b.settings.maxDamage || u.outOfBattle != 0) {
             parts << line + " dead.";
             continue;

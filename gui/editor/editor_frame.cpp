@@ -92,7 +92,7 @@ void EditorFrame::buildMenus() {
     file->addAction("&ASCII View", this, &EditorFrame::asciiView);
     file->addAction("E&xit editor", this, &EditorFrame::close)->setShortcut(QKeySequence::Quit);
     auto* closeWindow = new QAction(this);
-    closeWindow->setShortcuts({QKeySequence(Qt::CTRL | Qt::Key_W), QKeySequence(Qt::CTRL | Qt::Key_F4)});
+    closeWindow->setShortcuts(QKeySequence::Close);
     connect(closeWindow, &QAction::triggered, area_, &QMdiArea::closeActiveSubWindow);
     addAction(closeWindow);
     file->addSeparator();
@@ -122,6 +122,7 @@ bool EditorFrame::launch(const QString& selectedName) {
     }
 
     showMaximized();
+    activateWindow();
     context_.dialogName = file.empty() ? pathText(directory) + "/" : pathText(file);
     if (file.empty()) return true;
     const QString path = pathText(file);

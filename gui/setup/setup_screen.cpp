@@ -232,6 +232,8 @@ QWidget* SetupScreen::buildOptions() {
     auto* modeRow = new QHBoxLayout(modes);
     mode3D_ = new QRadioButton("3D", modes);
     mode2D_ = new QRadioButton("2D", modes);
+    mode3D_->setShortcut(QKeySequence(Qt::ALT | Qt::Key_3));
+    mode2D_->setShortcut(QKeySequence(Qt::ALT | Qt::Key_2));
     modeRow->addWidget(mode3D_);
     modeRow->addWidget(mode2D_);
     modeRow->addStretch(1);

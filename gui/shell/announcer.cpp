@@ -36,6 +36,7 @@ void Announcer::sendGathered() {
     QAccessible::updateAccessibility(&alert);
     ++made_;
     gap_.start();
+    emit announced(text);
 }
 
 }  // namespace zentrik::gui

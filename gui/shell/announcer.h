@@ -28,6 +28,10 @@ public:
     QLabel* statusLine() const { return line_; }
     int announcementsMade() const { return made_; }
 
+signals:
+    // An announcement went out (the alert has been sent).
+    void announced(const QString& text);
+
 private:
     void sendGathered();
 

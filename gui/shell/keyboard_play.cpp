@@ -76,13 +76,13 @@ void markFirstFocus(QWidget* widget) { widget->setProperty(kFirstFocusProperty, 
 
 void focusFirst(QWidget* screen) {
     for (QWidget* widget : screen->findChildren<QWidget*>())
-        if (widget->property(kFirstFocusProperty).toBool() && widget->isVisible() && widget->isEnabled()) {
+        if (widget->property(kFirstFocusProperty).toBool() && widget->isVisibleTo(screen) && widget->isEnabled()) {
             widget->setFocus(Qt::OtherFocusReason);
             return;
         }
     if (screen->isAncestorOf(QApplication::focusWidget())) return;
     for (QWidget* w = screen->nextInFocusChain(); w != screen; w = w->nextInFocusChain())
-        if (screen->isAncestorOf(w) && (w->focusPolicy() & Qt::TabFocus) && w->isVisible() && w->isEnabled()) {
+        if (screen->isAncestorOf(w) && (w->focusPolicy() & Qt::TabFocus) && w->isVisibleTo(screen) && w->isEnabled()) {
             w->setFocus(Qt::TabFocusReason);
             return;
         }

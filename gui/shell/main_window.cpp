@@ -238,6 +238,9 @@ bool MainWindow::startUp() {
     // Without a window manager a maximised window keeps its size: fill the screen ourselves.
     if (const QScreen* screen = QGuiApplication::primaryScreen()) setGeometry(screen->availableGeometry());
     showMaximized();
+    // The keys come here from the start, also where no window manager hands them over.
+    activateWindow();
+    focusFirst(title_);
     setup_->fillMapList();
     return true;
 }
@@ -279,6 +282,7 @@ void MainWindow::launchEditor() {
             editor_ = nullptr;
             if (ending_) return;
             showMaximized();
+            activateWindow();
             if (editorFromTitle_) editorFromTitle_ = false;
             else openSetup();
         });

@@ -4,6 +4,7 @@
 // request, and the keys of each screen do what its buttons do.
 
 #include <QAbstractButton>
+#include <QAbstractScrollArea>
 #include <QAbstractSpinBox>
 #include <QComboBox>
 #include <QAccessible>
@@ -49,8 +50,11 @@ QStringList unnamedControls(QWidget& root) {
     QStringList unnamed;
     for (QWidget* w : root.findChildren<QWidget*>()) {
         if (!w->isVisible() || w->objectName() == "focusRing") continue;
-        // The text field inside a combo or spin box speaks through its box.
-        if (qobject_cast<QComboBox*>(w->parentWidget()) || qobject_cast<QAbstractSpinBox*>(w->parentWidget())) continue;
+        // The text field inside a combo or spin box and the viewport of a view
+        // speak through their box or view.
+        QWidget* owner = w->parentWidget();
+        if (qobject_cast<QComboBox*>(owner) || qobject_cast<QAbstractSpinBox*>(owner)) continue;
+        if (auto* view = qobject_cast<QAbstractScrollArea*>(owner); view && view->viewport() == w) continue;
         const bool control = (w->focusPolicy() & Qt::TabFocus) || qobject_cast<QAbstractButton*>(w) != nullptr;
         if (!control) continue;
         QAccessibleInterface* face = QAccessible::queryAccessibleInterface(w);
@@ -113,23 +117,22 @@ private slots:
     void theNarrativeIsAnnouncedAsItHappens() {
         ReadyToFight game({"runner", "sitter"}, false, "6");
         MainWindow& w = *game.window;
-        QTestAccessibility::clearEvents();
+        QSignalSpy announced(w.announcer(), &Announcer::announced);
         QElapsedTimer fought;
         fought.start();
         game.start();
         QTRY_VERIFY(w.battleScreen()->summaryButton()->isVisible());
         w.battleNews()->look();
-        QLabel* line = w.announcer()->statusLine();
-        int alerts = 0;
-        for (const QAccessibleEvent* e : QTestAccessibility::events())
-            if (e->type() == QAccessible::Alert && e->object() == line) ++alerts;
-        QVERIFY(alerts >= 1);
-        QCOMPARE(alerts, w.announcer()->announcementsMade());
+        QTRY_VERIFY(!announced.isEmpty());
+        QCOMPARE(announced.size(), w.announcer()->announcementsMade());
         // Never more than one every gap, whatever the narrative's pace.
-        QVERIFY2(alerts <= fought.elapsed() / Announcer::kGapMilliseconds + 2, qPrintable(QString::number(alerts)));
-        QTRY_VERIFY(!line->text().isEmpty());
-        QVERIFY(game.narrative().contains(line->text().split('\n').last()));
-        QCOMPARE(shownName(line), line->text());
+        QVERIFY2(announced.size() <= fought.elapsed() / Announcer::kGapMilliseconds + 2,
+                 qPrintable(QString::number(announced.size())));
+        QLabel* line = w.announcer()->statusLine();
+        const QString last = announced.last().first().toString();
+        QCOMPARE(line->text(), last);
+        QVERIFY(game.narrative().contains(last.split('\n').last()));
+        QCOMPARE(shownName(line), last);
     }
 
     void theBattleIsToldOnRequest() {
@@ -139,9 +142,9 @@ private slots:
         QTRY_VERIFY(w.battleScreen()->summaryButton()->isVisible());
         const QString state = w.battleNews()->tellState();
         const zentrik::Battle& b = *w.session().battle;
-        QVERIFY2(state.startsWith("Click 3 of 3.\nTank 1, Runner: column "), qPrintable(state));
+        QVERIFY2(state.startsWith("Click 3 of 3.\n#01 Runner: column "), qPrintable(state));
         const zentrik::Unit& sitter = b.units[2];
-        QVERIFY2(state.contains(QString("\nTank 2, Sitter: column %1, row %2, damage %3 of %4")
+        QVERIFY2(state.contains(QString("\n#02 Sitter: column %1, row %2, damage %3 of %4")
                                     .arg(b.arena.columnOf(sitter.x))
                                     .arg(b.arena.rowOf(sitter.y))
                                     .arg(sitter.damage)

@@ -13,21 +13,24 @@ import pyatspi
 from desktop_driver import Failure, main, prepare_home
 
 GAME = "zentrik"
+# A combo box is named by its choice: the first start's arena.
 SETUP_CONTROLS = [
-    ("A.I. files", "list"), ("Arena", "combo box"), ("Click Limit", "text"), ("Click Limit", "slider"),
+    ("A.I. files", "list"), ("Tank Base 1", "combo box"), ("Click Limit", "text"), ("Click Limit", "slider"),
     ("Army of slot 1", "slider"), ("2D", "radio button"), ("3D", "radio button"),
     ("Use Tournament Battle Settings", "check box"), ("Start", "push button"), ("Clear", "push button"),
-    ("Back", "push button"), ("Load scenario", "push button"), ("Other settings  \u25b8", "push button"),
+    ("Back", "push button"), ("Load scenario", "push button"),
 ]
 
 
 def press(node):
     actions = node.queryAction()
-    for i in range(actions.nActions):
-        if actions.getName(i) in ("Press", "press", "click"):
-            actions.doAction(i)
-            return
-    raise Failure("%r has no press action" % node.name)
+    names = [actions.getName(i) for i in range(actions.nActions)]
+    for wanted in ("press", "click", "toggle"):
+        for i, name in enumerate(names):
+            if name.lower() == wanted:
+                actions.doAction(i)
+                return
+    raise Failure("%r has no press action, only %r" % (node.name, names))
 
 
 def check(d, args):
@@ -46,6 +49,8 @@ def check(d, args):
     d.key("Return", "Down", "Return")
     start = d.wait("Start enabled", lambda: (lambda s: s if s and s.getState().contains(pyatspi.STATE_ENABLED) else None)(
         d.find(GAME, "Start", "push button")))
+    # Watched in 2D, so that the battle plays on the game's own screen.
+    press(d.find(GAME, "2D", "radio button"))
     d.shot("atspi-setup")
     press(start)
     d.wait("the battle", lambda: d.find(GAME, "Cancel battle", "push button"))

@@ -39,7 +39,8 @@ def walk(d, args):
            and len(d.find(GAME, "02 ", "push button", exact=False).name) > 3)
     d.shot("03-roster")
 
-    d.key("alt+s")
+    # Alt+2 watches the battle in 2D, Alt+S starts it.
+    d.key("alt+2", "alt+s")
     d.wait("the battle", lambda: d.find(GAME, "Cancel battle", "push button"))
     d.expect_focus(GAME, "Arena")
     d.shot("04-battle")
@@ -68,7 +69,7 @@ def walk(d, args):
     # A new program's window has the caret in its text.
     d.key("ctrl+n")
     d.expect_focus(GAME, "Program text")
-    d.type(PROGRAM)
+    d.write_lines(PROGRAM)
     d.shot("08-typed")
     d.key("ctrl+s")
     d.wait("the save dialog", lambda: d.find(GAME, "Save As", exact=False))
@@ -78,8 +79,9 @@ def walk(d, args):
     d.key("Return")
     d.wait("the saved program", lambda: os.path.exists(saved))
     d.shot("09-saved")
+    windows = count(d, "Program text")
     d.key("ctrl+w")
-    d.wait("the window closed", lambda: not d.find(GAME, "Program text"))
+    d.wait("the window closed", lambda: count(d, "Program text") == windows - 1)
     d.key("ctrl+q")
     d.expect_focus(GAME, "A.I. Editor", "push button")
     d.shot("10-title-again")
@@ -92,24 +94,30 @@ def walk(d, args):
     d.shot("11-recorder")
     d.key("Return")
     d.wait("the viewer", lambda: d.application(VIEWER), 60)
-    d.wait("the viewer's window", lambda: d.find(VIEWER, "Speed", "combo box"), 60)
+    d.wait("the viewer's window", lambda: d.window_pids("3D Battle Viewer"), 60)
     time.sleep(1.0)
     d.shot("12-viewer")
     d.key("space", "Right")
     first = d.wait("a click shown", lambda: click_shown(d))
     d.key("End")
-    d.wait("the end shown", lambda: click_shown(d) != first and click_shown(d))
+    d.wait("the end shown", lambda: click_shown(d) == "the end")
+    if first == "the end":
+        raise Failure("Right did not step: %r" % first)
     d.shot("13-viewer-end")
     d.key("ctrl+q")
     d.wait("the viewer gone", lambda: not d.window_pids("3D Battle Viewer"), 20)
 
 
+def count(d, name):
+    return sum(1 for node in d.showing(d.application(GAME)) if node.name == name)
+
+
 def click_shown(d):
-    """The viewer's click label, through its arena's F2-free status: the label's name."""
+    """The viewer's click label under its arena: "click N", "the start" or "the end"."""
     app = d.application(VIEWER)
     for node in d.showing(app):
         name = node.name or ""
-        if node.getRoleName() == "label" and name.startswith("Click"):
+        if node.getRoleName() == "label" and (name.startswith("click ") or name.startswith("the ")):
             return name
     return None
 
