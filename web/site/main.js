@@ -330,4 +330,5 @@ async function open() {
 }
 
 // What the browser test (or a curious player) can ask of the site.
-window.zentrikSite = { ready: open(), fight, bench, verify: verifyProgram, replay: () => replay };
+window.zentrikSite = { ready: open(), fight, bench, verify: verifyProgram, replay: () => replay,
+  programText: () => editorText(editor) };
