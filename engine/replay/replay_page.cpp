@@ -89,7 +89,8 @@ namespace {
 // what goes in is never searched again.
 std::string fillFrame(std::string_view frame, std::string_view title, const std::string& data) {
     const std::pair<std::string_view, std::string_view> places[] = {
-        {"{{title}}", title}, {"{{view}}", page::kView}, {"{{style}}", page::kStyle}, {"{{script}}", page::kScript}, {"{{data}}", data}};
+        {"{{title}}", title},          {"{{view}}", page::kView}, {"{{style}}", page::kStyle},
+        {"{{script}}", page::kScript}, {"{{data}}", data}};
     std::string out;
     std::size_t at = 0;
     while (at < frame.size()) {

@@ -63,8 +63,10 @@ class WebGame {
 public:
     WebGame() {
         Loaded<GameFiles> files = readGameFiles(kProgramDirectory);
-        if (files) files_ = std::move(*files);
-        else problem_ = files.error().text();
+        if (files)
+            files_ = std::move(*files);
+        else
+            problem_ = files.error().text();
     }
 
     // {problem, maps: [titles], startMap, settings: [{name, value, isSwitch}]}.
@@ -134,8 +136,10 @@ public:
         const std::string text = readProgramForEditor(path, host);
         std::remove(path.c_str());
         val out = val::object();
-        if (text == kAccessDenied || text == kErrorLoadingFile) out.set("message", text);
-        else out.set("text", bytesOut(text));
+        if (text == kAccessDenied || text == kErrorLoadingFile)
+            out.set("message", text);
+        else
+            out.set("text", bytesOut(text));
         return out;
     }
 

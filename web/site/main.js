@@ -180,6 +180,7 @@ function buildSetup() {
   for (const title of game.maps) $('map').add(new Option(title, title, false, title === game.startMap));
   const box = $('settings');
   for (const s of game.settings) {
+    if (s.name === 'battlesRequested') continue; // the site plays one battle at a time
     const label = document.createElement('label');
     const input = document.createElement('input');
     input.name = s.name;
