@@ -192,14 +192,18 @@ async function siteTest([cli, programDir, siteDir, work]) {
 
     // The bench battle in the page and in the runner, in the same run.
     const web = await page.evaluate(() => window.zentrikSite.bench());
-    const bench = cliRun(cli, ['bench', '--home', programDir]).toString();
+    const bench = cliRun(cli, ['bench', '--battle', '--home', programDir]).toString();
     const benchStatements = Number((/bench battle: (\d+) statements/.exec(bench) || [])[1]);
     const nativeRate = Number((/statements per second\s+(\d+)/.exec(bench) || [])[1]);
+    const nativeWallRate = Number((/statements per wall-clock second\s+(\d+)/.exec(bench) || [])[1]);
     check(web.statements === benchStatements, `the bench battle runs ${web.statements} statements in the page, ${benchStatements} in the runner`);
     const size = ['zentrik.wasm', 'zentrik.js', 'zentrik.data', 'main.js', 'worker.js', 'index.html', 'site.css', 'battle.css']
       .reduce((sum, f) => sum + zlib.gzipSync(fs.readFileSync(path.join(siteDir, f)), { level: 9 }).length, 0);
-    console.log(`bench battle: ${Math.round(web.perSecond)} statements per second in the page, ${nativeRate} in the runner ` +
-      `(${(100 * web.perSecond / nativeRate).toFixed(0)}%); site ${(size / 1048576).toFixed(2)} MB compressed`);
+    // The page can tell only wall-clock time; the runner tells CPU time too, which a busy machine does not stretch.
+    const percent = (rate) => (100 * web.perSecond / rate).toFixed(0) + '%';
+    console.log(`bench battle: ${Math.round(web.perSecond)} statements per wall-clock second in the page; the runner ` +
+      `${nativeWallRate} per wall-clock second (page ${percent(nativeWallRate)}), ${nativeRate} per CPU second ` +
+      `(page ${percent(nativeRate)}); site ${(size / 1048576).toFixed(2)} MB compressed`);
 
     for (const url of requests)
       check(url.startsWith(origin) || url.startsWith('blob:') || url.startsWith('data:'), 'the site asked for ' + url);
