@@ -290,6 +290,8 @@ async function watch(script, extras) {
     return false;
   }
   if (replay) replay.close();
+  // A new battle opens at its start, not at the click the previous one was left at ("#t=N").
+  history.replaceState(null, '', location.pathname + location.search);
   const root = $('tab-watch');
   $('view').innerHTML = viewMarkup;
   $('watch-title').textContent = read.title;
