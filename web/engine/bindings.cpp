@@ -16,9 +16,8 @@
 #include "data/setup_settings.h"
 #include "data/startup_settings.h"
 #include "language/ai_file.h"
-#include "language/command_set.h"
+#include "language/colouring.h"
 #include "language/program_loader.h"
-#include "language/system_variables.h"
 #include "language/verify.h"
 #include "replay/replay_page.h"
 #include "replay/script_reader.h"
@@ -91,15 +90,17 @@ public:
         return out;
     }
 
-    // The words of the language for the editor's colouring: {commands, variables},
-    // from the battle's own command table and system variables.
-    val vocabulary() const {
-        val commands = val::array();
-        for (std::string_view text : commandTexts()) commands.call<void>("push", std::string(text));
-        val out = val::object();
-        out.set("commands", commands);
-        out.set("variables", textList(systemVariableNames()));
-        return out;
+    // The editor's colours by the game's own walk (the desktop editor's
+    // Verify colouring): [first, last, colour] byte ranges in the order
+    // painted, colour 0 plain, 1 a keyword, 2 a variable, 3 a comment; a later
+    // range over the same characters wins.
+    val colour(const val& plainText) const {
+        std::vector<int> ranges;
+        for (const ColouredRange& r : colourText(bytesIn(plainText))) {
+            ranges.insert(ranges.end(), {static_cast<int>(r.first), static_cast<int>(r.last), static_cast<int>(r.colour)});
+        }
+        const val view(emscripten::typed_memory_view(ranges.size(), ranges.data()));
+        return val::global("Int32Array").new_(view);
     }
 
     // Every line a battle would report: [{line, message, statement, text}].
@@ -209,7 +210,7 @@ EMSCRIPTEN_BINDINGS(zentrik) {
     emscripten::class_<WebGame>("WebGame")
         .constructor<>()
         .function("describe", &WebGame::describe)
-        .function("vocabulary", &WebGame::vocabulary)
+        .function("colour", &WebGame::colour)
         .function("verify", &WebGame::verify)
         .function("encode", &WebGame::encode)
         .function("decode", &WebGame::decode)

@@ -1,40 +1,37 @@
-// The program editor: CodeMirror with the language's colouring, taken from
-// the battle's own command table and system variables, and Verify's findings
-// marked on their lines.
+// The program editor: CodeMirror coloured by the game's own Verify colouring
+// (the engine's walk, run in the worker as the text changes), and Verify's
+// findings marked on their lines.
 import { EditorView, basicSetup } from 'codemirror';
-import { StreamLanguage, HighlightStyle, syntaxHighlighting } from '@codemirror/language';
+import { Decoration } from '@codemirror/view';
+import { StateEffect, StateField } from '@codemirror/state';
 import { setDiagnostics } from '@codemirror/lint';
-import { tags } from '@lezer/highlight';
 
-// A word of a command is coloured as a keyword, a system variable ("#cur_fuel")
-// and a program's variables ("~v3", "v3") as variables, a ";" line as a comment.
-function quellish(vocabulary) {
-  const words = new Set();
-  for (const text of vocabulary.commands) for (const w of text.toLowerCase().split(/\s+/)) if (/^[a-z]/.test(w)) words.add(w);
-  const systemVariables = new Set(vocabulary.variables.map((v) => v.toLowerCase()));
-  return StreamLanguage.define({
-    name: 'quellish',
-    token(stream) {
-      if (stream.sol() && stream.match(/^\s*;.*/)) return 'comment';
-      if (stream.eatSpace()) return null;
-      if (stream.match(/^#[a-z_0-9]+/i)) return systemVariables.has(stream.current().toLowerCase()) ? 'variableName.special' : 'variableName';
-      if (stream.match(/^~?v\d+\b/i)) return 'variableName';
-      if (stream.match(/^-?\d+(\.\d+)?/)) return 'number';
-      if (stream.match(/^[a-z_][a-z_0-9]*:\s*$/i)) return 'labelName';
-      if (stream.match(/^[a-z_][a-z_0-9]*/i)) return words.has(stream.current().toLowerCase()) ? 'keyword' : null;
-      stream.next();
-      return null;
-    },
-  });
+const COLOUR_MARKS = [null, Decoration.mark({ class: 'zk-keyword' }), Decoration.mark({ class: 'zk-variable' }),
+  Decoration.mark({ class: 'zk-comment' })];
+
+const setColours = StateEffect.define();
+const colours = StateField.define({
+  create: () => Decoration.none,
+  update(marks, tr) {
+    for (const e of tr.effects) if (e.is(setColours)) return e.value;
+    return marks.map(tr.changes);
+  },
+  provide: (field) => EditorView.decorations.from(field),
+});
+
+// The engine's ranges, painted in order on one colour a character, as marks of runs.
+function marksOf(ranges, length) {
+  const colour = new Uint8Array(length);
+  for (let i = 0; i + 2 < ranges.length; i += 3) colour.fill(ranges[i + 2], Math.max(0, ranges[i]), Math.min(length, ranges[i + 1] + 1));
+  const marks = [];
+  for (let at = 0; at < length;) {
+    let end = at + 1;
+    while (end < length && colour[end] === colour[at]) end++;
+    if (COLOUR_MARKS[colour[at]]) marks.push(COLOUR_MARKS[colour[at]].range(at, end));
+    at = end;
+  }
+  return Decoration.set(marks);
 }
-
-const colours = HighlightStyle.define([
-  { tag: tags.keyword, color: '#7fb4ff', fontWeight: 'bold' },
-  { tag: [tags.variableName, tags.special(tags.variableName)], color: '#ff8a7a' },
-  { tag: tags.comment, color: '#74c477', fontStyle: 'italic' },
-  { tag: tags.number, color: '#f2d27a' },
-  { tag: tags.labelName, color: '#f2b632' },
-]);
 
 const darkEditor = EditorView.theme({
   '&': { backgroundColor: '#0f1216', color: '#e6e9ee', height: '100%' },
@@ -42,14 +39,29 @@ const darkEditor = EditorView.theme({
   '.cm-gutters': { backgroundColor: '#181c22', color: '#7a818c', border: 'none' },
   '.cm-activeLine, .cm-activeLineGutter': { backgroundColor: '#1c222a' },
   '&.cm-focused .cm-selectionBackground, .cm-selectionBackground': { backgroundColor: '#2d3b50' },
+  '.zk-keyword': { color: '#7fb4ff', fontWeight: 'bold' },
+  '.zk-variable': { color: '#ff8a7a' },
+  '.zk-comment': { color: '#74c477', fontStyle: 'italic' },
 }, { dark: true });
 
-export function makeEditor(parent, vocabulary, onChange) {
-  return new EditorView({
+// `colour(text)` answers the engine's ranges for a text; the colours follow the text a moment after it changes.
+export function makeEditor(parent, colour) {
+  let timer = 0;
+  const view = new EditorView({
     parent,
-    extensions: [basicSetup, quellish(vocabulary), syntaxHighlighting(colours), darkEditor,
-      EditorView.updateListener.of((update) => { if (update.docChanged) onChange(); })],
+    extensions: [basicSetup, colours, darkEditor, EditorView.updateListener.of((update) => {
+      if (!update.docChanged) return;
+      clearTimeout(timer);
+      timer = setTimeout(recolour, 120);
+    })],
   });
+  async function recolour() {
+    const text = view.state.doc.toString();
+    const ranges = await colour(text);
+    if (view.state.doc.toString() === text) view.dispatch({ effects: setColours.of(marksOf(ranges, text.length)) });
+  }
+  recolour();
+  return view;
 }
 
 export const editorText = (view) => view.state.doc.toString();

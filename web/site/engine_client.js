@@ -29,7 +29,7 @@ export const fromBytes = (bytes) => {
 
 export const engine = {
   describe: () => ask('describe'),
-  vocabulary: () => ask('vocabulary'),
+  colour: (text) => ask('colour', toBytes(text)),
   verify: (text) => ask('verify', toBytes(text)),
   encode: (text) => ask('encode', toBytes(text)),
   decode: (bytes, password) => ask('decode', bytes, password === undefined ? null : password),

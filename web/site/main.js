@@ -325,7 +325,7 @@ async function open() {
     say('program-message', game.problem, true);
     return;
   }
-  editor = makeEditor($('editor'), await engine.vocabulary(), () => {});
+  editor = makeEditor($('editor'), engine.colour);
   buildSetup();
   fillProgramList();
   openProgram('');
