@@ -1,5 +1,6 @@
 // Plays the site (build-web/site, made by tools/web) in Debian's Chromium as
-// a new player would: writes a program in the editor, sees Verify name the
+// a new player would: writes a program in the editor (coloured by the game's
+// own Verify colouring), sees Verify name the
 // line a battle would report and nothing once it is mended, fights it
 // against two samples with a fixed seed, and holds the downloaded battle
 // script and narrative byte for byte against `zentrik-cli battle` on the same
@@ -94,6 +95,8 @@ async function siteTest([cli, programDir, siteDir, work]) {
 
     // Verify says what the runner's verify says, then nothing once mended.
     await setEditor(page, BROKEN);
+    // The game's own colouring, from the engine: "scan forward" is two keywords.
+    await page.waitForFunction(() => [...document.querySelectorAll('#editor .zk-keyword')].some((e) => e.textContent === 'scan'));
     await page.click('#verify');
     await page.waitForFunction(() => document.querySelectorAll('#findings li').length > 0);
     const shown = await page.$$eval('#findings li', (items) => items.map((i) => i.textContent));
