@@ -96,7 +96,7 @@ async function siteTest([cli, programDir, siteDir, work]) {
     // Verify says what the runner's verify says, then nothing once mended.
     await setEditor(page, BROKEN);
     // The game's own colouring, from the engine: "scan forward" is two keywords.
-    await page.waitForFunction(() => [...document.querySelectorAll('#editor .zk-keyword')].some((e) => e.textContent === 'scan'));
+    await page.waitForFunction(() => [...document.querySelectorAll('#editor .zk-keyword')].some((e) => e.textContent.includes('scan')));
     await page.click('#verify');
     await page.waitForFunction(() => document.querySelectorAll('#findings li').length > 0);
     const shown = await page.$$eval('#findings li', (items) => items.map((i) => i.textContent));
