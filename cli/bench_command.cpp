@@ -238,12 +238,14 @@ struct PathFigures {
     double peakAfterBattle = 0.0, peakAfterLeague = 0.0;
 };
 
-std::optional<PathFigures> measure(const Workload& w, bool literal, const std::filesystem::path& script) {
+std::optional<PathFigures> measure(const Workload& w, bool literal, const std::filesystem::path& script,
+                                   bool battleAlone) {
     PathFigures p;
     const std::optional<Figures> battle = fastestBenchBattle(w, literal, script);
     if (!battle) return std::nullopt;
     p.battle = *battle;
     p.peakAfterBattle = peakMegabytes();
+    if (battleAlone) return p;
     const std::optional<Figures> one = league(w, literal, 1);
     if (!one) return std::nullopt;
     p.league = *one;
@@ -271,7 +273,7 @@ void row(const char* label, const std::vector<const PathFigures*>& paths, double
 
 double statementsPerSecond(const Figures& f) { return perSecond(static_cast<double>(f.statements), f.cpuSeconds); }
 
-void report(const std::vector<const char*>& names, const std::vector<const PathFigures*>& paths) {
+void report(const std::vector<const char*>& names, const std::vector<const PathFigures*>& paths, bool battleAlone) {
     std::printf("  %-34s", "");
     for (const char* name : names) std::printf("%16s", name);
     if (paths.size() == 2) std::printf("  %10s", "ratio");
@@ -289,6 +291,11 @@ void report(const std::vector<const char*>& names, const std::vector<const PathF
         [](const PathFigures& p) { return p.battle.cpuSeconds * 1e9 / static_cast<double>(p.battle.statements); },
         "%16.1f");
     row("peak memory after it, MB", paths, [](const PathFigures& p) { return p.peakAfterBattle; }, "%16.1f");
+    // What a player waits for, on a busy machine too: the browser can tell no other time.
+    row("statements per wall-clock second", paths,
+        [](const PathFigures& p) { return perSecond(static_cast<double>(p.battle.statements), p.battle.wallSeconds); },
+        "%16.0f");
+    if (battleAlone) return;
     std::printf("league: %d battles (every pair on %s and %s), %llu statements, %lld clicks\n", first.league.battles,
                 kLeagueArenas[0], kLeagueArenas[1], static_cast<unsigned long long>(first.league.statements),
                 first.league.clicks);
@@ -335,10 +342,11 @@ private:
 }  // namespace
 
 int runBench(const Args& args) {
-    const std::optional<CommandLine> line = splitCommandLine(args, {"--home"}, {"--literal", "--compare"});
+    const std::optional<CommandLine> line = splitCommandLine(args, {"--home"}, {"--literal", "--compare", "--battle"});
     if (!line || !operandCount(*line, {0, 0, "", "bench takes no files"})) return usage();
     const std::optional<std::string> home = line->last("--home");
     const bool literal = line->has("--literal"), compare = line->has("--compare");
+    const bool battleAlone = line->has("--battle");  // the bench battle without the league
     if (literal && compare) return usage();
     const std::optional<Workload> workload = loadWorkload(programDirectory(home));
     if (!workload) return 1;
@@ -347,15 +355,15 @@ int runBench(const Args& args) {
     std::printf("Zentrik benchmark: ten sample programs on %s, seed %llu, click limit 5000, tournament settings\n"
                 "on, the battle script written to a file. CPU time of this process (one thread unless said).\n",
                 kBenchArena, static_cast<unsigned long long>(kSeed));
-    const std::optional<PathFigures> first = measure(*workload, literal, script);
+    const std::optional<PathFigures> first = measure(*workload, literal, script, battleAlone);
     if (!first) return 1;
     if (!compare) {
-        report({literal ? "literal path" : "fast path"}, {&*first});
+        report({literal ? "literal path" : "fast path"}, {&*first}, battleAlone);
         return 0;
     }
-    const std::optional<PathFigures> second = measure(*workload, true, script);
+    const std::optional<PathFigures> second = measure(*workload, true, script, battleAlone);
     if (!second) return 1;
-    report({"fast path", "literal path"}, {&*first, &*second});
+    report({"fast path", "literal path"}, {&*first, &*second}, battleAlone);
     return 0;
 }
 

@@ -23,7 +23,7 @@ void printUsage(std::ostream& out) {
            "                     [--json FILE] [--password TEXT]\n"
            "  zentrik-cli debug --card FILE.card.json [--click N] [--home DIR] [--script FILE]\n"
            "                     [--trace FILE] [--json FILE] [--password TEXT]\n"
-           "  zentrik-cli bench [--home DIR] [--literal | --compare]\n"
+           "  zentrik-cli bench [--home DIR] [--literal | --compare] [--battle]\n"
            "  zentrik-cli encode [--legacy] PLAIN_TEXT_FILE OUT.ai\n"
            "  zentrik-cli decode [--password TEXT] FILE.ai\n"
            "  zentrik-cli map-checksum [--write] FILE.map\n"

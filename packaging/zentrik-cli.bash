@@ -39,7 +39,7 @@ _zentrik_cli() {
     local options
     case $command in
         battle | debug) options="--home --map --map-file --seed --set --army --script --trace --json --password --jobs --literal" ;;
-        bench) options="--home --literal --compare" ;;
+        bench) options="--home --literal --compare --battle" ;;
         encode) options="--legacy" ;;
         decode) options="--password" ;;
         map-checksum) options="--write" ;;

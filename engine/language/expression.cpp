@@ -1,8 +1,8 @@
 #include "language/expression.h"
 
-#include <bit>
 #include <cmath>
 #include <cstdint>
+#include <cstring>
 #include <string>
 
 #include "core/numeric.h"
@@ -112,7 +112,9 @@ double applyFunction(std::string_view name, double x, Random& random) {
     } else if (name == "rnd") {
         // A negative argument always gives the same number, 0 repeats the last one.
         if (x < 0.0) {
-            random.reseed(std::bit_cast<uint64_t>(x));
+            uint64_t bits = 0;  // the argument's bits (libc++ 14 of the web build has no std::bit_cast)
+            std::memcpy(&bits, &x, sizeof bits);
+            random.reseed(bits);
             r = random.next();
         } else if (x == 0.0) {
             r = random.last();

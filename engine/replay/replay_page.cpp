@@ -4,11 +4,13 @@
 #include <cmath>
 
 #include "core/numeric.h"
+#include "util/text_file.h"
+#include "util/text_util.h"
 #include "replay/page_template.h"
+#include "replay/recordings.h"
 #include "replay/record_codes.h"
 #include "replay/record_stream.h"
 #include "util/json_writer.h"
-#include "util/text_file.h"
 
 namespace zentrik {
 
@@ -42,9 +44,9 @@ std::string problemOf(const BattleScript& script) {
            "): the replay stops at its last good record.";
 }
 
-// The page's data: one line of JSON that its script reads, with no "<" that
-// could end the script element.
-std::string battleData(const BattleScript& script) {
+}  // namespace
+
+std::string replayPageData(const BattleScript& script) {
     const ScriptHeader& h = script.header;
     const PackedRecords packed = packRecords(script.events);
     Json units = Json::array();
@@ -77,11 +79,14 @@ std::string battleData(const BattleScript& script) {
     return writeJson(data, {.codes = JsonCodes::InPage});
 }
 
+namespace {
+
 // Fills the frame's places ("{{title}}" and the like) once each, in one pass:
 // what goes in is never searched again.
 std::string fillFrame(std::string_view frame, std::string_view title, const std::string& data) {
     const std::pair<std::string_view, std::string_view> places[] = {
-        {"{{title}}", title}, {"{{style}}", page::kStyle}, {"{{script}}", page::kScript}, {"{{data}}", data}};
+        {"{{title}}", title},          {"{{view}}", page::kView}, {"{{style}}", page::kStyle},
+        {"{{script}}", page::kScript}, {"{{data}}", data}};
     std::string out;
     std::size_t at = 0;
     while (at < frame.size()) {
@@ -110,7 +115,29 @@ std::string fillFrame(std::string_view frame, std::string_view title, const std:
 }  // namespace
 
 std::string makeReplayPage(const BattleScript& script, std::string_view title) {
-    return fillFrame(page::kFrame, htmlText(title), battleData(script));
+    return fillFrame(page::kFrame, htmlText(title), replayPageData(script));
+}
+
+std::string notBattleScript(const BattleScript& script) {
+    return "not a battle script (" + script.error + " at line " + std::to_string(script.badLine) + ")";
+}
+
+std::string fightersTitle(const BattleScript& script) {
+    std::string title;
+    const ScriptHeader& h = script.header;
+    for (int k = 0; k < h.unitCount && k < static_cast<int>(h.names.size()); ++k) {
+        // A roster name is the slot's number and the program's file name ("01 hunter").
+        std::string name = trimBlanks(h.names[static_cast<std::size_t>(k)]);
+        if (name.size() > 3 && name[2] == ' ') name.erase(0, 3);
+        if (name.empty()) continue;
+        title += (title.empty() ? "" : " vs ") + name;
+    }
+    return title.empty() ? "Battle" : title;
+}
+
+std::string replayPageTitle(const BattleScript& script, const std::filesystem::path& scriptPath) {
+    const std::string name = scriptPath.stem().string();
+    return name == std::filesystem::path(kBattleScriptFile).stem().string() ? fightersTitle(script) : name;
 }
 
 ReplayPageExport exportReplayPage(const std::filesystem::path& scriptPath, const std::filesystem::path& pagePath,
@@ -119,9 +146,8 @@ ReplayPageExport exportReplayPage(const std::filesystem::path& scriptPath, const
     if (!text) return {false, scriptPath.string() + ": the battle script cannot be read"};
     const BattleScript script = readBattleScript(*text);
     if (!script.headerRead)
-        return {false, scriptPath.string() + ": not a battle script (" + script.error + " at line " +
-                           std::to_string(script.badLine) + ")"};
-    const std::string name = title.empty() ? scriptPath.stem().string() : std::string(title);
+        return {false, scriptPath.string() + ": " + notBattleScript(script)};
+    const std::string name = title.empty() ? replayPageTitle(script, scriptPath) : std::string(title);
     if (!writeFileAtomically(pagePath, makeReplayPage(script, name)))
         return {false, pagePath.string() + ": the page cannot be written"};
     return {true, script.complete ? std::string() : scriptPath.string() + ": " + problemOf(script)};

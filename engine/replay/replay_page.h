@@ -15,6 +15,20 @@ namespace zentrik {
 // The whole page of a script read by readBattleScript (its header read whole).
 std::string makeReplayPage(const BattleScript& script, std::string_view title);
 
+// The battle as the page's script reads it (JSON): what the page carries, and
+// what the site hands the same script when it shows a battle.
+std::string replayPageData(const BattleScript& script);
+
+// Why a text read by readBattleScript holds no battle to replay.
+std::string notBattleScript(const BattleScript& script);
+
+// The page's title for the script at `scriptPath`: the recording's name, but
+// for the game's own battle script, whose name says nothing of the battle,
+// the programs that fought ("hunter vs sniper").
+std::string replayPageTitle(const BattleScript& script, const std::filesystem::path& scriptPath);
+// The programs that fought, by their roster names.
+std::string fightersTitle(const BattleScript& script);
+
 struct ReplayPageExport {
     bool written = false;
     // Why no page was written, or what is wrong with a damaged script whose
@@ -23,7 +37,7 @@ struct ReplayPageExport {
 };
 
 // Reads the battle script (or recording) and writes its page. An empty title
-// takes the script's file name without its extension.
+// takes replayPageTitle.
 ReplayPageExport exportReplayPage(const std::filesystem::path& script, const std::filesystem::path& page,
                                   std::string_view title);
 

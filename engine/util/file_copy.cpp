@@ -18,13 +18,13 @@ std::optional<std::string> copyFileOver(const std::filesystem::path& from, const
     // megabytes. The room is taken from the file's size and grows if it grew.
     const std::uintmax_t size = std::filesystem::file_size(from, ec);
     std::size_t room = (ec ? 0 : static_cast<std::size_t>(size)) + (1 << 16);
-    auto content = std::make_unique_for_overwrite<char[]>(room);
+    std::unique_ptr<char[]> content(new char[room]);  // left unfilled: the read fills it
     std::size_t got = 0;
     for (;;) {
         in.read(content.get() + got, static_cast<std::streamsize>(room - got));
         got += static_cast<std::size_t>(in.gcount());
         if (!in) break;
-        auto larger = std::make_unique_for_overwrite<char[]>(room * 2);
+        auto larger = std::unique_ptr<char[]>(new char[room * 2]);
         std::memcpy(larger.get(), content.get(), got);
         content = std::move(larger);
         room *= 2;

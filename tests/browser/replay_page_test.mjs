@@ -110,6 +110,16 @@ async function browserTest(args) {
     const results = await page.$$eval('#results li .score', (items) => items.map((i) => Number(i.textContent)));
     const expected = [...marks.final].sort((a, b) => b - a);
     check(JSON.stringify(results) === JSON.stringify(expected), `final results ${results}, engine ${expected}`);
+    // A death is told at the click the narrative and the viewer name: the clicks completed before it.
+    const told = await page.$$eval('#results li .who', (items) => items.map((i) => /destroyed at click (\d+)/.exec(i.textContent))
+      .filter((m) => m).map((m) => Number(m[1])).sort((a, b) => a - b));
+    const deaths = [];
+    for (let k = 0; k < marks.units; k++) {
+      const c = marks.marks.findIndex((click) => !click[k].alive) + 1;
+      if (c > 0) deaths.push(c - 1);
+    }
+    deaths.sort((a, b) => a - b);
+    check(told.length > 0 && JSON.stringify(told) === JSON.stringify(deaths), `deaths told at clicks ${told}, narrative ${deaths}`);
     // Space plays: some clicks later the page has moved on.
     await page.keyboard.press('Home');
     await page.keyboard.press('Space');

@@ -152,6 +152,26 @@ TEST(ReplayPage, ExportWritesWhatCanBeReplayedAndSaysWhatWentWrong) {
     }
 }
 
+// A page without a title of its own is named by the file it comes from: a
+// recording by its name, the game's battle script (whose name says nothing of
+// the battle) by the programs that fought.
+TEST(ReplayPage, ExportWithoutTitleNamesTheRecordingOrTheFighters) {
+    const struct {
+        const char* file;
+        const char* title;
+    } cases[] = {
+        {"Duel.r3d", "<title>Duel</title>"},
+        {"3DBattle.dat", "<title>hunter vs sniper</title>"},
+        {"Last Battle Completed.r3d", "<title>Last Battle Completed</title>"},
+    };
+    for (const auto& c : cases) {
+        TempDir dir;
+        dir.write(c.file, scriptText(duelHeader(), {record(record::kClickEnds, 2, 0, 1)}));
+        ASSERT_TRUE(exportReplayPage(dir.path() / c.file, dir.path() / "page.html", "").written) << c.file;
+        EXPECT_NE(readFile(dir.path() / "page.html").find(c.title), std::string::npos) << c.file;
+    }
+}
+
 TEST(ReplayPage, AFailedWriteLeavesNoPageAndSaysSo) {
     TempDir dir;
     dir.write("Duel.r3d", scriptText(duelHeader(), {record(record::kClickEnds, 2, 0, 1)}));

@@ -2,7 +2,7 @@
 // ground, the units, their missiles and grenades, and the shots and blasts of
 // the click shown.
 // ---- Drawing the arena.
-const arena = document.getElementById('arena');
+const arena = byId('arena');
 const ctx = arena.getContext('2d');
 const soil = SOILS[(parseInt((data.backdrop.match(/\d+/g) || ['0']).join(''), 10) || 0) % 5];
 const armyColour = (k) => ARMY_COLOURS[(data.units[k].army - 1 + 5) % 5] || '#c8c8c8';

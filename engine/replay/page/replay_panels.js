@@ -2,7 +2,7 @@
 // timeline, the event log, the controls and keys, and the click the address
 // asks for.
 // ---- The panels: unit table, results, timeline and log.
-const tbody = document.querySelector('#units tbody');
+const tbody = root.querySelector('#units tbody');
 const rows = [];
 let picked = -1;
 for (let k = 0; k < data.unitCount; k++) {
@@ -24,7 +24,7 @@ const DOING = { movesForward: 'moving', backsUp: 'backing up', turnsLeft: 'turni
   usesDataLink: 'using the data link', becomesQueen: 'taking command', overheats: 'overheating' };
 
 function doingOf(u) {
-  if (!u.alive) return (u.selfDestructed ? 'self destructed' : 'destroyed') + ' at click ' + u.diedAt;
+  if (!u.alive) return (u.selfDestructed ? 'self destructed' : 'destroyed') + ' at click ' + eventClick(u.diedAt);
   const parts = [];
   if (u.overheatedAt >= 0 && step - u.overheatedAt < SHUTDOWN_CLICKS && step >= u.overheatedAt) parts.push('cooling off');
   else if (u.actAt === step && DOING[u.act]) parts.push(DOING[u.act]);
@@ -51,7 +51,7 @@ function updateTable() {
   }
 }
 
-const resultsBox = document.getElementById('results');
+const resultsBox = byId('results');
 (function fillResults() {
   const list = resultsBox.querySelector('ol');
   const order = [];
@@ -61,14 +61,14 @@ const resultsBox = document.getElementById('results');
     const u = finalState.units[k], li = document.createElement('li');
     li.innerHTML = '<span class="swatch"></span><span class="who"></span><span class="score"></span>';
     li.querySelector('.swatch').style.background = armyColour(k);
-    li.querySelector('.who').textContent = names[k] + (u.alive ? '' : ' (destroyed at click ' + u.diedAt + ')');
+    li.querySelector('.who').textContent = names[k] + (u.alive ? '' : ' (destroyed at click ' + eventClick(u.diedAt) + ')');
     li.querySelector('.score').textContent = u.figuresKnown ? String(u.score) : '\u2013';
     list.appendChild(li);
   }
   if (!ending) resultsBox.querySelector('summary').textContent = 'Scores at the last click';
 })();
 
-const timeline = document.getElementById('timeline');
+const timeline = byId('timeline');
 const tctx = timeline.getContext('2d');
 // The track with its death marks is drawn once a size; a click moves only the cursor over it.
 const track = document.createElement('canvas');
@@ -97,16 +97,16 @@ function seekFromTimeline(ev) {
   const box = timeline.getBoundingClientRect();
   seek(Math.round(((ev.clientX - box.left) / box.width) * lastStep), true);
 }
-timeline.addEventListener('pointerdown', (ev) => {
+on(timeline, 'pointerdown', (ev) => {
   timeline.setPointerCapture(ev.pointerId);
   seekFromTimeline(ev);
 });
-timeline.addEventListener('pointermove', (ev) => { if (ev.buttons & 1) seekFromTimeline(ev); });
+on(timeline, 'pointermove', (ev) => { if (ev.buttons & 1) seekFromTimeline(ev); });
 
 // The log shows only the rows in sight, so a long battle's thousands of entries cost nothing.
 const ROW_HEIGHT = 22;
-const logView = document.getElementById('log-view'), logSpacer = document.getElementById('log-spacer');
-const logRows = document.getElementById('log-rows'), logFilter = document.getElementById('log-filter');
+const logView = byId('log-view'), logSpacer = byId('log-spacer');
+const logRows = byId('log-rows'), logFilter = byId('log-filter');
 let shown = null; // the entries of the unit chosen, or null for all
 const shownCount = () => (shown ? shown.length : log.step.length);
 const entryAt = (n) => (shown ? shown[n] : n);
@@ -133,13 +133,13 @@ function renderRows(scrollTop, height) {
     div.dataset.step = log.step[e];
     const at = document.createElement('span');
     at.className = 'at';
-    at.textContent = log.step[e] <= clicks ? String(log.step[e]) : 'end';
+    at.textContent = log.step[e] <= clicks ? String(eventClick(log.step[e])) : 'end';
     const who = document.createElement('b');
     who.style.color = armyColour(log.unit[e]);
     who.textContent = names[log.unit[e]];
     const text = log.text[e];
     div.append(at, who, (text[0] === "'" ? '' : ' ') + text);
-    div.title = stepLabel(log.step[e]) + ': ' + names[log.unit[e]] + (text[0] === "'" ? '' : ' ') + text;
+    div.title = eventLabel(log.step[e]) + ': ' + names[log.unit[e]] + (text[0] === "'" ? '' : ' ') + text;
     logRows.appendChild(div);
   }
 }
@@ -154,14 +154,14 @@ function followLog() {
   if (target !== scrollTop) logView.scrollTop = target;
   renderRows(target, height);
 }
-logView.addEventListener('scroll', renderLog);
-logRows.addEventListener('click', (ev) => {
+on(logView, 'scroll', renderLog);
+on(logRows, 'click', (ev) => {
   const entry = ev.target.closest('.entry');
   if (entry) seek(Number(entry.dataset.step), true);
 });
 logFilter.add(new Option('All units', '-1'));
 for (let k = 0; k < data.unitCount; k++) logFilter.add(new Option(names[k], String(k)));
-logFilter.addEventListener('change', () => pickUnit(Number(logFilter.value)));
+on(logFilter, 'change', () => pickUnit(Number(logFilter.value)));
 
 function pickUnit(k) {
   picked = k;
@@ -177,7 +177,7 @@ function pickUnit(k) {
 
 // ---- Moving through the battle.
 let step = 0, current = stateAt(0), playing = false, speed = 10, lastFrame = 0, owed = 0;
-const playButton = document.getElementById('play'), where = document.getElementById('where');
+const playButton = byId('play'), where = byId('where');
 
 function show() {
   followLog();
@@ -232,19 +232,22 @@ function frame(now) {
   else requestAnimationFrame(frame);
 }
 
-const speedBox = document.getElementById('speed');
+const speedBox = byId('speed');
 for (const v of [1, 2, 5, 10, 20, 50, 100, 500]) speedBox.add(new Option(v + ' clicks/s', String(v), v === 10, v === 10));
-speedBox.addEventListener('change', () => { speed = Number(speedBox.value); });
-document.getElementById('names').addEventListener('change', (ev) => { showNames = ev.target.checked; draw(); });
-playButton.addEventListener('click', () => setPlaying(!playing));
+on(speedBox, 'change', () => { speed = Number(speedBox.value); });
+on(byId('names'), 'change', (ev) => { showNames = ev.target.checked; draw(); });
+on(playButton, 'click', () => setPlaying(!playing));
 // A button keeps no focus, or Space would press it as well as play or pause.
-for (const b of document.querySelectorAll('#controls button')) b.addEventListener('click', () => b.blur());
-document.getElementById('to-start').addEventListener('click', () => seek(0, true));
-document.getElementById('to-end').addEventListener('click', () => seek(lastStep, true));
-document.getElementById('step-back').addEventListener('click', () => { setPlaying(false); seek(step - 1, true); });
-document.getElementById('step-on').addEventListener('click', () => { setPlaying(false); seek(step + 1, true); });
-document.addEventListener('keydown', (ev) => {
-  if (ev.target instanceof HTMLSelectElement || ev.target instanceof HTMLInputElement || ev.altKey || ev.ctrlKey || ev.metaKey) return;
+for (const b of root.querySelectorAll('#controls button')) on(b, 'click', () => b.blur());
+on(byId('to-start'), 'click', () => seek(0, true));
+on(byId('to-end'), 'click', () => seek(lastStep, true));
+on(byId('step-back'), 'click', () => { setPlaying(false); seek(step - 1, true); });
+on(byId('step-on'), 'click', () => { setPlaying(false); seek(step + 1, true); });
+on(document, 'keydown', (ev) => {
+  const typing = ev.target instanceof HTMLSelectElement || ev.target instanceof HTMLInputElement ||
+    ev.target instanceof HTMLTextAreaElement || (ev.target instanceof HTMLElement && ev.target.isContentEditable);
+  // The keys belong to the battle only while it is in sight (the site shows other pages too).
+  if (typing || ev.altKey || ev.ctrlKey || ev.metaKey || arena.getClientRects().length === 0) return;
   const keys = {
     ' ': () => setPlaying(!playing),
     ArrowLeft: () => { setPlaying(false); seek(step - 1, true); },
@@ -256,21 +259,21 @@ document.addEventListener('keydown', (ev) => {
   ev.preventDefault();
   keys[ev.key]();
 });
-window.addEventListener('hashchange', () => { const t = readHash(); if (t !== null && t !== step) seek(t, false); });
+on(window, 'hashchange', () => { const t = readHash(); if (t !== null && t !== step) seek(t, false); });
 function measure() {
   fitArena();
   timelineWidth = timeline.clientWidth;
   timelineHeight = timeline.clientHeight;
 }
-window.addEventListener('resize', () => { measure(); show(); });
-window.addEventListener('load', () => { measure(); show(); });
+on(window, 'resize', () => { measure(); show(); });
+on(window, 'load', () => { measure(); show(); });
 
 // ---- Opening: the summary line, a damaged script's warning, and the click the address asks for.
 const living = finalState.units.filter((u) => u.inBattle && u.alive).length;
-document.getElementById('summary').textContent = data.map + ' \u00b7 ' + data.unitCount + ' units \u00b7 ' + clicks +
+byId('summary').textContent = data.map + ' \u00b7 ' + data.unitCount + ' units \u00b7 ' + clicks +
   ' clicks \u00b7 ' + living + ' still standing at the end';
 if (data.problem) {
-  const p = document.getElementById('problem');
+  const p = byId('problem');
   p.textContent = data.problem;
   p.hidden = false;
 }
@@ -285,5 +288,8 @@ show();
 // What a test or a curious player can ask of the page from the console.
 // ground(): the flags, mines and trees of every cell, row by row, as 'F', 'M', 'T' or a blank.
 const ITEM_LETTERS = { [GROUND.flag]: 'F', [GROUND.mine]: 'M', [GROUND.tree]: 'T' };
-window.zentrikReplay = { seek: (t) => seek(t, true), step: () => step, lastStep, clicks,
-  ground: () => Array.from(current.ground, (g) => ITEM_LETTERS[g] || ' ').join('') };
+const replay = { seek: (t) => seek(t, true), step: () => step, lastStep, clicks,
+  ground: () => Array.from(current.ground, (g) => ITEM_LETTERS[g] || ' ').join(''),
+  close: () => { playing = false; listening.abort(); } };
+window.zentrikReplay = replay;
+return replay;

@@ -3,7 +3,15 @@
 // the battle at any click is the start state with every record up to that
 // click applied in order. Snapshots every few clicks make any click,
 // backwards or forwards, a snapshot copy and a short replay away.
-const data = JSON.parse(document.getElementById('battle-data').textContent);
+//
+// These parts make up the body of showBattle(data, root): `data` is the
+// battle as the engine packs it (replayPageData), `root` the document or the
+// element holding the page's view (replay_view.html). The battle's web page
+// calls it once; the site calls it for every battle it shows, and close()
+// lets go of the previous one.
+const byId = (id) => root.querySelector('#' + id);
+const listening = new AbortController();
+const on = (target, type, handler) => target.addEventListener(type, handler, { signal: listening.signal });
 const COLUMNS = 45, ROWS = 32, UNITS = 10, SHUTDOWN_CLICKS = 10, SNAPSHOT_EVERY = 64;
 const ARMY_COLOURS = ['#de3e34', '#3476e8', '#3ab254', '#f0ba24', '#aa54d6'];
 const GROUND = { open: 0, wall: 1, barrier: 2, tree: 3, flag: 4, mine: 5 };
@@ -206,6 +214,10 @@ if (stepEnds[clicks] < records.count) {
 }
 const lastStep = stepEnds.length - 1;
 const stepLabel = (step) => (step <= 0 ? 'Start' : step <= clicks ? 'Click ' + step : ending ? 'The end' : 'Click ' + step + ' (cut short)');
+// The narrative and the viewer name what happens in a click by the clicks
+// completed before it: the records of step n are those of click n - 1.
+const eventClick = (step) => step - 1;
+const eventLabel = (step) => (step <= clicks ? 'Click ' + eventClick(step) : 'The end');
 
 function replayStep(s, step) {
   if (step > clicks && ending) s.ended = true;
