@@ -22,6 +22,7 @@
 
 #include "arena_pictures.h"
 #include "arena_view.h"
+#include "battle_state_text.h"
 #include "event_log.h"
 #include "gl_arena_view.h"
 #include "painter_arena_view.h"
@@ -57,6 +58,8 @@ QToolButton* button(QStyle::StandardPixmap icon, const QString& tip) {
     b->setAutoRaise(true);
     b->setIconSize(QSize(18, 18));
     b->setObjectName("transport");
+    // A picture alone says nothing to a screen reader: the tip without its key does.
+    b->setAccessibleName(tip.section(" (", 0, 0));
     return b;
 }
 
@@ -104,6 +107,8 @@ MainWindow::MainWindow(bool useOpenGl, QWidget* parent)
     auto* centreLayout = new QVBoxLayout(centre);
     centreLayout->setContentsMargins(0, 0, 0, 0);
     centreLayout->setSpacing(2);
+    view_->widget()->setAccessibleName(tr("Arena"));
+    view_->widget()->setAccessibleDescription(tr("Press F2 to hear the state of the battle."));
     centreLayout->addWidget(view_->widget(), 1);
     centreLayout->addWidget(timeline_);
     auto* controls = new QWidget;
@@ -154,6 +159,7 @@ void MainWindow::buildControls(QHBoxLayout* row) {
 
     speed_ = new QComboBox;
     speed_->setToolTip(tr("Clicks a second"));
+    speed_->setAccessibleName(tr("Speed"));
     for (double s : kSpeeds) speed_->addItem(tr("%1/s").arg(s), s);
     connect(speed_, &QComboBox::currentIndexChanged, this,
             [this](int index) { playback_->setSpeed(speed_->itemData(index).toDouble()); });
@@ -216,6 +222,7 @@ void MainWindow::buildMenus() {
         labels_ = !labels_;
         showMoment();
     });
+    view->addAction(tr("Describe the battle"), QKeySequence(Qt::Key_F2), this, &MainWindow::describeBattle);
     view->addAction(tr("Fit the arena"), QKeySequence(Qt::Key_R), this, [this] {
         setFollowing(false);
         view_->camera().reset();
@@ -229,6 +236,14 @@ void MainWindow::say(const QString& text) {
 }
 
 QString MainWindow::statusText() const { return status_->text(); }
+
+QString MainWindow::describeBattle() {
+    if (!after_) return QString();
+    const QString text = describeReplayState(*after_, model_.names(), model_.damageLimit());
+    view_->widget()->setAccessibleDescription(text);
+    say(QString(text).replace('\n', ' '));
+    return text;
+}
 
 void MainWindow::openDialog() {
     const std::optional<QString> path =

@@ -53,6 +53,9 @@ public:
     QString statusText() const;
     // The click under the arena, as the player reads it.
     QString clickShown() const;
+    // F2: the battle at the click shown, in words, in the status line and as
+    // the arena's accessible description; empty before a script is open.
+    QString describeBattle();
 
     // Picks a unit (0-9, -1 none) for following and the next-event button.
     void selectUnit(int unit);

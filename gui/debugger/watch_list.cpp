@@ -25,9 +25,10 @@ WatchList::WatchList(QWidget* parent) : QTreeWidget(parent) {
     setRootIsDecorated(true);
     setUniformRowHeights(true);
     setAlternatingRowColors(true);
-    setFocusPolicy(Qt::NoFocus);
+    setFocusPolicy(Qt::TabFocus);
     setSelectionMode(QAbstractItemView::NoSelection);
     setToolTip("Double-click a variable to add it to the watches.");
+    setAccessibleName("Watches");
     connect(this, &QTreeWidget::itemCollapsed, this, [this](QTreeWidgetItem* i) { folded_.insert(i->text(0)); });
     connect(this, &QTreeWidget::itemExpanded, this, [this](QTreeWidgetItem* i) { folded_.erase(i->text(0)); });
     connect(this, &QTreeWidget::itemDoubleClicked, this, [this](QTreeWidgetItem* i) {

@@ -28,6 +28,15 @@ bool EditorDialogs::askYesNo(QWidget* parent, const QString& question) {
     return QMessageBox::question(parent, kTitle, question, QMessageBox::Yes | QMessageBox::No) == QMessageBox::Yes;
 }
 
+EditorDialogs::ChangesAnswer EditorDialogs::askSaveChanges(QWidget* parent, const QString& question) {
+    switch (QMessageBox::question(parent, kTitle, question,
+                                  QMessageBox::Save | QMessageBox::Discard | QMessageBox::Cancel, QMessageBox::Save)) {
+        case QMessageBox::Save: return ChangesAnswer::Save;
+        case QMessageBox::Discard: return ChangesAnswer::Discard;
+        default: return ChangesAnswer::Cancel;
+    }
+}
+
 std::optional<QString> EditorDialogs::askLine(QWidget* parent, const QString& prompt) {
     bool ok = false;
     const QString entry = QInputDialog::getText(parent, kTitle, prompt, QLineEdit::Password, QString(), &ok);

@@ -17,6 +17,7 @@
 #include "ladder/rating_plot.h"
 #include "ladder_run.h"
 #include "shell/file_dialog.h"
+#include "shell/keyboard_play.h"
 #include "widgets/image_button.h"
 
 namespace zentrik::gui {
@@ -48,7 +49,10 @@ LadderScreen::LadderScreen(const Pictures& pictures, std::filesystem::path home,
     // Each column as wide as its title or its widest value, an empty table too.
     table_->horizontalHeader()->setSectionResizeMode(QHeaderView::ResizeToContents);
     table_->setToolTip("The ladder's programs, the highest rating first; those not stable yet are dimmed.");
+    table_->setAccessibleName("Ladder");
     plot_ = new RatingPlot(split);
+    plot_->setAccessibleName("Ratings");
+    plot_->setFocusPolicy(Qt::StrongFocus);
     split->addWidget(table_);
     split->addWidget(plot_);
     split->setStretchFactor(0, 1);
@@ -59,6 +63,7 @@ LadderScreen::LadderScreen(const Pictures& pictures, std::filesystem::path home,
     runRow->addWidget(captionLabel("Games to play", this));
     games_ = new QSpinBox(this);
     games_->setRange(0, 1000000);
+    games_->setAccessibleName("Games to play");
     games_->setSpecialValueText("until stable");
     games_->setToolTip("How many games the next run plays; \"until stable\" plays until every program is stable.");
     runRow->addWidget(games_);
@@ -66,6 +71,7 @@ LadderScreen::LadderScreen(const Pictures& pictures, std::filesystem::path home,
     progress_->setRange(0, 1);
     progress_->setValue(0);
     progress_->setFormat(QString());
+    progress_->setAccessibleName("Games played");
     runRow->addWidget(progress_, 1);
     status_ = new QLabel(this);
     status_->setWordWrap(true);
@@ -113,6 +119,7 @@ LadderScreen::LadderScreen(const Pictures& pictures, std::filesystem::path home,
     });
     connect(run_, &ImageButton::clicked, this, [this] { running() ? stopRun() : static_cast<void>(startRun()); });
     connect(back_, &ImageButton::clicked, this, &LadderScreen::backRequested);
+    markEscapeButton(back_);
     connect(runner_, &LadderRunner::progressed, this, [this](int done, int total) {
         progress_->setRange(0, std::max(total, 1));
         progress_->setValue(done);

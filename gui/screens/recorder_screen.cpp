@@ -9,6 +9,7 @@
 #include <QVBoxLayout>
 
 #include "replay/recordings.h"
+#include "shell/keyboard_play.h"
 #include "widgets/image_button.h"
 
 namespace zentrik::gui {
@@ -20,6 +21,8 @@ RecorderScreen::RecorderScreen(const Pictures& pictures, QWidget* parent) : Scre
     left->addWidget(sectionLabel("RECORDED BATTLES", this));
     list_ = new QListWidget(this);
     list_->setToolTip("Double click on a recording to replay it in the 3D viewer.");
+    list_->setAccessibleName("Recorded battles");
+    markFirstFocus(list_);
     left->addWidget(list_, 1);
     columns->addLayout(left, 3);
 
@@ -27,6 +30,7 @@ RecorderScreen::RecorderScreen(const Pictures& pictures, QWidget* parent) : Scre
     right->addWidget(sectionLabel("Save Last Battle as:", this));
     name_ = new QLineEdit(kDefaultRecordingName, this);
     name_->setToolTip("The name of the new recording.");
+    name_->setAccessibleName("Save Last Battle as:");
     name_->installEventFilter(this);
     right->addWidget(name_);
     struct Command {
@@ -59,6 +63,7 @@ RecorderScreen::RecorderScreen(const Pictures& pictures, QWidget* parent) : Scre
             detailsArea_->viewport()->setAutoFillBackground(false);
             details_ = new QLabel(detailsArea_);
             details_->setWordWrap(true);
+            details_->setAccessibleName("Recording");
             details_->setAlignment(Qt::AlignTop | Qt::AlignLeft);
             details_->setAutoFillBackground(false);
             detailsArea_->setWidget(details_);
@@ -82,6 +87,11 @@ RecorderScreen::RecorderScreen(const Pictures& pictures, QWidget* parent) : Scre
     });
     connect(delete_, &ImageButton::clicked, this, &RecorderScreen::deleteRequested);
     connect(back_, &ImageButton::clicked, this, &RecorderScreen::backRequested);
+    markEscapeButton(back_);
+    // Enter replays the recording chosen in the list, as a double click does.
+    onKeys(list_, {Qt::Key_Return, Qt::Key_Enter}, [this] {
+        if (!selected().isEmpty()) emit replayRequested(selected());
+    });
     connect(name_, &QLineEdit::textEdited, this, &RecorderScreen::nameTyped);
     connect(list_, &QListWidget::currentTextChanged, this, &RecorderScreen::selectionChanged);
 }

@@ -68,6 +68,8 @@ public:
     // The roster commands, as the player gives them.
     void addSelectedFile();
     void clearRoster();
+    // Delete on a filled slot: the later programs move up one slot each.
+    void removeSlot(int slot);
     void markUnit(int unitNumber);
 
 signals:
