@@ -146,7 +146,7 @@ private slots:
     void aLongDescriptionCanBeReadToItsEnd() {
         AtTheRecorder game;
         game.window->resize(1280, 1024);
-        game.window->show();
+        game.window->QWidget::show();
         QVERIFY(QTest::qWaitForWindowExposed(game.window.get()));
         zentrik::ScriptHeader header;
         header.mapFile = "Ten Gates.map";
