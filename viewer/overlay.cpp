@@ -73,12 +73,17 @@ void paintLabel(QPainter& p, const QRectF& box, const Label& label, const QFont&
 }  // namespace
 
 QRectF arenaOnView(const QMatrix4x4& viewProjection, QSize size) {
-    QRectF seen;
+    double left = size.width(), top = size.height(), right = 0, bottom = 0;
     for (float x : {0.0f, 45.0f})
         for (float z : {0.0f, 32.0f})
-            if (const auto at = project(viewProjection, QVector3D(x, 0, z), size))
-                seen = seen.isNull() ? QRectF(*at, QSizeF(0, 0)) : seen.united(QRectF(*at, QSizeF(0, 0)));
-    return seen.intersected(QRectF(QPointF(0, 0), QSizeF(size)).adjusted(2, 2, -2, -2));
+            if (const auto at = project(viewProjection, QVector3D(x, 0, z), size)) {
+                left = std::min(left, at->x());
+                right = std::max(right, at->x());
+                top = std::min(top, at->y());
+                bottom = std::max(bottom, at->y());
+            }
+    return QRectF(QPointF(left, top), QPointF(right, bottom))
+        .intersected(QRectF(QPointF(0, 0), QSizeF(size)).adjusted(2, 2, -2, -2));
 }
 
 std::vector<OverlayTag> placeOverlay(const Scene& scene, const QMatrix4x4& viewProjection, QSize size,
