@@ -72,8 +72,25 @@ void paintLabel(QPainter& p, const QRectF& box, const Label& label, const QFont&
 
 }  // namespace
 
+QRectF arenaOnView(const QMatrix4x4& viewProjection, QSize size) {
+    double left = size.width(), top = size.height(), right = 0, bottom = 0;
+    for (float x : {0.0f, 45.0f})
+        for (float z : {0.0f, 32.0f})
+            if (const auto at = project(viewProjection, QVector3D(x, 0, z), size)) {
+                left = std::min(left, at->x());
+                right = std::max(right, at->x());
+                top = std::min(top, at->y());
+                bottom = std::max(bottom, at->y());
+            }
+    return QRectF(QPointF(left, top), QPointF(right, bottom))
+        .intersected(QRectF(QPointF(0, 0), QSizeF(size)).adjusted(2, 2, -2, -2));
+}
+
 std::vector<OverlayTag> placeOverlay(const Scene& scene, const QMatrix4x4& viewProjection, QSize size,
                                      const QFont& base) {
+    // Names keep to the arena: none hangs off its edge or under what borders the view.
+    QRectF room = arenaOnView(viewProjection, size);
+    if (room.width() < 40) room = QRectF(QPointF(2, 2), QSizeF(size) - QSizeF(4, 4));
     // The picked unit's name first, so the others make way for it.
     std::vector<const Label*> shown;
     std::vector<QRectF> boxes;
@@ -83,8 +100,10 @@ std::vector<OverlayTag> placeOverlay(const Scene& scene, const QMatrix4x4& viewP
                 if (const auto at = project(viewProjection, label.at, size)) {
                     shown.push_back(&label);
                     QRectF box = labelBox(label, *at, labelFont(base, label.strong));
-                    // A name by the view's edge stays whole inside it.
-                    box.moveLeft(std::clamp(box.left(), 2.0, std::max(2.0, size.width() - box.width() - 2)));
+                    // A name by the arena's edge stays whole inside it.
+                    box.moveLeft(
+                        std::clamp(box.left(), room.left(), std::max(room.left(), room.right() - box.width())));
+                    box.moveTop(std::max(box.top(), room.top()));
                     boxes.push_back(box);
                 }
     separateLabels(boxes);

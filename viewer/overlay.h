@@ -5,8 +5,8 @@
 
 #include <QMatrix4x4>
 #include <QPointF>
-#include <QSize>
 #include <QRectF>
+#include <QSize>
 #include <optional>
 #include <vector>
 
@@ -19,6 +19,9 @@ namespace zentq3d {
 
 // Where a point of the arena falls in a view of `size`; nothing when it is behind the eye.
 std::optional<QPointF> project(const QMatrix4x4& viewProjection, const QVector3D& point, QSize size);
+
+// The arena's floor as it lies on a view of `size` (within the view).
+QRectF arenaOnView(const QMatrix4x4& viewProjection, QSize size);
 
 // Moves the boxes of labels apart: each keeps its place unless it would
 // cover one placed before it, and then climbs above it. Earlier boxes

@@ -12,6 +12,7 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QTest>
+#include <QTimer>
 
 #include "battle/battle_controller.h"
 #include "battle/battle_screen.h"
@@ -176,6 +177,30 @@ private slots:
         QCOMPARE(count.resizes, 0);
         QCOMPARE(screen.debugValue("Routine"), QString::fromStdString(label));
         QVERIFY(screen.debugValueShown("Routine").endsWith(QChar(0x2026)));
+    }
+
+    // The Debug Data panel of a new battle shows nothing of the last one's
+    // marked unit, from the moment the battle screen shows until that unit runs.
+    void theDebugDataPanelStartsEveryBattleEmpty() {
+        ReadyToFight game({"runner", "sitter"}, false, "3");
+        game.setup->switchBox("debugOn")->click();
+        MainWindow& w = *game.window;
+        BattleScreen& screen = *w.battleScreen();
+        game.start();
+        QVERIFY(!screen.debugValue("Command").isEmpty());
+        w.battleScreen()->summaryButton()->click();
+        QTest::mouseClick(w.summaryScreen()->backButton(), Qt::LeftButton);
+        QStringList shown;
+        QObject::connect(w.battleController(), &BattleController::battleScreenWanted,
+                         [&] { shown << screen.debugValue("Command"); });
+        // While the arena is built, before any statement of the new battle has run.
+        QObject::connect(w.battleController(), &BattleController::battleScreenWanted, [&] {
+            QTimer::singleShot(0, [&] { shown << screen.debugValue("Command"); });
+        });
+        game.start();
+        QCOMPARE(shown.size(), 2);
+        QCOMPARE(shown[0], QString());
+        QCOMPARE(shown[1], QString());
     }
 
     void theViewerIsStartedOnTheBattleScript() {

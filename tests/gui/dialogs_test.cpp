@@ -57,7 +57,7 @@ private slots:
         QFETCH(QString, which);
         Game game([&](GameDirectory& dir) { writeFile(dir / "big.ai", std::string(2200, 'x')); });
         game.window->resize(1280, 1024);
-        game.window->show();
+        game.window->QWidget::show();
         QtDialogs dialogs(game.window.get());
         const QString home = QString::fromStdString(game.dir.path().string());
         bool inspected = false;
@@ -74,7 +74,7 @@ private slots:
             auto* files = dialog->findChild<QTreeView*>("treeView");
             QVERIFY(files);
             QTRY_VERIFY(files->model()->rowCount(files->rootIndex()) > 0);
-            QTRY_VERIFY(files->header()->sectionSize(1) >= files->sizeHintForColumn(1));
+            QTRY_VERIFY(files->header()->sectionSize(1) >= static_cast<QAbstractItemView*>(files)->sizeHintForColumn(1));
             inspected = true;
             dialog->reject();
         });

@@ -146,7 +146,7 @@ private slots:
     void aLongDescriptionCanBeReadToItsEnd() {
         AtTheRecorder game;
         game.window->resize(1280, 1024);
-        game.window->show();
+        game.window->QWidget::show();
         QVERIFY(QTest::qWaitForWindowExposed(game.window.get()));
         zentrik::ScriptHeader header;
         header.mapFile = "Ten Gates.map";
@@ -159,7 +159,8 @@ private slots:
         QVERIFY(game.recorder->details().contains("10 last_of_ten"));
         QScrollArea* area = game.recorder->detailsArea();
         QWidget* text = area->widget();
-        QVERIFY(text->height() >= text->heightForWidth(text->width()));
+        // Once the screen has laid itself out again, as the player sees it.
+        QTRY_VERIFY(text->height() >= text->heightForWidth(text->width()));
         area->verticalScrollBar()->setValue(area->verticalScrollBar()->maximum());
         const QRect shown = text->visibleRegion().boundingRect();
         QVERIFY(!shown.isEmpty());

@@ -73,7 +73,7 @@ private slots:
         game.dir.writeProgram("newcomer", {"name Newcomer"});
         QTRY_VERIFY(!files->findItems("newcomer", Qt::MatchExactly).isEmpty());
         QCOMPARE(files->currentItem()->text(), QString("runner"));
-        std::filesystem::remove(game.dir.path() / "gunner.ai");
+        std::filesystem::remove(game.dir.path() / "Gunner.ai");
         QTRY_VERIFY(files->findItems("gunner", Qt::MatchExactly).isEmpty());
 
         QComboBox* maps = game.setup->mapList();

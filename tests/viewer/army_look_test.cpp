@@ -5,6 +5,7 @@
 #include <QTest>
 #include <cmath>
 
+#include "camera.h"
 #include "overlay.h"
 #include "palette.h"
 
@@ -45,6 +46,8 @@ private slots:
     void emblemsWearTheirArmysColour();
     void namesNeverCoverEachOther_data();
     void namesNeverCoverEachOther();
+    void namesKeepToTheArena_data();
+    void namesKeepToTheArena();
 };
 
 void ArmyLookTest::armyColoursStayApart_data() {
@@ -122,6 +125,30 @@ void ArmyLookTest::namesNeverCoverEachOther() {
     }
     QCOMPARE(boxes.front(), asked.front());  // the first keeps its place
     if (spacing > 150) QCOMPARE(boxes, asked);  // names apart stay where they are
+}
+
+void ArmyLookTest::namesKeepToTheArena_data() {
+    QTest::addColumn<bool>("topDown");
+    QTest::newRow("from above") << true;
+    QTest::newRow("overview") << false;
+}
+
+// Tanks by the arena's west and east walls in a view wider than the arena:
+// their names stay on the arena, not over the backdrop beside it.
+void ArmyLookTest::namesKeepToTheArena() {
+    QFETCH(bool, topDown);
+    Camera camera;
+    camera.setTopDown(topDown);
+    const QSize size(1000, 480);
+    camera.setAspect(float(size.width()) / float(size.height()));
+    const QMatrix4x4 sight = camera.viewProjection(float(size.width()) / float(size.height()));
+    Scene scene;
+    for (const QVector3D& at : {QVector3D(0.5f, 1, 16), QVector3D(44.5f, 1, 16), QVector3D(0.5f, 1, 0.5f)})
+        scene.labels.push_back({at, "07 node_camper", QColor(Qt::white), false, 2});
+    const QRectF arena = arenaOnView(sight, size);
+    QVERIFY(arena.width() > 100 && arena.width() < size.width() - 100);
+    for (const OverlayTag& tag : placeOverlay(scene, sight, size, QFont()))
+        QVERIFY2(arena.contains(tag.box), qPrintable(QString("%1 %2 %3 %4").arg(tag.box.left()).arg(tag.box.top()).arg(tag.box.right()).arg(tag.box.bottom())));
 }
 
 QTEST_MAIN(ArmyLookTest)
