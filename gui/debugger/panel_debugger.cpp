@@ -34,7 +34,7 @@ QStringList listedLines(const AiProgram& program) {
 
 }  // namespace
 
-PanelDebugger::PanelDebugger(DebuggerPanel& panel, QObject* parent) : QObject(parent), panel_(panel), session_(*this) {
+PanelDebugger::PanelDebugger(DebuggerPanel& panel, QObject* parent) : QObject(parent), panel_(panel) {
     connect(&panel_, &DebuggerPanel::commandGiven, this, &PanelDebugger::command);
     connect(&panel_, &DebuggerPanel::breakpointToggled, this, &PanelDebugger::toggleBreakpoint);
     connect(&panel_, &DebuggerPanel::watchAdded, this, &PanelDebugger::addWatch);
@@ -45,7 +45,6 @@ PanelDebugger::PanelDebugger(DebuggerPanel& panel, QObject* parent) : QObject(pa
 
 void PanelDebugger::attach(Battle& b) {
     battle_ = &b;
-    b.debugger = &session_;
     for (const Breakpoint& p : std::vector<Breakpoint>(session_.breakpoints())) session_.deleteBreakpoint(p.id);
     if (stopClick_ && *stopClick_ <= 0)
         session_.stepStatement();  // click 0 is the battle before anything has run
@@ -66,8 +65,7 @@ void PanelDebugger::attach(Battle& b) {
 
 void PanelDebugger::detach() {
     release();
-    // The battle may be gone already (a run's battles go when they end); the
-    // game's own battle keeps pointing at the session, which outlives it.
+    // The battle may be gone already (a run's battles go when they end).
     battle_ = nullptr;
     pause_.reset();
     panel_.setBattleOver();
