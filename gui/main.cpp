@@ -12,6 +12,7 @@
 
 #include "core/help_request.h"
 #include "core/program_directory.h"
+#include "shell/interface_look.h"
 #include "shell/main_window.h"
 
 int main(int argc, char** argv) {
@@ -33,6 +34,11 @@ int main(int argc, char** argv) {
         "debug-click", "With --debug-card: stand still at the end of click N (0: before the first statement).", "N",
         "0");
     parser.addOption(clickOption);
+    const QCommandLineOption textSizeOption(
+        "text-size", "Draw the interface's text at PERCENT of its size, 100 to 200.", "PERCENT", "100");
+    parser.addOption(textSizeOption);
+    const QCommandLineOption contrastOption("high-contrast", "Wear the high-contrast theme.");
+    parser.addOption(contrastOption);
     parser.addHelpOption();
     parser.addVersionOption();
     parser.process(*app);
@@ -51,6 +57,13 @@ int main(int argc, char** argv) {
         QMessageBox::critical(nullptr, "Zentrik", "--debug-click wants a click number, 0 or more.");
         return 2;
     }
+    const int textPercent = parser.value(textSizeOption).toInt(&whole);
+    if (!whole || textPercent < zentrik::gui::theme::kSmallestTextPercent ||
+        textPercent > zentrik::gui::theme::kLargestTextPercent) {
+        QMessageBox::critical(nullptr, "Zentrik", "--text-size wants a percent from 100 to 200.");
+        return 2;
+    }
+    zentrik::gui::theme::setInterfaceLook({textPercent, parser.isSet(contrastOption)});
     zentrik::gui::MainWindow window(*home);
     QObject::connect(&window, &zentrik::gui::MainWindow::programEnded, app.get(), &QCoreApplication::quit,
                      Qt::QueuedConnection);

@@ -12,6 +12,7 @@
 #include "gl_support.h"
 #include "main_window.h"
 #include "playback.h"
+#include "shell/focus_ring.h"
 #include "viewer_options.h"
 
 namespace {
@@ -56,6 +57,7 @@ int main(int argc, char** argv) {
         }
         o.file = QDir(QString::fromStdString(home->string())).filePath("3DBattle.dat");
     }
+    const zentrik::gui::FocusRing focusRing;
     zentq3d::MainWindow window(!o.painter && zentq3d::openGlUsable());
     if (o.size) window.resize(*o.size);
     window.setSpeed(o.speed);

@@ -3,7 +3,6 @@
 #include <QAction>
 #include <QApplication>
 #include <QComboBox>
-#include <QFileDialog>
 #include <QFileInfo>
 #include <QHBoxLayout>
 #include <QLabel>
@@ -23,12 +22,14 @@
 
 #include "arena_pictures.h"
 #include "arena_view.h"
+#include "battle_state_text.h"
 #include "event_log.h"
 #include "gl_arena_view.h"
 #include "painter_arena_view.h"
 #include "panel_pacer.h"
 #include "playback.h"
 #include "script_file.h"
+#include "shell/file_dialog.h"
 #include "shell/theme.h"
 #include "timeline.h"
 #include "unit_panel.h"
@@ -57,6 +58,8 @@ QToolButton* button(QStyle::StandardPixmap icon, const QString& tip) {
     b->setAutoRaise(true);
     b->setIconSize(QSize(18, 18));
     b->setObjectName("transport");
+    // A picture alone says nothing to a screen reader: the tip without its key does.
+    b->setAccessibleName(tip.section(" (", 0, 0));
     return b;
 }
 
@@ -104,6 +107,8 @@ MainWindow::MainWindow(bool useOpenGl, QWidget* parent)
     auto* centreLayout = new QVBoxLayout(centre);
     centreLayout->setContentsMargins(0, 0, 0, 0);
     centreLayout->setSpacing(2);
+    view_->widget()->setAccessibleName(tr("Arena"));
+    view_->widget()->setAccessibleDescription(tr("Press F2 to hear the state of the battle."));
     centreLayout->addWidget(view_->widget(), 1);
     centreLayout->addWidget(timeline_);
     auto* controls = new QWidget;
@@ -154,6 +159,7 @@ void MainWindow::buildControls(QHBoxLayout* row) {
 
     speed_ = new QComboBox;
     speed_->setToolTip(tr("Clicks a second"));
+    speed_->setAccessibleName(tr("Speed"));
     for (double s : kSpeeds) speed_->addItem(tr("%1/s").arg(s), s);
     connect(speed_, &QComboBox::currentIndexChanged, this,
             [this](int index) { playback_->setSpeed(speed_->itemData(index).toDouble()); });
@@ -182,8 +188,9 @@ void MainWindow::buildMenus() {
     QMenu* file = menuBar()->addMenu(tr("&File"));
     file->addAction(tr("&Open..."), QKeySequence::Open, this, &MainWindow::openDialog);
     file->addAction(tr("Save &picture..."), QKeySequence::Save, this, [this] {
-        const QString path = QFileDialog::getSaveFileName(this, tr("Save picture"), "battle.png", tr("Pictures (*.png)"));
-        if (!path.isEmpty()) say(picture(false).save(path) ? tr("Saved %1").arg(path) : tr("Could not save %1").arg(path));
+        const std::optional<QString> path =
+            zentrik::gui::chooseFileToSave(this, tr("Save picture"), "battle.png", tr("Pictures (*.png)"), "png");
+        if (path) say(picture(false).save(*path) ? tr("Saved %1").arg(*path) : tr("Could not save %1").arg(*path));
     });
     file->addAction(tr("Export as &web page..."), this, [this] {
         const QString done = exportWebPage(this, windowFilePath());
@@ -215,6 +222,7 @@ void MainWindow::buildMenus() {
         labels_ = !labels_;
         showMoment();
     });
+    view->addAction(tr("Describe the battle"), QKeySequence(Qt::Key_F2), this, &MainWindow::describeBattle);
     view->addAction(tr("Fit the arena"), QKeySequence(Qt::Key_R), this, [this] {
         setFollowing(false);
         view_->camera().reset();
@@ -229,10 +237,19 @@ void MainWindow::say(const QString& text) {
 
 QString MainWindow::statusText() const { return status_->text(); }
 
+QString MainWindow::describeBattle() {
+    if (!after_) return QString();
+    const QString text = describeReplayState(*after_, model_.names(), model_.damageLimit());
+    view_->widget()->setAccessibleDescription(text);
+    say(QString(text).replace('\n', ' '));
+    return text;
+}
+
 void MainWindow::openDialog() {
-    const QString path = QFileDialog::getOpenFileName(this, tr("Open a battle"), QFileInfo(windowFilePath()).path(),
-                                                      tr("Battle scripts and recordings (*.dat *.r3d);;All files (*)"));
-    if (!path.isEmpty()) openFile(path);
+    const std::optional<QString> path =
+        zentrik::gui::chooseFileToOpen(this, tr("Open a battle"), QFileInfo(windowFilePath()).path(),
+                                       tr("Battle scripts and recordings (*.dat *.r3d);;All files (*)"));
+    if (path) openFile(*path);
 }
 
 bool MainWindow::openFile(const QString& path) {
@@ -284,6 +301,8 @@ void MainWindow::onStepChanged(int step) {
         before_ = model_.stateAt(step - 1);
         after_ = model_.stateAt(step);
     }
+    // The click under the arena keeps step with the arena's caption; the tables may lag a little.
+    clickLabel_->setText(QString::fromStdString(model_.stepLabel(step)));
     panels_->clickShown(!playback_->playing() || playback_->speed() <= Playback::kFollowableSpeed);
     showMoment();
 }
@@ -294,9 +313,10 @@ void MainWindow::showPanels() {
     timeline_->setStep(step);
     units_->showState(*after_);
     log_->showStep(step);
-    clickLabel_->setText(QString::fromStdString(model_.stepLabel(step)));
     showDebugAction();
 }
+
+QString MainWindow::clickShown() const { return clickLabel_->text(); }
 
 int MainWindow::clickOnShow() const { return std::min(playback_->step(), model_.clickCount()); }
 

@@ -51,6 +51,11 @@ public:
     EventLog* eventLog() const { return log_; }
     QComboBox* speedChoice() const { return speed_; }
     QString statusText() const;
+    // The click under the arena, as the player reads it.
+    QString clickShown() const;
+    // F2: the battle at the click shown, in words, in the status line and as
+    // the arena's accessible description; empty before a script is open.
+    QString describeBattle();
 
     // Picks a unit (0-9, -1 none) for following and the next-event button.
     void selectUnit(int unit);
@@ -82,7 +87,7 @@ private:
     void buildControls(QHBoxLayout* row);
     void buildMenus();
     void onStepChanged(int step);
-    // The tables, the timeline and the click under the arena, for the click shown.
+    // The tables and the timeline, for the click shown.
     void showPanels();
     void showMoment();
     void say(const QString& text);

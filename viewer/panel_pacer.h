@@ -1,5 +1,5 @@
 #pragma once
-// Keeps the window's tables (units, event log, timeline, click) in step with
+// Keeps the window's tables (units, event log, timeline) in step with
 // the replay without repainting them more often than a player can read them:
 // click by click while the replay is slow enough to follow, a few times a
 // second when it runs faster, and always once more after the last click

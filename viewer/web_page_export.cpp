@@ -1,11 +1,11 @@
 #include "web_page_export.h"
 
 #include <QDir>
-#include <QFileDialog>
 #include <QFileInfo>
 #include <QObject>
 
 #include "replay/replay_page.h"
+#include "shell/file_dialog.h"
 
 namespace zentq3d {
 
@@ -22,9 +22,9 @@ QString exportWebPage(QWidget* parent, const QString& scriptPath) {
     if (scriptPath.isEmpty()) return QObject::tr("There is no battle to export.");
     const QFileInfo source(scriptPath);
     const QString proposed = source.dir().filePath(source.completeBaseName() + ".html");
-    const QString page =
-        QFileDialog::getSaveFileName(parent, QObject::tr("Export as web page"), proposed, QObject::tr("Web pages (*.html)"));
-    return page.isEmpty() ? QString() : writeWebPage(scriptPath, page);
+    const std::optional<QString> page = zentrik::gui::chooseFileToSave(parent, QObject::tr("Export as web page"), proposed,
+                                                                       QObject::tr("Web pages (*.html)"), "html");
+    return page ? writeWebPage(scriptPath, *page) : QString();
 }
 
 }  // namespace zentq3d

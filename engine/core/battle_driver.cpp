@@ -36,6 +36,7 @@ std::optional<StartOutcome> setUpBattle(Battle& b) {
     b.playSoundRequest(sound::kButton);
     if (b.settings.mode3D) b.host.setProgress("Looking at settings...");
     b.statsOn = false;
+    b.debugPanel = {};  // nothing of the last battle's marked unit shows at this one's click 0
     b.arena.cellWidth = 17;
     b.arena.cellHeight = 15;
     b.battleNumber = b.battlesBeforeInRun;

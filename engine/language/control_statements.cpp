@@ -17,8 +17,11 @@ bool jumpTo(Battle& b, std::string_view label) {
 }  // namespace
 
 int findLabel(const Battle& b, int unitNumber, const std::string& label) {
+    return findLabelLine(b.programs[static_cast<std::size_t>(unitNumber)], label);
+}
+
+int findLabelLine(const AiProgram& prog, const std::string& label) {
     const std::string wanted = toLower(trimBlanks(label)) + ":";
-    const AiProgram& prog = b.programs[static_cast<std::size_t>(unitNumber)];
     for (int n = 1; n <= kLastSearchedLine; ++n)
         if (toLower(trimBlanks(prog.line(n))) == wanted) return n;
     return 0;

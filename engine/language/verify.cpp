@@ -3,10 +3,10 @@
 #include <algorithm>
 
 #include "core/battle.h"
-#include "util/text_util.h"
 #include "language/command_set.h"
 #include "language/control_statements.h"
 #include "language/literal_cycle.h"
+#include "util/text_util.h"
 
 namespace zentrik {
 
@@ -32,7 +32,7 @@ class Verifier {
 public:
     explicit Verifier(const std::vector<std::string>& lines) : scratch_(lines) {}
 
-    std::vector<Finding> run() {
+    ProgramCheck run() {
         Battle& b = scratch_.battle;
         ProgramState& p = b.cur().program;
         std::string raw;
@@ -47,7 +47,7 @@ public:
         // The program ends with these blocks still open: only the wrap back to
         // its first line closes them, so their statements never run as written.
         for (const auto& [line, statement] : openBlocks_) add(line, "IF block never closed (no END IF)", statement);
-        return std::move(findings_);
+        return {std::move(findings_), std::move(jumps_)};
     }
 
 private:
@@ -56,6 +56,12 @@ private:
         for (const Finding& g : findings_)
             if (g.line == f.line && g.message == f.message && g.statement == f.statement) return;
         findings_.push_back(std::move(f));
+    }
+
+    void addJump(int line, std::string label, int target, bool gosub) {
+        for (const Jump& j : jumps_)
+            if (j.line == line && j.label == label && j.gosub == gosub) return;
+        jumps_.push_back({line, std::move(label), target, gosub});
     }
 
     const std::string& programLine(int n) { return scratch_.battle.program(kUnit).line(n); }
@@ -67,6 +73,7 @@ private:
         if (contains(raw, "~") || contains(raw, "#")) return 0;  // a label held in a variable
         const std::string label = mid(statement, isGoto ? 6 : 7);
         const int target = findLabel(scratch_.battle, kUnit, label);
+        addJump(line, trimBlanks(label), target, !isGoto);
         if (target == 0) add(line, isGoto ? "goto to a missing label" : "gosub to a missing label", statement);
         return target;
     }
@@ -107,12 +114,15 @@ private:
 
     ScratchBattle scratch_;
     std::vector<Finding> findings_;
+    std::vector<Jump> jumps_;
     std::vector<std::pair<int, std::string>> openBlocks_;
 };
 
 }  // namespace
 
-std::vector<Finding> verifyProgram(const std::vector<std::string>& lines) { return Verifier(lines).run(); }
+std::vector<Finding> verifyProgram(const std::vector<std::string>& lines) { return Verifier(lines).run().findings; }
+
+ProgramCheck checkProgram(const std::vector<std::string>& lines) { return Verifier(lines).run(); }
 
 std::string formatFinding(const Finding& f) { return std::to_string(f.line) + ": " + f.message + ": " + f.statement; }
 

@@ -110,6 +110,7 @@ void BattleController::prepareScreen() {
     screen_.setCaption("Battle simulator");
     screen_.setClickLabel(kFirstClickLabel);  // not the last battle's count until this one's first click
     screen_.showDebugPanel(b.settings.debugOn);
+    screen_.setDebugPanel({});  // the last battle's values are no values of this one
     const QImage ground(qs((session_.home / session_.map.background).string()));
     screen_.view()->startArena(ground);
     for (int unit = 1; unit <= 10; ++unit) summary_.setResultLabel(unit, QString(), false);
@@ -191,7 +192,7 @@ void BattleController::begin(Battle& b) {
 // A battle is over: its last click is shown before the battle object goes.
 void BattleController::end() {
     running_ = false;
-    debugger_->detach();
+    debugger_->detach(&battle());
     afterClick();
     session_.map = battle().map;
     session_.battle->summaryCaption = battle().summaryCaption;
@@ -449,6 +450,13 @@ void BattleController::tournament(int groupSize, const std::function<void(const 
     options.finished = [this](const Battle&, int) { end(); };
     options.play = [this](Battle& b) { return playSteps(b); };
     tournamentCancelled_ = false;
+    // A list that cannot give a battle is told before anything starts, so the
+    // player never hears the tournament is complete when none was fought.
+    const std::optional<std::vector<std::string>> listed = readTournamentList(session_.home / kTournamentListFile);
+    if (!listed || listed->size() < 2) {
+        host_.showMessage(listed ? kTooFewListed : kNoTournamentList);
+        return;
+    }
     const TournamentOutcome outcome = runTournament(lead, options);
     debugger_->detach();
     host_.setTitleFilter(nullptr);

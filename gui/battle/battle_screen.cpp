@@ -15,6 +15,8 @@
 #include "battle/follow_view.h"
 #include "debugger/debugger_panel.h"
 #include "language/debug_output.h"
+#include "shell/interface_look.h"
+#include "shell/keyboard_play.h"
 #include "widgets/elided_label.h"
 #include "widgets/screen_panel.h"
 
@@ -31,7 +33,8 @@ constexpr int kSidePanelWidth = 340;
 QPushButton* controlButton(const QString& caption, const QString& tip, QWidget* parent) {
     auto* button = new QPushButton(caption, parent);
     button->setToolTip(tip);
-    button->setFocusPolicy(Qt::NoFocus);
+    // Keys reach it; a click leaves the focus where it was (on the arena).
+    button->setFocusPolicy(Qt::TabFocus);
     button->setCursor(Qt::PointingHandCursor);
     return button;
 }
@@ -71,6 +74,9 @@ BattleScreen::BattleScreen(const Pictures& pictures, QWidget* parent) : QWidget(
     // The arena, or in the 3D mode a note that the battle is calculated elsewhere.
     arena_ = new QStackedWidget(this);
     view_ = new BattleView(pictures, arena_);
+    view_->setAccessibleName("Arena");
+    view_->setAccessibleDescription("Press F2 to hear the state of the battle.");
+    markFirstFocus(view_);
     arena_->addWidget(view_);
     auto* note = new QLabel("The battle is calculated for the 3D viewer.", arena_);
     note->setAlignment(Qt::AlignCenter);
@@ -88,6 +94,7 @@ BattleScreen::BattleScreen(const Pictures& pictures, QWidget* parent) : QWidget(
     statistics_ = new QPlainTextEdit(view_);
     statistics_->setReadOnly(true);
     statistics_->setObjectName("stats");
+    statistics_->setAccessibleName("Statistics");
     statistics_->setLineWrapMode(QPlainTextEdit::NoWrap);
     statistics_->setFocusPolicy(Qt::NoFocus);
     statistics_->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
@@ -97,8 +104,8 @@ BattleScreen::BattleScreen(const Pictures& pictures, QWidget* parent) : QWidget(
     auto* side = new ScreenPanel("Processing battle simulation", this);
     side_ = side;
     side->headingLabel()->setWordWrap(true);
-    side->headingLabel()->setStyleSheet("font-size: 19px; letter-spacing: 1px;");
-    side->setFixedWidth(kSidePanelWidth);
+    side->headingLabel()->setStyleSheet(QString("font-size: %1px; letter-spacing: 1px;").arg(theme::scaled(19)));
+    side->setFixedWidth(theme::scaled(kSidePanelWidth));
     auto* body = side->body();
     caption_ = new ElidedLabel(side);
     caption_->setObjectName("caption");
@@ -114,7 +121,8 @@ BattleScreen::BattleScreen(const Pictures& pictures, QWidget* parent) : QWidget(
     speed_->setPageStep(1);
     speed_->setValue(3);  // a pace the eye can follow in 2D; 0 runs flat out
     speed_->setToolTip("Slows the battle down: 0 runs it as fast as the machine can.");
-    speed_->setFocusPolicy(Qt::NoFocus);
+    speed_->setFocusPolicy(Qt::TabFocus);
+    speed_->setAccessibleName("Speed");
     speedRow->addWidget(speed_, 1);
     body->addLayout(speedRow);
 
@@ -166,7 +174,10 @@ BattleScreen::BattleScreen(const Pictures& pictures, QWidget* parent) : QWidget(
         " border: 2px solid #ffb838; border-radius: 8px; color: #fff2d8; font-weight: bold; padding: 6px; }"
         "QPushButton:hover { border-color: #ffe0a0; }");
     summary_->hide();
+    // The battle's end is the one thing left to do: keys go there.
+    focusWhenShown(summary_);
     body->addWidget(summary_);
+    markEscapeButton(cancel_);
     layout->addWidget(side);
 }
 

@@ -10,6 +10,7 @@
 
 #include "shell/pictures.h"
 #include "widgets/image_button.h"
+#include "shell/keyboard_play.h"
 
 namespace zentrik::gui {
 
@@ -60,6 +61,8 @@ BattleWindow3D::BattleWindow3D(const Pictures& pictures, QWidget* parent)
     cancel_ = new ImageButton(pictures, "pictures/cancel.png", QString(), ImageButton::Look::Picture, this);
     cancel_->setFixedSize(252, 80);
     cancel_->setToolTip("Cancel the battle");
+    cancel_->setAccessibleName("Cancel the battle");
+    markEscapeButton(cancel_);
     row->addWidget(cancel_);
     layout->addLayout(row);
     connect(cancel_, &ImageButton::clicked, this, &BattleWindow3D::cancelRequested);

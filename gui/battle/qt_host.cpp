@@ -68,12 +68,14 @@ void QtHost::paint(int picId, int px, int py, int pw, int ph) {
     if (battle_ && battle_->currentUnit >= 1 && battle_->currentUnit <= battle_->unitCount)
         army = battle_->roster.armyOf[static_cast<std::size_t>(battle_->currentUnit - 1)];
     view_->paintPicture(picId, px, py, pw, ph, building, army);
-    if (!battle_ || building) return;
+    if (!battle_) return;
     const Arena& arena = battle_->arena;
     const bool offTheGrid = px % arena.cellWidth != 0 || py % arena.cellHeight != 0;
-    if (picture::showsTankAtRest(picId) && offTheGrid) crawl_ = at;
     const bool oneCell = !offTheGrid && pw == arena.cellWidth && ph == arena.cellHeight;
-    if (oneCell && StandingPictures::stands(picId)) standing_.note(px / arena.cellWidth, py / arena.cellHeight, picId, army);
+    if (oneCell && StandingPictures::stands(picId, building))
+        standing_.note(px / arena.cellWidth, py / arena.cellHeight, picId, army, building);
+    if (building) return;
+    if (picture::showsTankAtRest(picId) && offTheGrid) crawl_ = at;
     if (oneCell && unitMark(picId)) standing_.noteMark(px / arena.cellWidth, py / arena.cellHeight, picId);
 }
 
@@ -94,7 +96,7 @@ void QtHost::erase(int x, int y, int w, int h) {
             const std::optional<StandingPictures::Picture> p = standing_.at(column, row);
             if (!p || arena.at(column, row) == cell::kOpen) continue;
             const int left = column * arena.cellWidth, top = row * arena.cellHeight;
-            view_->paintPicture(p->picId, left, top, arena.cellWidth, arena.cellHeight, false, p->army);
+            view_->paintPicture(p->picId, left, top, arena.cellWidth, arena.cellHeight, p->map, p->army);
             for (std::size_t m = 0; m < StandingPictures::kMarks.size(); ++m)
                 if (p->marks[m])
                     view_->paintPicture(StandingPictures::kMarks[m], left, top, arena.cellWidth, arena.cellHeight,

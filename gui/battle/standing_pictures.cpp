@@ -8,12 +8,13 @@ std::size_t indexOf(int column, int row) { return static_cast<std::size_t>(row *
 
 }  // namespace
 
-bool StandingPictures::stands(int picId) {
+bool StandingPictures::stands(int picId, bool buildingArena) {
+    if (buildingArena) return picId == picture::kTree || picId == picture::kFlag || picId == picture::kMine;
     return picture::showsTankAtRest(picId) || picId == picture::kMineLaid || picId == picture::kMemorialFlag;
 }
 
-void StandingPictures::note(int column, int row, int picId, int army) {
-    if (Arena::inStorage(column, row)) cells_[indexOf(column, row)] = Picture{picId, army, {}};
+void StandingPictures::note(int column, int row, int picId, int army, bool buildingArena) {
+    if (Arena::inStorage(column, row)) cells_[indexOf(column, row)] = Picture{picId, army, buildingArena, {}};
 }
 
 void StandingPictures::noteMark(int column, int row, int picId) {

@@ -52,7 +52,8 @@ DebuggerPanel::DebuggerPanel(QWidget* parent) : QWidget(parent) {
     top->addSpacing(8);
     top->addWidget(captionLabel("Tank", this));
     units_ = new QComboBox(this);
-    units_->setFocusPolicy(Qt::NoFocus);
+    units_->setFocusPolicy(Qt::TabFocus);
+    units_->setAccessibleName("Tank");
     units_->setMinimumContentsLength(14);
     units_->setToolTip("The tank whose program and values the panel shows");
     top->addWidget(units_);
@@ -66,7 +67,7 @@ DebuggerPanel::DebuggerPanel(QWidget* parent) : QWidget(parent) {
     for (const CommandButton& c : kCommandButtons) {
         const QString key = QKeySequence(c.key).toString(QKeySequence::NativeText);
         auto* button = new QPushButton(QString("%1  %2").arg(c.caption, key), this);
-        button->setFocusPolicy(Qt::NoFocus);
+        button->setFocusPolicy(Qt::TabFocus);
         button->setCursor(Qt::PointingHandCursor);
         button->setToolTip(QString("%1 (%2)").arg(c.tip, key));
         auto* action = new QAction(this);

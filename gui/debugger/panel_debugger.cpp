@@ -19,6 +19,7 @@ namespace zentrik::gui {
 
 namespace {
 
+constexpr const char* kBattleOver = "The battle is over";
 constexpr const char* kConditionHelp = "A condition is VALUE OP VALUE, e.g. #cur_fuel < 100 or ~v3 = 2";
 
 QString qs(const std::string& s) { return QString::fromStdString(s); }
@@ -45,6 +46,9 @@ PanelDebugger::PanelDebugger(DebuggerPanel& panel, QObject* parent) : QObject(pa
 
 void PanelDebugger::attach(Battle& b) {
     battle_ = &b;
+    // A password opens its programs for one battle: the next one asks again.
+    guard_.closeAll();
+    last_.reset();
     for (const Breakpoint& p : std::vector<Breakpoint>(session_.breakpoints())) session_.deleteBreakpoint(p.id);
     if (stopClick_ && *stopClick_ <= 0)
         session_.stepStatement();  // click 0 is the battle before anything has run
@@ -63,14 +67,25 @@ void PanelDebugger::attach(Battle& b) {
     refresh();
 }
 
-void PanelDebugger::detach() {
+void PanelDebugger::detach(Battle* ended) {
     release();
-    // The battle may be gone already (a run's battles go when they end).
+    // The battle the session watched keeps its last look; it may be gone
+    // already (a run's battles go when they end).
+    if (ended && ended == battle_) keepLastLook();
     battle_ = nullptr;
     pause_.reset();
     panel_.setBattleOver();
-    panel_.setStatus("The battle is over");
+    panel_.setStatus(kBattleOver);
     panel_.listing()->setExecutingLine(0);
+    refresh();
+}
+
+void PanelDebugger::keepLastLook() {
+    readUnits();
+    LastLook look{tankNames(), {}};
+    for (int unit = 1; unit <= battle_->unitCount; ++unit)
+        if (opens(unit)) look.programs[unit] = listedLines(battle_->program(unit));
+    last_ = std::move(look);
 }
 
 void PanelDebugger::release() {
@@ -185,7 +200,10 @@ void PanelDebugger::offerPassword() {
     const int unit = panel_.chosenUnit();
     if (!battle_ || !dialogs_ || unit < 1 || unit > battle_->unitCount) return;
     if (!guard_.askToOpen(battle_->program(unit), *dialogs_)) return;
-    if (stopped()) now_[unit] = readUnit(*battle_, unit, watches_);
+    if (stopped()) {
+        now_[unit] = readUnit(*battle_, unit, watches_);
+        panel_.setStatus(stopText());  // where the tank stands may show now
+    }
     refresh();
 }
 
@@ -196,30 +214,53 @@ void PanelDebugger::readUnits() {
         if (opens(unit)) now_[unit] = readUnit(*battle_, unit, watches_);
 }
 
-void PanelDebugger::refresh() {
-    if (!battle_) return;
+QStringList PanelDebugger::tankNames() const {
+    if (!battle_) return last_ ? last_->names : QStringList();
     QStringList names;
     for (int unit = 1; unit <= battle_->unitCount; ++unit) names << qs(battle_->unit(unit).name);
+    return names;
+}
+
+std::optional<QStringList> PanelDebugger::shownProgram(int unit) const {
+    if (battle_) return opens(unit) ? std::optional(listedLines(battle_->program(unit))) : std::nullopt;
+    if (!last_) return std::nullopt;
+    const auto program = last_->programs.find(unit);
+    return program == last_->programs.end() ? std::nullopt : std::optional(program->second);
+}
+
+void PanelDebugger::refresh() {
+    if (!battle_ && !last_) return;
+    const QStringList names = tankNames();
     panel_.setUnits(names);
     const int unit = panel_.chosenUnit();
-    if (unit < 1 || unit > battle_->unitCount) return;
-    if (!opens(unit)) {
+    if (unit < 1 || unit > names.size()) return;
+    const std::optional<QStringList> program = shownProgram(unit);
+    if (!program) {
         panel_.showGuarded();
         panel_.watchList()->showNote("Password protected");
         return;
     }
-    panel_.showProgram(listedLines(battle_->program(unit)));
+    panel_.showProgram(*program);
     QMap<int, QString> marks;
     for (const Breakpoint& p : session_.breakpoints())
         if (p.unit == unit) marks.insert(p.line, p.condition ? qs(p.condition->text()) : QString());
     panel_.listing()->setBreakpoints(marks);
     const auto reading = now_.find(unit);
+    const auto before = before_.find(unit);
+    const UnitReading* earlier = before == before_.end() ? nullptr : &before->second;
+    if (!battle_) {
+        // Over: the values as the battle left them, changes marked since its last stop.
+        if (reading == now_.end())
+            panel_.watchList()->showNote(kBattleOver);
+        else
+            panel_.watchList()->showReading(reading->second, earlier, QString("%1: its last values").arg(kBattleOver));
+        return;
+    }
     if (!stopped() || reading == now_.end()) {
         if (!stopped()) panel_.watchList()->showNote("Pause (F6) to read the values");
         return;
     }
-    const auto before = before_.find(unit);
-    panel_.watchList()->showReading(reading->second, before == before_.end() ? nullptr : &before->second);
+    panel_.watchList()->showReading(reading->second, earlier);
     panel_.listing()->setExecutingLine(reading->second.line);
 }
 
@@ -227,15 +268,18 @@ QString PanelDebugger::stopText() const {
     if (!pause_ || !battle_) return {};
     const DebugPause& p = *pause_;
     const QString click = QString("click %1").arg(battle_->clickCount);
-    // A tank's name carries its number ("#01 Hunter").
+    // A tank's name carries its number ("#01 Hunter"); a guarded program keeps its line to itself.
     const QString tank = p.unit == 0 ? QString() : qs(battle_->unit(p.unit).name).trimmed();
+    const QString at = p.unit == 0 || opens(p.unit) ? QString("%1 line %2").arg(tank).arg(p.line)
+                                                    : QString("%1 (password protected)").arg(tank);
     switch (p.reason) {
-        case PauseReason::Breakpoint:
-            return QString("Breakpoint %1: %2, %3 line %4").arg(p.breakpoint).arg(click, tank).arg(p.line);
-        case PauseReason::Statement: return QString("Stopped: %1, %2 line %3").arg(click, tank).arg(p.line);
+        case PauseReason::Breakpoint: return QString("Breakpoint %1: %2, %3").arg(p.breakpoint).arg(click, at);
+        case PauseReason::Statement: return QString("Stopped: %1, %2").arg(click, at);
         case PauseReason::Turn: return QString("End of %1's turn, %2").arg(tank, click);
+        // The click label, the narrative and the trace call a click by the clicks
+        // played before it: the count of clicks ended names the click to come.
         case PauseReason::Click:
-        case PauseReason::ClickReached: return QString("End of %1: every tank has had its turn").arg(click);
+        case PauseReason::ClickReached: return QString("Before %1: every tank has had its turn").arg(click);
     }
     return {};
 }

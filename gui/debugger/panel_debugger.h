@@ -34,8 +34,11 @@ public:
 
     // A 2D battle begins: the session watches it, with no breakpoints yet.
     void attach(Battle& battle);
-    // The battle is over (or gone, never read again): the panel keeps its last look, its buttons rest.
-    void detach();
+    // The battle is over: its buttons rest and the panel keeps its last look.
+    // `ended` is the battle just ended, still there to read one last time if
+    // the session watched it; without it the battle may be gone and is never
+    // read again.
+    void detach(Battle* ended = nullptr);
     // Lets the battle run on to its end without holding again (cancel, Escape, the program ending).
     void release();
     // The next battle attached holds at the end of click `click` (debugging from a recording).
@@ -65,10 +68,21 @@ signals:
     void stoppedHere();
 
 private:
+    // What the panel shows of a battle that is over: the tanks' names and
+    // the programs it could show then, as the battle left them.
+    struct LastLook {
+        QStringList names;
+        std::map<int, QStringList> programs;
+    };
+
     void goOn();
     void readUnits();
+    void keepLastLook();
     QString stopText() const;
     bool opens(int unit) const;
+    QStringList tankNames() const;
+    // The chosen tank's program as the listing shows it; nothing while it is guarded.
+    std::optional<QStringList> shownProgram(int unit) const;
 
     DebuggerPanel& panel_;
     Dialogs* dialogs_ = nullptr;
@@ -80,6 +94,7 @@ private:
     bool headingForClick_ = false;
     std::optional<DebugPause> pause_;
     std::optional<int> stopClick_;
+    std::optional<LastLook> last_;  // once the battle is over
     QStringList watches_;
     std::map<int, UnitReading> now_, before_;  // the readings at this stop and the last
 };

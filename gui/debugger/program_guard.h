@@ -1,8 +1,8 @@
 #pragma once
 // Which programs the debugger may show. A program with a password statement
 // lets itself be watched only by whoever gives that password, as the battle's
-// own password prompt demands; a password given once opens every program
-// guarded by it for the rest of the game.
+// own password prompt demands; a password given opens every program guarded
+// by it until the battle ends: the next battle asks again.
 
 #include <QString>
 #include <set>
@@ -23,6 +23,8 @@ public:
     // Asks for the program's password with the battle's own prompt; true when
     // the program is open now. A wrong entry is told and changes nothing.
     bool askToOpen(const AiProgram& program, Dialogs& dialogs);
+    // A new battle: every guarded program is closed again.
+    void closeAll() { given_.clear(); }
 
 private:
     std::set<std::string> given_;

@@ -54,6 +54,7 @@ private:
 
 ProgramListing::ProgramListing(QWidget* parent) : QPlainTextEdit(parent), gutter_(new Gutter(*this)) {
     setObjectName("listing");
+    setAccessibleName("Program");
     setReadOnly(true);
     setLineWrapMode(QPlainTextEdit::NoWrap);
     setTextInteractionFlags(Qt::TextSelectableByMouse | Qt::TextSelectableByKeyboard);

@@ -25,9 +25,10 @@ WatchList::WatchList(QWidget* parent) : QTreeWidget(parent) {
     setRootIsDecorated(true);
     setUniformRowHeights(true);
     setAlternatingRowColors(true);
-    setFocusPolicy(Qt::NoFocus);
+    setFocusPolicy(Qt::TabFocus);
     setSelectionMode(QAbstractItemView::NoSelection);
     setToolTip("Double-click a variable to add it to the watches.");
+    setAccessibleName("Watches");
     connect(this, &QTreeWidget::itemCollapsed, this, [this](QTreeWidgetItem* i) { folded_.insert(i->text(0)); });
     connect(this, &QTreeWidget::itemExpanded, this, [this](QTreeWidgetItem* i) { folded_.erase(i->text(0)); });
     connect(this, &QTreeWidget::itemDoubleClicked, this, [this](QTreeWidgetItem* i) {
@@ -40,10 +41,11 @@ WatchList::WatchList(QWidget* parent) : QTreeWidget(parent) {
     folded_.insert(kSystemSection);
 }
 
-void WatchList::showReading(const UnitReading& now, const UnitReading* before) {
+void WatchList::showReading(const UnitReading& now, const UnitReading* before, const QString& note) {
     const int scrolled = verticalScrollBar()->value();
     setUpdatesEnabled(false);
     clear();
+    if (!note.isEmpty()) addNote(note);
     for (const WatchSection& section : now.sections) {
         auto* top = new QTreeWidgetItem(this, {section.title});
         top->setForeground(0, kSectionText);
@@ -78,6 +80,10 @@ void WatchList::showReading(const UnitReading& now, const UnitReading* before) {
 
 void WatchList::showNote(const QString& note) {
     clear();
+    addNote(note);
+}
+
+void WatchList::addNote(const QString& note) {
     auto* item = new QTreeWidgetItem(this, {note});
     item->setFirstColumnSpanned(true);
     item->setForeground(0, kChangedText);
@@ -91,6 +97,11 @@ const QTreeWidgetItem* WatchList::item(const QString& section, const QString& na
             if (top->child(k)->text(0) == name) return top->child(k);
     }
     return nullptr;
+}
+
+QString WatchList::note() const {
+    const QTreeWidgetItem* first = topLevelItem(0);
+    return first && first->childCount() == 0 ? first->text(0) : QString();
 }
 
 QString WatchList::value(const QString& section, const QString& name) const {

@@ -16,11 +16,14 @@ public:
     explicit WatchList(QWidget* parent = nullptr);
 
     // Shows `now`, marking the values that differ from `before` (the same
-    // tank at the last stop; nothing marked without one).
-    void showReading(const UnitReading& now, const UnitReading* before);
+    // tank at the last stop; nothing marked without one), under `note` when
+    // one is given.
+    void showReading(const UnitReading& now, const UnitReading* before, const QString& note = {});
     // A note in place of the values (a guarded program, no battle).
     void showNote(const QString& note);
 
+    // The note over the list, if there is one.
+    QString note() const;
     QString value(const QString& section, const QString& name) const;
     bool changed(const QString& section, const QString& name) const;
     bool shows(const QString& section, const QString& name) const;
@@ -30,6 +33,7 @@ signals:
     void watchWanted(const QString& word);
 
 private:
+    void addNote(const QString& note);
     const QTreeWidgetItem* item(const QString& section, const QString& name) const;
 
     std::set<QString> folded_;  // sections the player has folded

@@ -1,10 +1,8 @@
 #pragma once
 // "&Verify" colours a program so that the words of the language, variable
 // names and comments stand out: keywords blue, variables red, comments green,
-// the rest black. It walks the text character by character with the game's
-// own rules, which have visible consequences players know: a word is coloured
-// only when a blank or a line end follows it, a comment only when a line end
-// follows it, and operators only when blanks surround them.
+// the rest black. The rules are the engine's (language/colouring.h), which the
+// language server follows too; this paints them into a Qt text document.
 
 #include <QColor>
 #include <QString>
@@ -13,11 +11,6 @@
 class QTextDocument;
 
 namespace zentrik::gui {
-
-// The words of the language and its variables, each list one text with a
-// blank on either side of every word; a word is looked up as " word ".
-extern const QString kKeywordList;
-extern const QString kVariableList;
 
 inline const QColor kPlainColour{0, 0, 0};
 inline const QColor kKeywordColour{0, 0, 255};

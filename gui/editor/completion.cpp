@@ -4,7 +4,7 @@
 #include <array>
 #include <utility>
 
-#include "util/text_file.h"
+#include "data/syntax_templates.h"
 #include "help/cp1252.h"
 
 namespace zentrik::gui {
@@ -28,9 +28,7 @@ constexpr std::array<std::pair<int, int>, 23> kControlKeys = {{
 
 QString readSearchList(const std::filesystem::path& syntaxFile) {
     QString list;
-    const std::optional<std::string> text = readTextFile(syntaxFile);
-    if (!text) return list;
-    for (const std::string& line : splitLines(*text)) list += fromCp1252(line).trimmed() + kListDelimiter;
+    for (const std::string& entry : readSyntaxTemplates(syntaxFile)) list += fromCp1252(entry) + kListDelimiter;
     return list;
 }
 

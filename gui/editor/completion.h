@@ -8,11 +8,12 @@
 #include <QString>
 #include <filesystem>
 
+#include "data/syntax_templates.h"
+
 class QLineEdit;
 
 namespace zentrik::gui {
 
-inline constexpr const char* kSyntaxFile = "syntax.dat";
 inline constexpr const char* kListDelimiter = "*";
 
 // getsyncheck: the completion list of the file, each line trimmed and

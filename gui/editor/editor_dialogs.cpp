@@ -1,6 +1,5 @@
 #include "editor/editor_dialogs.h"
 
-#include <QFileDialog>
 #include <QInputDialog>
 #include <QLineEdit>
 #include <QMessageBox>
@@ -9,6 +8,8 @@
 #include <QPrinterInfo>
 #include <QProcess>
 
+#include "shell/file_dialog.h"
+
 namespace zentrik::gui {
 
 namespace {
@@ -16,15 +17,24 @@ constexpr const char* kTitle = "Tank A.I. File Builder";
 }
 
 QString EditorDialogs::openFile(QWidget* parent, const QString& proposed) {
-    return QFileDialog::getOpenFileName(parent, "Open", proposed, kAiFileFilter);
+    return chooseFileToOpen(parent, "Open", proposed, kAiFileFilter).value_or(QString());
 }
 
 QString EditorDialogs::saveFile(QWidget* parent, const QString& proposed) {
-    return QFileDialog::getSaveFileName(parent, "Save As", proposed, kAiFileFilter);
+    return chooseFileToSave(parent, "Save As", proposed, kAiFileFilter).value_or(QString());
 }
 
 bool EditorDialogs::askYesNo(QWidget* parent, const QString& question) {
     return QMessageBox::question(parent, kTitle, question, QMessageBox::Yes | QMessageBox::No) == QMessageBox::Yes;
+}
+
+EditorDialogs::ChangesAnswer EditorDialogs::askSaveChanges(QWidget* parent, const QString& question) {
+    switch (QMessageBox::question(parent, kTitle, question,
+                                  QMessageBox::Save | QMessageBox::Discard | QMessageBox::Cancel, QMessageBox::Save)) {
+        case QMessageBox::Save: return ChangesAnswer::Save;
+        case QMessageBox::Discard: return ChangesAnswer::Discard;
+        default: return ChangesAnswer::Cancel;
+    }
 }
 
 std::optional<QString> EditorDialogs::askLine(QWidget* parent, const QString& prompt) {

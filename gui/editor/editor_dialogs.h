@@ -25,6 +25,10 @@ public:
     virtual QString openFile(QWidget* parent, const QString& proposed);
     virtual QString saveFile(QWidget* parent, const QString& proposed);
     virtual bool askYesNo(QWidget* parent, const QString& question);
+    enum class ChangesAnswer { Save, Discard, Cancel };
+    // Before a changed program's window closes: save it, let the changes go,
+    // or keep the window open.
+    virtual ChangesAnswer askSaveChanges(QWidget* parent, const QString& question);
     // A one-line prompt; nullopt when cancelled.
     virtual std::optional<QString> askLine(QWidget* parent, const QString& prompt);
     virtual void showMessage(QWidget* parent, const QString& text);

@@ -1,6 +1,8 @@
 #include "editor/editor_frame.h"
 
+#include <QAction>
 #include <QCloseEvent>
+#include <QComboBox>
 #include <QFileInfo>
 #include <QFontDatabase>
 #include <QMdiArea>
@@ -8,6 +10,7 @@
 #include <QMenuBar>
 #include <QPointer>
 #include <QProcess>
+#include <QTextEdit>
 #include <QTimer>
 #include <algorithm>
 
@@ -83,10 +86,15 @@ void EditorFrame::setDialogs(std::unique_ptr<EditorDialogs> dialogs) { context_.
 
 void EditorFrame::buildMenus() {
     QMenu* file = menuBar()->addMenu("&File");
-    file->addAction("&New", this, &EditorFrame::newProgram);
-    file->addAction("&Open", this, &EditorFrame::openProgram);
+    // The usual keys beside the menus' own Alt letters.
+    file->addAction("&New", this, &EditorFrame::newProgram)->setShortcut(QKeySequence::New);
+    file->addAction("&Open", this, &EditorFrame::openProgram)->setShortcut(QKeySequence::Open);
     file->addAction("&ASCII View", this, &EditorFrame::asciiView);
-    file->addAction("E&xit editor", this, &EditorFrame::close);
+    file->addAction("E&xit editor", this, &EditorFrame::close)->setShortcut(QKeySequence::Quit);
+    auto* closeWindow = new QAction(this);
+    closeWindow->setShortcuts({QKeySequence(Qt::CTRL | Qt::Key_W), QKeySequence(Qt::CTRL | Qt::Key_F4)});
+    connect(closeWindow, &QAction::triggered, area_, &QMdiArea::closeActiveSubWindow);
+    addAction(closeWindow);
     file->addSeparator();
     for (int i = 0; i < RecentFiles::kSize; ++i) {
         QAction* item = file->addAction(kEmptyRecentFile, this, [this, i] { openRecent(i); });
@@ -179,7 +187,15 @@ void EditorFrame::remember(const QString& path) {
 
 ProgramWindow* EditorFrame::newProgram() {
     context_.dialogName = kUntitled;
-    return addProgramWindow(kUntitled, QString());
+    ProgramWindow* window = addProgramWindow(kUntitled, QString());
+    // A new program is for writing: a window of a good size, the caret in its text.
+    if (auto* sub = qobject_cast<QMdiSubWindow*>(window->parentWidget())) {
+        const QSize room = area_->viewport()->size();
+        sub->resize(std::max(sub->width(), room.width() * 2 / 3), std::max(sub->height(), room.height() * 3 / 4));
+        keepInside(sub);
+    }
+    window->textArea()->setFocus(Qt::OtherFocusReason);
+    return window;
 }
 
 ProgramWindow* EditorFrame::openProgram() {
@@ -230,6 +246,17 @@ ProgramWindow* EditorFrame::asciiView() {
     return addProgramWindow(chosen, text, true);
 }
 
+HelpWindow* EditorFrame::showHelpOn(const QString& word) {
+    HelpWindow* help = openHelp();
+    if (word.isEmpty()) return help;
+    if (help->contents()->isEditable())
+        help->contents()->setEditText(word);
+    else
+        help->contents()->setCurrentText(word);
+    help->find();
+    return help;
+}
+
 HelpWindow* EditorFrame::openHelp() {
     auto* help = new HelpWindow(context_.home);
     QMdiSubWindow* sub = area_->addSubWindow(help);
@@ -242,6 +269,7 @@ ProgramWindow* EditorFrame::addProgramWindow(const QString& caption, const QStri
     auto* window = new ProgramWindow(context_, caption, text,
                                      asciiView ? ProgramWindow::Kind::AsciiView : ProgramWindow::Kind::Program);
     connect(window, &ProgramWindow::saved, this, &EditorFrame::programSaved);
+    connect(window, &ProgramWindow::helpWanted, this, &EditorFrame::showHelpOn);
     QMdiSubWindow* sub = area_->addSubWindow(window);
     window->show();
     keepInside(sub);
@@ -264,6 +292,12 @@ QList<HelpWindow*> EditorFrame::helpWindows() const {
 
 void EditorFrame::closeEvent(QCloseEvent* event) {
     area_->closeAllSubWindows();
+    // A window whose changes the player would not let go of keeps the editor open.
+    const QList<QMdiSubWindow*> left = area_->subWindowList();
+    if (std::any_of(left.begin(), left.end(), [](const QMdiSubWindow* w) { return w->isVisible(); })) {
+        event->ignore();
+        return;
+    }
     event->accept();
     emit closed();
 }

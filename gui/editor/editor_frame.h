@@ -62,6 +62,8 @@ public:
     // The stored text of a file, for copying into a message.
     ProgramWindow* asciiView();
     HelpWindow* openHelp();
+    // F1 in a program: the help, searched for `word`.
+    HelpWindow* showHelpOn(const QString& word);
 
     QList<ProgramWindow*> programWindows() const;
     QList<HelpWindow*> helpWindows() const;

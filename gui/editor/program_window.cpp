@@ -18,7 +18,6 @@
 #include <QTime>
 #include <QVBoxLayout>
 
-#include "util/text_file.h"
 #include "data/znk_config.h"
 #include "editor/busy_pointer.h"
 #include "editor/colouring.h"
@@ -30,6 +29,8 @@
 #include "help/file_paths.h"
 #include "language/ai_file.h"
 #include "language/program_loader.h"
+#include "shell/keyboard_play.h"
+#include "util/text_file.h"
 
 namespace zentrik::gui {
 
@@ -59,6 +60,14 @@ QString expandTabs(const QString& line) {
 class ProgramText : public QTextEdit {
 protected:
     void keyPressEvent(QKeyEvent* event) override {
+        // Tab writes a tab into the program; Ctrl+Tab leaves the text, forward
+        // or (with Shift) back.
+        if ((event->key() == Qt::Key_Tab || event->key() == Qt::Key_Backtab) &&
+            (event->modifiers() & Qt::ControlModifier)) {
+            const bool back = event->key() == Qt::Key_Backtab || (event->modifiers() & Qt::ShiftModifier);
+            focusNextPrevChild(!back);
+            return;
+        }
         const bool lineEnd = event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter;
         if (!lineEnd || !(event->modifiers() & Qt::ShiftModifier)) return QTextEdit::keyPressEvent(event);
         QKeyEvent plain(event->type(), event->key(), event->modifiers() & ~Qt::ShiftModifier, event->text());
@@ -110,6 +119,23 @@ ProgramWindow::ProgramWindow(EditorContext& context, const QString& caption, con
     text_->setFont(QFontDatabase::systemFont(QFontDatabase::FixedFont));
     setProgramText(text);
     findings_->setObjectName("findings");
+    findings_->setAccessibleName("Findings");
+    text_->setAccessibleName("Program text");
+    insertBox_->setAccessibleName("Insert");
+    // The usual keys beside the buttons' own Alt letters.
+    const std::pair<QPushButton*, QKeySequence> keys[] = {{printButton, QKeySequence::Print},
+                                                          {saveButton_, QKeySequence::Save},
+                                                          {saveButton_, QKeySequence::SaveAs},
+                                                          {findButton, QKeySequence::Find}};
+    for (const auto& [button, sequence] : keys)
+        onKeys(
+            this, {sequence},
+            [button] {
+                if (button->isVisible() && button->isEnabled()) button->click();
+            },
+            Qt::WidgetWithChildrenShortcut);
+    onKeys(
+        this, {QKeySequence::HelpContents}, [this] { emit helpWanted(wordAtCaret()); }, Qt::WidgetWithChildrenShortcut);
     findings_->setMaximumHeight(110);
     findings_->hide();
 
@@ -150,6 +176,12 @@ ProgramWindow::ProgramWindow(EditorContext& context, const QString& caption, con
 }
 
 QString ProgramWindow::text() const { return text_->toPlainText(); }
+
+QString ProgramWindow::wordAtCaret() const {
+    QTextCursor word = text_->textCursor();
+    word.select(QTextCursor::WordUnderCursor);
+    return word.selectedText();
+}
 
 void ProgramWindow::setProgramText(const QString& text) {
     // A new text starts uncoloured, whatever the colour at the caret was.
@@ -324,7 +356,15 @@ void ProgramWindow::closeEvent(QCloseEvent* event) {
     event->accept();
     if (!open_) return;
     open_ = false;
-    if (modified_ && canSave() && context_.dialogs->askYesNo(this, kSaveChanges)) save();
+    if (!modified_ || !canSave()) return;
+    switch (context_.dialogs->askSaveChanges(this, kSaveChanges)) {
+        case EditorDialogs::ChangesAnswer::Save: save(); break;
+        case EditorDialogs::ChangesAnswer::Discard: break;
+        case EditorDialogs::ChangesAnswer::Cancel:
+            open_ = true;
+            event->ignore();
+            break;
+    }
 }
 
 }  // namespace zentrik::gui

@@ -42,6 +42,8 @@ public:
 
     const QString& caption() const { return caption_; }
     QString text() const;
+    // The word the caret stands in or beside, for F1.
+    QString wordAtCaret() const;
     // "&Save" is offered: not for "Access denied..." nor for an ASCII view.
     bool canSave() const;
     bool isModified() const { return modified_; }
@@ -67,6 +69,8 @@ public:
 
 signals:
     void saved(const QString& path);
+    // F1: help on the word at the caret.
+    void helpWanted(const QString& word);
 
 protected:
     void closeEvent(QCloseEvent* event) override;

@@ -1,32 +1,10 @@
 #include "help/cp1252.h"
 
-#include <array>
+#include "util/cp1252.h"
 
 namespace zentrik::gui {
 
-namespace {
-
-// Codes 0x80-0x9F; the rest of the page agrees with the first 256 code points.
-constexpr std::array<char16_t, 32> kHighControls = {
-    0x20AC, 0x0081, 0x201A, 0x0192, 0x201E, 0x2026, 0x2020, 0x2021, 0x02C6, 0x2030, 0x0160,
-    0x2039, 0x0152, 0x008D, 0x017D, 0x008F, 0x0090, 0x2018, 0x2019, 0x201C, 0x201D, 0x2022,
-    0x2013, 0x2014, 0x02DC, 0x2122, 0x0161, 0x203A, 0x0153, 0x009D, 0x017E, 0x0178,
-};
-
-char byteOf(QChar c) {
-    const char16_t u = c.unicode();
-    if (u < 0x80 || (u >= 0xA0 && u <= 0xFF)) return static_cast<char>(u);
-    for (std::size_t i = 0; i < kHighControls.size(); ++i)
-        if (kHighControls[i] == u) return static_cast<char>(0x80 + i);
-    return '?';
-}
-
-}  // namespace
-
-QChar cp1252Char(unsigned char byte) {
-    if (byte >= 0x80 && byte < 0xA0) return QChar(kHighControls[byte - 0x80]);
-    return QChar(static_cast<char16_t>(byte));
-}
+QChar cp1252Char(unsigned char byte) { return QChar(zentrik::cp1252Char(byte)); }
 
 QString fromCp1252(std::string_view bytes) {
     QString text;
@@ -38,7 +16,7 @@ QString fromCp1252(std::string_view bytes) {
 std::string toCp1252(const QString& text) {
     std::string bytes;
     bytes.reserve(static_cast<std::size_t>(text.size()));
-    for (QChar c : text) bytes.push_back(byteOf(c));
+    for (QChar c : text) bytes.push_back(cp1252Byte(c.unicode()));
     return bytes;
 }
 

@@ -25,6 +25,8 @@ HelpWindow::HelpWindow(std::filesystem::path home, QWidget* parent)
     setStyleSheet(theme::windowStyleSheet(theme::kWindowFontPixels));
 
     contents_->setObjectName("contents");
+    contents_->setAccessibleName("Contents");
+    view_->setAccessibleName("Quellish");
     contents_->setEditable(true);
     contents_->setInsertPolicy(QComboBox::NoInsert);
     for (const char* entry : kLanguageReferenceContents) contents_->addItem(entry);

@@ -1,9 +1,7 @@
 #pragma once
-// Reads the help documents' rich text into a Qt text document: groups, bold,
-// italic, underline, colour and font tables, sizes, paragraphs, tabs and tab
-// stops, alignment and indents, \'hh in the western code page, \uN and
-// skipped destinations. Anything else is passed over; no input, however
-// broken, makes it fail.
+// Reads the help documents' rich text into a Qt text document: the engine's
+// reader (util/rtf_reader.h) finds the runs and paragraphs, this turns them
+// into the document's formats. No input, however broken, makes it fail.
 
 #include <QByteArray>
 #include <QString>

@@ -1,6 +1,5 @@
 #include "ladder/ladder_screen.h"
 
-#include <QFileDialog>
 #include <QHBoxLayout>
 #include <QHeaderView>
 #include <QLabel>
@@ -17,6 +16,8 @@
 #include "ladder/ladder_table_model.h"
 #include "ladder/rating_plot.h"
 #include "ladder_run.h"
+#include "shell/file_dialog.h"
+#include "shell/keyboard_play.h"
 #include "widgets/image_button.h"
 
 namespace zentrik::gui {
@@ -45,8 +46,13 @@ LadderScreen::LadderScreen(const Pictures& pictures, std::filesystem::path home,
     table_->setSelectionBehavior(QAbstractItemView::SelectRows);
     table_->setAlternatingRowColors(true);
     table_->horizontalHeader()->setStretchLastSection(true);
+    // Each column as wide as its title or its widest value, an empty table too.
+    table_->horizontalHeader()->setSectionResizeMode(QHeaderView::ResizeToContents);
     table_->setToolTip("The ladder's programs, the highest rating first; those not stable yet are dimmed.");
+    table_->setAccessibleName("Ladder");
     plot_ = new RatingPlot(split);
+    plot_->setAccessibleName("Ratings");
+    plot_->setFocusPolicy(Qt::StrongFocus);
     split->addWidget(table_);
     split->addWidget(plot_);
     split->setStretchFactor(0, 1);
@@ -57,6 +63,7 @@ LadderScreen::LadderScreen(const Pictures& pictures, std::filesystem::path home,
     runRow->addWidget(captionLabel("Games to play", this));
     games_ = new QSpinBox(this);
     games_->setRange(0, 1000000);
+    games_->setAccessibleName("Games to play");
     games_->setSpecialValueText("until stable");
     games_->setToolTip("How many games the next run plays; \"until stable\" plays until every program is stable.");
     runRow->addWidget(games_);
@@ -64,6 +71,7 @@ LadderScreen::LadderScreen(const Pictures& pictures, std::filesystem::path home,
     progress_->setRange(0, 1);
     progress_->setValue(0);
     progress_->setFormat(QString());
+    progress_->setAccessibleName("Games played");
     runRow->addWidget(progress_, 1);
     status_ = new QLabel(this);
     status_->setWordWrap(true);
@@ -97,19 +105,21 @@ LadderScreen::LadderScreen(const Pictures& pictures, std::filesystem::path home,
     connect(refreshTimer_, &QTimer::timeout, this, &LadderScreen::refresh);
 
     connect(new_, &ImageButton::clicked, this, [this] {
-        const QString path = QFileDialog::getSaveFileName(this, "New ladder", qs(home_.string()), "Ladders (*.db)");
-        if (!path.isEmpty()) createLadder(path);
+        const std::optional<QString> path = chooseFileToSave(this, "New ladder", qs(home_.string()), "Ladders (*.db)", "db");
+        if (path) createLadder(*path);
     });
     connect(open_, &ImageButton::clicked, this, [this] {
-        const QString path = QFileDialog::getOpenFileName(this, "Open ladder", qs(home_.string()), "Ladders (*.db);;All files (*)");
-        if (!path.isEmpty()) openLadder(path);
+        const std::optional<QString> path =
+            chooseFileToOpen(this, "Open ladder", qs(home_.string()), "Ladders (*.db);;All files (*)");
+        if (path) openLadder(*path);
     });
     connect(add_, &ImageButton::clicked, this, [this] {
-        const QStringList files = QFileDialog::getOpenFileNames(this, "Add programs", qs(home_.string()), "A.I. files (*.ai)");
+        const QStringList files = chooseFilesToOpen(this, "Add programs", qs(home_.string()), "A.I. files (*.ai)");
         if (!files.isEmpty()) addPrograms(files);
     });
     connect(run_, &ImageButton::clicked, this, [this] { running() ? stopRun() : static_cast<void>(startRun()); });
     connect(back_, &ImageButton::clicked, this, &LadderScreen::backRequested);
+    markEscapeButton(back_);
     connect(runner_, &LadderRunner::progressed, this, [this](int done, int total) {
         progress_->setRange(0, std::max(total, 1));
         progress_->setValue(done);
@@ -121,7 +131,9 @@ LadderScreen::LadderScreen(const Pictures& pictures, std::filesystem::path home,
 
 LadderScreen::~LadderScreen() = default;
 
-bool LadderScreen::createLadder(const QString& path) {
+bool LadderScreen::createLadder(const QString& typed) {
+    // A ladder is a .db file, the name the dialog offers them by, whatever the player typed.
+    const QString path = typed.endsWith(".db", Qt::CaseInsensitive) ? typed : typed + ".db";
     CapturedErrors errors;
     int status = 0;
     const std::optional<store::LadderSetup> setup = cli::ladderSetup(home_, {}, {}, 2, status);
@@ -225,7 +237,6 @@ void LadderScreen::refresh() {
         showProblem(qs(e.what()));
         return;
     }
-    table_->resizeColumnsToContents();
     const Standings& s = model_->standings();
     int settled = 0;
     for (const StandingsRow& r : s.rows) settled += r.stable ? 1 : 0;

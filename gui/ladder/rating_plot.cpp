@@ -3,16 +3,44 @@
 #include <QChart>
 #include <QCursor>
 #include <QLegend>
+#include <QLegendMarker>
 #include <QLineSeries>
 #include <QToolTip>
 #include <QValueAxis>
 #include <algorithm>
+#include <iterator>
 
 namespace zentrik::gui {
 
 namespace {
 
-constexpr qsizetype kLegendLines = 12;
+// Eight colours told apart with every common kind of colour blindness, bright
+// enough on the dark chart; past eight the dash pattern tells lines apart.
+constexpr QRgb kLineColours[] = {0xE69F00, 0x56B4E9, 0x009E73, 0xF0E442, 0x3D8FE0, 0xD55E00, 0xCC79A7, 0xE8E8E8};
+constexpr Qt::PenStyle kLineDashes[] = {Qt::SolidLine, Qt::DashLine, Qt::DotLine, Qt::DashDotLine};
+constexpr qreal kLineWidth = 2;
+constexpr qreal kPickedLineWidth = 4.5;
+
+QPen linePen(std::size_t index) {
+    const std::size_t colours = std::size(kLineColours);
+    QPen pen(QColor::fromRgb(kLineColours[index % colours]));
+    pen.setWidthF(kLineWidth);
+    pen.setStyle(kLineDashes[(index / colours) % std::size(kLineDashes)]);
+    return pen;
+}
+
+// The line pointed at (on the plot or in the legend) stands out over the others.
+void pickLine(QChart* chart, QLineSeries* picked) {
+    for (QAbstractSeries* series : chart->series()) {
+        auto* line = static_cast<QLineSeries*>(series);
+        QPen pen = line->pen();
+        pen.setWidthF(line == picked ? kPickedLineWidth : kLineWidth);
+        QColor colour = pen.color();
+        colour.setAlphaF(picked == nullptr || line == picked ? 1.0f : 0.35f);
+        pen.setColor(colour);
+        line->setPen(pen);
+    }
+}
 
 }  // namespace
 
@@ -22,7 +50,9 @@ RatingPlot::RatingPlot(QWidget* parent) : QChartView(parent) {
     setBackgroundBrush(Qt::transparent);
     setStyleSheet("background: transparent;");
     setMinimumHeight(220);
-    setToolTip("Each program's rating after every game it played; a new program starts at 25. Point at a line to see its program.");
+    setToolTip(
+        "Each program's rating after every game it played; a new program starts at 25. Point at a line to see its "
+        "program.");
     setHistory({}, {});
 }
 
@@ -71,15 +101,23 @@ void RatingPlot::setHistory(const std::vector<store::RatingPoint>& history, cons
             delete line;
             continue;
         }
+        line->setPen(linePen(static_cast<std::size_t>(chart->series().size())));
         chart->addSeries(line);
         line->attachAxis(games);
         line->attachAxis(ratings);
-        connect(line, &QLineSeries::hovered, this, [this, name = line->name()](const QPointF&, bool over) {
-            if (over) QToolTip::showText(QCursor::pos(), name, this);
+        connect(line, &QLineSeries::hovered, this, [this, chart, line](const QPointF&, bool over) {
+            pickLine(chart, over ? line : nullptr);
+            if (over) QToolTip::showText(QCursor::pos(), line->name(), this);
         });
     }
-    // Beyond a dozen lines the names would not fit beside the plot: pointing at a line names it.
-    chart->legend()->setVisible(chart->series().size() <= kLegendLines);
+    // Every line is named in the legend, drawn with its own colour and dashes;
+    // pointing at a name picks its line out too.
+    chart->legend()->setMarkerShape(QLegend::MarkerShapeFromSeries);
+    for (QLegendMarker* marker : chart->legend()->markers()) {
+        auto* line = static_cast<QLineSeries*>(marker->series());
+        connect(marker, &QLegendMarker::hovered, this,
+                [chart, line](bool over) { pickLine(chart, over ? line : nullptr); });
+    }
     QChart* old = this->chart();
     setChart(chart);
     delete old;

@@ -1,8 +1,9 @@
 #pragma once
 // Each program's rating over the ladder's games, one line per listed
 // program: where it started (25), how it moved with every game it played,
-// and where it stands now. Earlier versions of a changed program are not
-// drawn, as the table does not list them.
+// and where it stands now, each line in a colour and dash of its own and
+// named in the legend. Earlier versions of a changed program are not drawn,
+// as the table does not list them.
 
 #include <QChartView>
 #include <map>

@@ -8,6 +8,7 @@
 #include "help/document_search.h"
 #include "help/help_contents.h"
 #include "help/help_document.h"
+#include "shell/keyboard_play.h"
 #include "widgets/image_button.h"
 
 namespace zentrik::gui {
@@ -21,11 +22,13 @@ GuideScreen::GuideScreen(const Pictures& pictures, std::filesystem::path home, Q
     contents_->setToolTip("Select section to view in the documentation.");
     contents_->setPlaceholderText("Table of Contents");
     contents_->setMinimumContentsLength(24);
+    contents_->setAccessibleName("Table of Contents");
     row->addWidget(contents_);
     body()->addLayout(row);
     document_ = new QTextBrowser(this);
     document_->setOpenLinks(false);
     document_->setStyleSheet("QTextBrowser { background: #f4efe2; color: #1a1a1a; border-radius: 6px; }");
+    document_->setAccessibleName("How to play Zentrik");
     search_ = std::make_unique<DocumentSearch>(*document_);
     body()->addWidget(document_, 1);
     auto* buttons = new QHBoxLayout;
@@ -35,6 +38,7 @@ GuideScreen::GuideScreen(const Pictures& pictures, std::filesystem::path home, Q
     buttons->addWidget(back_);
     body()->addLayout(buttons);
     connect(back_, &ImageButton::clicked, this, &GuideScreen::backRequested);
+    markEscapeButton(back_);
     connect(contents_, &QComboBox::activated, this, [this](int index) {
         emit entryChosen();
         jumpTo(contents_->itemText(index));

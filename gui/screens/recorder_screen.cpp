@@ -5,9 +5,11 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
+#include <QScrollArea>
 #include <QVBoxLayout>
 
 #include "replay/recordings.h"
+#include "shell/keyboard_play.h"
 #include "widgets/image_button.h"
 
 namespace zentrik::gui {
@@ -19,6 +21,8 @@ RecorderScreen::RecorderScreen(const Pictures& pictures, QWidget* parent) : Scre
     left->addWidget(sectionLabel("RECORDED BATTLES", this));
     list_ = new QListWidget(this);
     list_->setToolTip("Double click on a recording to replay it in the 3D viewer.");
+    list_->setAccessibleName("Recorded battles");
+    markFirstFocus(list_);
     left->addWidget(list_, 1);
     columns->addLayout(left, 3);
 
@@ -26,6 +30,7 @@ RecorderScreen::RecorderScreen(const Pictures& pictures, QWidget* parent) : Scre
     right->addWidget(sectionLabel("Save Last Battle as:", this));
     name_ = new QLineEdit(kDefaultRecordingName, this);
     name_->setToolTip("The name of the new recording.");
+    name_->setAccessibleName("Save Last Battle as:");
     name_->installEventFilter(this);
     right->addWidget(name_);
     struct Command {
@@ -50,10 +55,19 @@ RecorderScreen::RecorderScreen(const Pictures& pictures, QWidget* parent) : Scre
         if (c.button == &delete_) {
             right->addSpacing(12);
             right->addWidget(sectionLabel("RECORDING", this));
-            details_ = new QLabel(this);
+            // A roster of ten runs longer than the room under the buttons: it scrolls.
+            detailsArea_ = new QScrollArea(this);
+            detailsArea_->setFrameShape(QFrame::NoFrame);
+            detailsArea_->setWidgetResizable(true);
+            detailsArea_->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+            detailsArea_->viewport()->setAutoFillBackground(false);
+            details_ = new QLabel(detailsArea_);
             details_->setWordWrap(true);
+            details_->setAccessibleName("Recording");
             details_->setAlignment(Qt::AlignTop | Qt::AlignLeft);
-            right->addWidget(details_, 1);
+            details_->setAutoFillBackground(false);
+            detailsArea_->setWidget(details_);
+            right->addWidget(detailsArea_, 1);
         }
     }
     columns->addLayout(right, 2);
@@ -73,6 +87,11 @@ RecorderScreen::RecorderScreen(const Pictures& pictures, QWidget* parent) : Scre
     });
     connect(delete_, &ImageButton::clicked, this, &RecorderScreen::deleteRequested);
     connect(back_, &ImageButton::clicked, this, &RecorderScreen::backRequested);
+    markEscapeButton(back_);
+    // Enter replays the recording chosen in the list, as a double click does.
+    onKeys(list_, {Qt::Key_Return, Qt::Key_Enter}, [this] {
+        if (!selected().isEmpty()) emit replayRequested(selected());
+    });
     connect(name_, &QLineEdit::textEdited, this, &RecorderScreen::nameTyped);
     connect(list_, &QListWidget::currentTextChanged, this, &RecorderScreen::selectionChanged);
 }

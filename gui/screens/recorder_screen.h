@@ -7,6 +7,7 @@
 #include "widgets/screen_panel.h"
 
 class QLabel;
+class QScrollArea;
 class QLineEdit;
 class QListWidget;
 
@@ -28,6 +29,7 @@ public:
     // What the selected recording holds (its arena, tanks and length).
     void setDetails(const QString& text);
     QString details() const;
+    QScrollArea* detailsArea() const { return detailsArea_; }
     QListWidget* list() const { return list_; }
     QLineEdit* nameField() const { return name_; }
     ImageButton* saveButton() const { return save_; }
@@ -57,6 +59,7 @@ signals:
 private:
     QListWidget* list_;
     QLabel* details_;
+    QScrollArea* detailsArea_;
     QLineEdit* name_;
     ImageButton *save_, *replay_, *export_, *debug_, *delete_, *back_;
 };

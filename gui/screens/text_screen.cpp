@@ -4,6 +4,7 @@
 #include <QPlainTextEdit>
 #include <QVBoxLayout>
 
+#include "shell/keyboard_play.h"
 #include "widgets/image_button.h"
 
 namespace zentrik::gui {
@@ -16,6 +17,7 @@ TextScreen::TextScreen(const Pictures& pictures, const QString& heading, QWidget
     text_->setReadOnly(true);
     text_->setLineWrapMode(QPlainTextEdit::NoWrap);
     text_->setObjectName("fixed");
+    text_->setAccessibleName(heading);
     body()->addWidget(text_, 1);
     auto* row = new QHBoxLayout;
     row->addStretch(1);
@@ -30,6 +32,7 @@ TextScreen::TextScreen(const Pictures& pictures, const QString& heading, QWidget
     body()->addLayout(row);
     connect(print_, &ImageButton::clicked, this, &TextScreen::printRequested);
     connect(back_, &ImageButton::clicked, this, &TextScreen::backRequested);
+    markEscapeButton(back_);
 }
 
 void TextScreen::setText(const QString& text) { text_->setPlainText(text); }

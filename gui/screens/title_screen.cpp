@@ -6,6 +6,7 @@
 #include <QPainter>
 #include <QVBoxLayout>
 
+#include "shell/keyboard_play.h"
 #include "shell/pictures.h"
 #include "widgets/image_button.h"
 
@@ -84,6 +85,7 @@ TitleScreen::TitleScreen(const Pictures& pictures, const QString& version, QWidg
     bottom->addStretch(1);
     bottom->addWidget(version_);
     body()->addLayout(bottom);
+    markFirstFocus(setup_);
     connect(setup_, &ImageButton::clicked, this, &TitleScreen::setupRequested);
     connect(editor_, &ImageButton::clicked, this, &TitleScreen::editorRequested);
     connect(exit_, &ImageButton::clicked, this, &TitleScreen::exitRequested);

@@ -8,6 +8,7 @@
 #include <QSlider>
 
 #include "data/roster.h"
+#include "shell/keyboard_play.h"
 #include "shell/pictures.h"
 #include "widgets/screen_panel.h"
 
@@ -42,6 +43,9 @@ RosterPanel::RosterPanel(const Pictures& pictures, Roster& roster, QWidget* pare
         row.light->setCursor(Qt::PointingHandCursor);
         row.light->setToolTip("Mark this tank: the camera follows it and the debugger traces it.");
         row.light->setStyleSheet("QPushButton { border: none; background: transparent; padding: 0; }");
+        row.light->setAccessibleName(QString("Mark tank %1").arg(slot + 1));
+        // The slot's name does the same and is the one keys stop at.
+        row.light->setFocusPolicy(Qt::NoFocus);
         row.label = new QPushButton(this);
         row.label->setFlat(true);
         row.label->setCursor(Qt::PointingHandCursor);
@@ -54,6 +58,9 @@ RosterPanel::RosterPanel(const Pictures& pictures, Roster& roster, QWidget* pare
         row.army->setRange(1, 5);
         row.army->setPageStep(1);
         row.army->setToolTip("The tank's army: tanks of one army are friends.");
+        row.army->setAccessibleName(QString("Army of slot %1").arg(slot + 1));
+        for (QWidget* control : {static_cast<QWidget*>(row.label), static_cast<QWidget*>(row.army)})
+            onKeys(control, {Qt::Key_Delete}, [this, slot] { emit removeRequested(slot); });
         row.emblem = new QLabel(this);
         row.emblem->setAlignment(Qt::AlignCenter);
         grid->addWidget(row.light, slot + 1, 0);
@@ -78,6 +85,7 @@ void RosterPanel::showEmblem(Row& row, int army) {
     row.emblem->setPixmap(pictures_.pixmap(QString("pictures/emblem%1.png").arg(army))
                               .scaled(side, side, Qt::KeepAspectRatio, Qt::SmoothTransformation));
     row.emblem->setToolTip(QString("Army %1").arg(army));
+    row.emblem->setAccessibleName(QString("Army %1").arg(army));
 }
 
 void RosterPanel::refresh() {
@@ -95,6 +103,14 @@ void RosterPanel::refresh() {
         }
         showEmblem(row, army);
     }
+}
+
+void removeFromRoster(Roster& roster, int slot) {
+    if (slot < 0 || slot >= roster.unitCount) return;
+    for (int s = slot; s + 1 < roster.unitCount; ++s)
+        roster.rosterFile[static_cast<std::size_t>(s)] = roster.rosterFile[static_cast<std::size_t>(s + 1)];
+    roster.rosterFile[static_cast<std::size_t>(roster.unitCount - 1)].clear();
+    --roster.unitCount;
 }
 
 QString RosterPanel::slotLabel(int slot) const { return rows_[static_cast<std::size_t>(slot)].label->text(); }

@@ -40,6 +40,8 @@ signals:
     void markRequested(int unitNumber);
     // A slot's army slider moved.
     void armyChanged(int slot, int army);
+    // Delete on a slot's controls (0-based slot).
+    void removeRequested(int slot);
 
 private:
     struct Row {
@@ -55,5 +57,9 @@ private:
     Roster& roster_;
     std::array<Row, 10> rows_{};
 };
+
+// Takes the program out of `slot` (0-based); the later programs move up one
+// slot each, and the armies stay with their slots. An empty slot is left be.
+void removeFromRoster(Roster& roster, int slot);
 
 }  // namespace zentrik::gui

@@ -6,6 +6,7 @@
 #include <QComboBox>
 #include <QGridLayout>
 #include <QGroupBox>
+#include <QKeySequence>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
@@ -18,9 +19,13 @@
 #include "data/map_file.h"
 #include "shell/game_session.h"
 #include "shell/pictures.h"
+#include "setup/directory_watch.h"
 #include "setup/map_preview.h"
 #include "setup/roster_panel.h"
 #include "setup/setting_controls.h"
+#include "shell/game_session.h"
+#include "shell/keyboard_play.h"
+#include "shell/pictures.h"
 #include "widgets/image_button.h"
 
 namespace zentrik::gui {
@@ -63,6 +68,24 @@ constexpr Command kCommands[] = {
     {"recorder", "recorder", "Recorder", "Replay, keep and delete recorded battles."},
     {"back", "back", "Back", "Back to the title screen."}};
 
+// The keys beside the commands' captions, for a player without a mouse (the
+// captions themselves stay as they are).
+struct CommandKeys {
+    const char* name;
+    QKeySequence keys;
+};
+const CommandKeys kCommandKeys[] = {
+    {"start", QKeySequence(Qt::ALT | Qt::Key_S)}, {"clear", QKeySequence(Qt::ALT | Qt::Key_C)},
+    {"help", QKeySequence(Qt::Key_F1)},           {"summary", QKeySequence(Qt::ALT | Qt::Key_U)},
+    {"debug", QKeySequence(Qt::ALT | Qt::Key_W)}, {"recorder", QKeySequence(Qt::ALT | Qt::Key_R)}};
+
+// A numeric field is named for assistive technology by the caption beside it.
+NumericField* named(NumericField* field, const QString& caption) {
+    field->edit()->setAccessibleName(caption);
+    if (field->slider()) field->slider()->setAccessibleName(caption);
+    return field;
+}
+
 }  // namespace
 
 SetupScreen::SetupScreen(GameSession& session, const Pictures& pictures, QWidget* parent)
@@ -85,6 +108,7 @@ SetupScreen::SetupScreen(GameSession& session, const Pictures& pictures, QWidget
     files_ = new QListWidget(this);
     files_->setToolTip("List of Tank A.I. files. Double click on one to add it to the battle list.");
     files_->setMinimumWidth(150);
+    files_->setAccessibleName("A.I. files");
     fileColumn->addWidget(files_, 1);
     const Command scenarioCommands[] = {{"load", "load", "Load scenario", "Load a battle setup from a scenario file."},
                                         {"save", "save", "Save scenario", "Save this battle setup as a scenario file."},
@@ -128,9 +152,14 @@ SetupScreen::SetupScreen(GameSession& session, const Pictures& pictures, QWidget
         commandRow->addWidget(button, QString(c.name) == "start" ? 3 : 2);
     }
     body()->addLayout(commandRow);
+    for (const CommandKeys& k : kCommandKeys) commands_[k.name]->setShortcut(k.keys);
+    markEscapeButton(commands_["back"]);
+    markFirstFocus(files_);
 
     connect(files_, &QListWidget::currentRowChanged, this, [this] { session_.battle->redo = true; });
     connect(files_, &QListWidget::itemDoubleClicked, this, &SetupScreen::addSelectedFile);
+    onKeys(files_, {Qt::Key_Return, Qt::Key_Enter, Qt::Key_Insert}, [this] { addSelectedFile(); });
+    connect(roster_, &RosterPanel::removeRequested, this, &SetupScreen::removeSlot);
     connect(roster_, &RosterPanel::markRequested, this, &SetupScreen::markUnit);
     connect(roster_, &RosterPanel::armyChanged, this, [this] { emit soundRequested(7); });
     connect(otherToggle_, &QPushButton::toggled, this, [this](bool shown) {
@@ -150,6 +179,12 @@ SetupScreen::SetupScreen(GameSession& session, const Pictures& pictures, QWidget
     command("debug", &SetupScreen::debugRequested);
     command("recorder", &SetupScreen::recorderRequested);
     command("back", &SetupScreen::backRequested);
+    // Files the player adds while the game runs show without leaving the screen.
+    watch_ = new DirectoryWatch(this);
+    connect(watch_, &DirectoryWatch::programsChanged, this, &SetupScreen::fillFileList);
+    connect(watch_, &DirectoryWatch::homeChanged, this, [this] {
+        if (session_.refreshMapList()) fillMapList();
+    });
     refreshAll();
 }
 
@@ -160,8 +195,10 @@ QWidget* SetupScreen::buildOptions() {
     column->addWidget(sectionLabel("ARENA", box));
     maps_ = new QComboBox(box);
     maps_->setToolTip("The arena of the battle.");
+    maps_->setAccessibleName("Arena");
     column->addWidget(maps_);
     preview_ = new MapPreview(box);
+    preview_->setAccessibleName("Arena map");
     column->addWidget(preview_);
     connect(maps_, &QComboBox::activated, this, [this](int index) {
         emit soundRequested(7);
@@ -172,7 +209,7 @@ QWidget* SetupScreen::buildOptions() {
     auto* grid = new QGridLayout;
     grid->setVerticalSpacing(4);
     grid->addWidget(captionLabel("Click Limit", box), 0, 0);
-    grid->addWidget(addField("clickLimit", box), 0, 1);
+    grid->addWidget(named(addField("clickLimit", box), "Click Limit"), 0, 1);
     tournamentBox_ = new QCheckBox("Use Tournament Battle Settings", box);
     tournamentBox_->setChecked(true);
     tournamentBox_->setToolTip("The click limit and the option switches count only with this box ticked.");
@@ -184,7 +221,7 @@ QWidget* SetupScreen::buildOptions() {
     connect(debug, &SwitchBox::clicked, this, [this] { emit soundRequested(6); });
     grid->addWidget(debug, 2, 0, 1, 2);
     grid->addWidget(captionLabel("Tank #", box), 3, 0);
-    grid->addWidget(addField("markedUnit", box), 3, 1);
+    grid->addWidget(named(addField("markedUnit", box), "Tank #"), 3, 1);
     grid->addWidget(addSwitch("soundOn", "Sound effects on", box), 4, 0, 1, 2);
     grid->addWidget(addSwitch("showNames", "Show Tank names in Birds Eye view", box), 5, 0, 1, 2);
     grid->setColumnStretch(1, 1);
@@ -225,20 +262,20 @@ QWidget* SetupScreen::buildOtherSettings() {
     for (std::size_t i = 0; i < std::size(kOtherFields); ++i) {
         const int row = static_cast<int>(i / 3) * 2, col = static_cast<int>(i % 3);
         values->addWidget(captionLabel(kOtherFields[i].label, page), row, col);
-        values->addWidget(addField(kOtherFields[i].name, page), row + 1, col);
+        values->addWidget(named(addField(kOtherFields[i].name, page), kOtherFields[i].label), row + 1, col);
     }
     column->addLayout(values);
 
     auto* node = new QGridLayout;
     node->setHorizontalSpacing(8);
     node->addWidget(addSwitch("positionNode", "Position strategy node x", page), 0, 0);
-    node->addWidget(addField("nodeColumn", page), 0, 1);
+    node->addWidget(named(addField("nodeColumn", page), "Position strategy node x"), 0, 1);
     node->addWidget(captionLabel("y", page), 0, 2, Qt::AlignRight);
-    node->addWidget(addField("nodeRow", page), 0, 3);
+    node->addWidget(named(addField("nodeRow", page), "y"), 0, 3);
     node->addWidget(captionLabel("Number of battles", page), 1, 0);
-    node->addWidget(addField("battlesRequested", page, false), 1, 1);
+    node->addWidget(named(addField("battlesRequested", page, false), "Number of battles"), 1, 1);
     node->addWidget(captionLabel("Use degug with Tank#", page), 1, 2);
-    node->addWidget(addField("markedUnit", page, false), 1, 3);
+    node->addWidget(named(addField("markedUnit", page, false), "Use degug with Tank#"), 1, 3);
     node->setColumnStretch(4, 1);
     column->addLayout(node);
 
@@ -330,11 +367,24 @@ QString SetupScreen::caption() const { return caption_->text(); }
 void SetupScreen::open() {
     session_.settings.setSwitch("tournamentOptions", false);
     if (session_.roster.unitCount == 0) setStartEnabled(false);
+    fillFileList();
+    refreshRoster();
+}
+
+void SetupScreen::fillFileList() {
     session_.refreshAiFiles();
+    watch_->watch(session_.home, session_.aiDirectory());
+    const QListWidgetItem* chosen = files_->currentItem();
+    const QString chosenName = chosen ? chosen->text() : QString();
     QSignalBlocker block(files_);
     files_->clear();
     for (const std::string& name : session_.aiFiles) files_->addItem(QString::fromStdString(name));
-    refreshRoster();
+    const QList<QListWidgetItem*> again = files_->findItems(chosenName, Qt::MatchExactly);
+    // Keys move from a chosen file, so one is chosen from the start.
+    if (!chosenName.isEmpty() && !again.isEmpty())
+        files_->setCurrentItem(again.first());
+    else if (files_->count() > 0)
+        files_->setCurrentRow(0);
 }
 
 void SetupScreen::fillMapList() {
@@ -362,6 +412,14 @@ void SetupScreen::addSelectedFile() {
     if (!item) return;
     setStartEnabled(true);
     session_.roster.add(item->text().toStdString(), session_.aiDirectory());
+    refreshRoster();
+}
+
+void SetupScreen::removeSlot(int slot) {
+    emit soundRequested(7);
+    session_.battle->redo = true;
+    removeFromRoster(session_.roster, slot);
+    if (session_.roster.unitCount == 0) setStartEnabled(false);
     refreshRoster();
 }
 

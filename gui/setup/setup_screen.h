@@ -21,6 +21,7 @@ class QStackedWidget;
 
 namespace zentrik::gui {
 
+class DirectoryWatch;
 class GameSession;
 class ImageButton;
 class MapPreview;
@@ -36,6 +37,8 @@ public:
 
     // The screen opens: the file list is rebuilt, the start command follows the roster.
     void open();
+    // Lists the A.I. directory's files again, the chosen one still chosen.
+    void fillFileList();
     // Fills the map list (start-up) and shows its chosen title.
     void fillMapList();
     // Draws the preview of the chosen map.
@@ -65,6 +68,8 @@ public:
     // The roster commands, as the player gives them.
     void addSelectedFile();
     void clearRoster();
+    // Delete on a filled slot: the later programs move up one slot each.
+    void removeSlot(int slot);
     void markUnit(int unitNumber);
 
 signals:
@@ -102,6 +107,7 @@ private:
     std::vector<SwitchBox*> switches_;
     std::map<QString, ImageButton*> commands_;
     std::map<QString, QPushButton*> scenarioButtons_;
+    DirectoryWatch* watch_;
 };
 
 }  // namespace zentrik::gui

@@ -1,18 +1,16 @@
 #include "shell/dialogs.h"
 
-#include <QFileDialog>
-#include <QHeaderView>
-#include <QTreeView>
 #include <QInputDialog>
 #include <QMessageBox>
 #include <QPrintDialog>
 #include <QPrinter>
 
+#include "shell/file_dialog.h"
+
 namespace zentrik::gui {
 
 namespace {
 const QString kCaption = "Zentrik";
-constexpr int kFileDialogWidth = 860, kFileDialogHeight = 520;
 }
 
 void QtDialogs::inform(const QString& text) { QMessageBox::information(parent_, kCaption, text); }
@@ -39,29 +37,12 @@ bool QtDialogs::choosePrinter(QPrinter& printer) {
 
 namespace zentrik::gui {
 
-// The game's own file dialog rather than the desktop's, so it wears the
-// game's dark theme; it opens at a size that shows the names in full.
 std::optional<QString> QtDialogs::chooseFile(const QString& caption, const QString& directory, const QString& filter) {
-    QFileDialog dialog(parent_, caption, directory, filter);
-    dialog.setOption(QFileDialog::DontUseNativeDialog);
-    dialog.setFileMode(QFileDialog::ExistingFile);
-    dialog.setViewMode(QFileDialog::Detail);
-    QSize size(kFileDialogWidth, kFileDialogHeight);
-    if (parent_ != nullptr && !parent_->size().isEmpty()) size = size.boundedTo(parent_->size());
-    dialog.resize(size);
-    if (auto* files = dialog.findChild<QTreeView*>("treeView")) {
-        files->header()->setSectionResizeMode(0, QHeaderView::Stretch);
-        for (int column = 1; column < files->header()->count(); ++column)
-            files->header()->setSectionResizeMode(column, QHeaderView::ResizeToContents);
-    }
-    if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty()) return std::nullopt;
-    return dialog.selectedFiles().first();
+    return chooseFileToOpen(parent_, caption, directory, filter);
 }
 
 std::optional<QString> QtDialogs::chooseSaveFile(const QString& caption, const QString& proposed, const QString& filter) {
-    const QString file = QFileDialog::getSaveFileName(parent_, caption, proposed, filter);
-    if (file.isEmpty()) return std::nullopt;
-    return file;
+    return chooseFileToSave(parent_, caption, proposed, filter);
 }
 
 }  // namespace zentrik::gui

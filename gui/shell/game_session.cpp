@@ -1,7 +1,10 @@
 #include "shell/game_session.h"
 
+#include <algorithm>
+
 #include "data/ai_file_list.h"
 #include "data/game_files.h"
+#include "data/map_list.h"
 #include "data/startup_settings.h"
 #include "util/text_file.h"
 #include "data/znk_config.h"
@@ -41,6 +44,16 @@ std::optional<std::string> GameSession::readStartupFiles() {
 void GameSession::refreshAiFiles() {
     aiDirectory_ = readZnkConfig(home / kConfigFile).tanksDirectory(home);
     aiFiles = aiFileList(aiDirectory_);
+}
+
+bool GameSession::refreshMapList() {
+    Loaded<std::vector<MapListEntry>> read = readMapList(home / kMapListFile);
+    // A list being written or gone for a moment keeps the one shown.
+    if (!read || read->empty()) return false;
+    const auto sameText = [](const MapListEntry& a, const MapListEntry& b) { return a.listText == b.listText; };
+    if (std::equal(read->begin(), read->end(), mapList.begin(), mapList.end(), sameText)) return false;
+    mapList = std::move(*read);
+    return true;
 }
 
 void GameSession::chooseMap(const std::string& title) {

@@ -45,6 +45,9 @@ public:
     void refreshAiFiles();
     std::filesystem::path aiDirectory() const { return aiDirectory_; }
 
+    // Reads bfield.dat again; true when its list changed (a map added while the game runs).
+    bool refreshMapList();
+
     // Chooses `title` of the map list (an empty title is the default arena).
     void chooseMap(const std::string& title);
 

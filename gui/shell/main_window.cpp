@@ -16,20 +16,20 @@
 #include <QStackedWidget>
 
 #include "battle/battle_controller.h"
+#include "battle/battle_news.h"
 #include "battle/battle_screen.h"
+#include "battle/battle_view.h"
 #include "battle/battle_window_3d.h"
 #include "battle/qt_host.h"
-#include "editor/editor_frame.h"
-#include "util/file_name.h"
 #include "core/sound_codes.h"
 #include "data/game_files.h"
-#include "util/text_file.h"
+#include "editor/editor_frame.h"
+#include "ladder/ladder_screen.h"
 #include "replay/battle_card.h"
 #include "replay/battle_from_card.h"
 #include "replay/recordings.h"
 #include "replay/replay_page.h"
 #include "replay/script_reader.h"
-#include "ladder/ladder_screen.h"
 #include "screens/guide_screen.h"
 #include "screens/recorder_screen.h"
 #include "screens/summary_screen.h"
@@ -37,13 +37,18 @@
 #include "screens/title_screen.h"
 #include "setup/scenario_actions.h"
 #include "setup/setup_screen.h"
+#include "shell/announcer.h"
 #include "shell/dialogs.h"
+#include "shell/focus_ring.h"
 #include "shell/game_session.h"
+#include "shell/keyboard_play.h"
 #include "shell/line_printer.h"
 #include "shell/pictures.h"
 #include "shell/theme.h"
 #include "sound/effect_players.h"
 #include "sound/music_player.h"
+#include "util/file_name.h"
+#include "util/text_file.h"
 #include "widgets/image_button.h"
 
 namespace zentrik::gui {
@@ -80,10 +85,13 @@ MainWindow::MainWindow(std::filesystem::path home, QWidget* parent)
     auto* buttons = new QHBoxLayout(windowButtons_);
     buttons->setContentsMargins(0, 0, 0, 0);
     buttons->setSpacing(6);
-    for (const char* name : {"minimise", "maximise", "close"}) {
+    const std::pair<const char*, const char*> windowCommands[] = {
+        {"minimise", "Minimise"}, {"maximise", "Maximise"}, {"close", "Close"}};
+    for (const auto& [name, accessibleName] : windowCommands) {
         auto* button = new ImageButton(*pictures_, QString("pictures/window_%1.png").arg(name), QString(),
                                        ImageButton::Look::Picture, windowButtons_);
         button->setObjectName(name);
+        button->setAccessibleName(accessibleName);
         button->setFixedSize(26, 26);
         button->setFocusPolicy(Qt::NoFocus);
         buttons->addWidget(button);
@@ -113,6 +121,16 @@ MainWindow::MainWindow(std::filesystem::path home, QWidget* parent)
     host_->setWindows(this, window3d_);
     host_->setSummaryButton(battle_->summaryButton());
     controller_ = new BattleController(*session_, *host_, *battle_, *summary_, *window3d_, *effects_, *music_, this);
+    new KeyboardPlay(this);
+    new FocusRing(this);
+    announcer_ = new Announcer(battle_);
+    news_ = new BattleNews(
+        [this]() -> const Battle* { return currentScreen() == Screen::Battle ? session_->battle.get() : nullptr; },
+        *battle_->debugger(), *announcer_, this);
+    // On request the arena is told in words: the click and every tank.
+    onKeys(
+        battle_, {Qt::Key_F2}, [this] { battle_->view()->setAccessibleDescription(news_->tellState()); },
+        Qt::WidgetWithChildrenShortcut);
 
     connect(title_, &TitleScreen::setupRequested, this, &MainWindow::openSetup);
     connect(title_, &TitleScreen::editorRequested, this, &MainWindow::launchEditor);
@@ -229,6 +247,7 @@ MainWindow::Screen MainWindow::currentScreen() const { return static_cast<Screen
 void MainWindow::show(Screen screen) {
     pages_->setCurrentIndex(static_cast<int>(screen));
     placeScreens();
+    focusFirst(pages_->currentWidget());
 }
 
 void MainWindow::openSetup() {
@@ -303,7 +322,11 @@ void MainWindow::openLadder() {
 
 void MainWindow::closeOverlay() { show(beneathOverlay_); }
 
-void MainWindow::startBattle() { controller_->start(setup_->tournamentBox()->isChecked()); }
+void MainWindow::startBattle() {
+    // "ENTERING BATTLE SIMULATOR" after a tournament has been said once the next battle starts.
+    setup_->setCaption({});
+    controller_->start(setup_->tournamentBox()->isChecked());
+}
 
 bool MainWindow::debugFromCard(const std::filesystem::path& card, int click) {
     const Loaded<GameFiles> files = readGameFiles(session_->home);

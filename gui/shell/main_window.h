@@ -16,7 +16,9 @@ class QStackedWidget;
 
 namespace zentrik::gui {
 
+class Announcer;
 class BattleController;
+class BattleNews;
 class BattleScreen;
 class BattleWindow3D;
 class Dialogs;
@@ -66,6 +68,9 @@ public:
     EditorFrame* editorFrame() const { return editor_; }
     ImageButton* windowButton(const QString& name) const;
     bool ending() const { return ending_; }
+    // What is told to assistive technology while nothing moves the focus.
+    Announcer* announcer() const { return announcer_; }
+    BattleNews* battleNews() const { return news_; }
 
     // The screens' commands, as the player gives them.
     void openSetup();
@@ -132,6 +137,8 @@ private:
     LadderScreen* ladder_;
     BattleWindow3D* window3d_;
     BattleController* controller_;
+    Announcer* announcer_;
+    BattleNews* news_;
     EditorFrame* editor_ = nullptr;
     Screen beneathOverlay_ = Screen::Setup;
     double scale_ = 0;

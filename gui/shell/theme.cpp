@@ -1,10 +1,52 @@
 #include "shell/theme.h"
 
 #include <algorithm>
+#include <utility>
+
+#include "shell/interface_look.h"
 
 namespace zentrik::gui::theme {
 
-QString styleSheet(int px) {
+namespace {
+
+// The high-contrast theme: every soft colour of the dark theme turns into
+// white or yellow on black, and the translucent grounds into black.
+constexpr std::pair<const char*, const char*> kHighContrast[] = {{"#d6e8f4", "#ffffff"},
+                                                                 {"#8ca8be", "#ffffff"},
+                                                                 {"#e8f6ff", "#ffffff"},
+                                                                 {"#f0f8ff", "#ffffff"},
+                                                                 {"#5ad2ff", "#ffff00"},
+                                                                 {"#2c5470", "#ffffff"},
+                                                                 {"#3d7fa6", "#ffffff"},
+                                                                 {"#5a6a78", "#b0b0b0"},
+                                                                 {"#1c2c38", "#808080"},
+                                                                 {"#1d6f99", "#0000c0"},
+                                                                 {"#ffc46a", "#ffff00"},
+                                                                 {"#2a4258", "#000000"},
+                                                                 {"#132232", "#000000"},
+                                                                 {"#07121e", "#000000"},
+                                                                 {"#0b1a2a", "#000000"},
+                                                                 {"#0b1624", "#000000"},
+                                                                 {"#06101b", "#000000"},
+                                                                 {"#0b1929", "#202020"},
+                                                                 {"#07111c", "#000000"},
+                                                                 {"#1c3446", "#ffffff"},
+                                                                 {"#2f8fbf", "#ffff00"},
+                                                                 {"rgba(2, 8, 16, 200)", "#000000"},
+                                                                 {"rgba(2, 8, 16, 215)", "#000000"},
+                                                                 {"rgba(2, 8, 16, 220)", "#000000"},
+                                                                 {"rgba(4, 10, 18, 190)", "#000000"},
+                                                                 {"rgba(4, 12, 22, 120)", "#000000"},
+                                                                 {"rgba(90, 210, 255, 150)", "#ffff00"}};
+
+QString inChosenContrast(QString sheet) {
+    if (!interfaceLook().highContrast) return sheet;
+    for (const auto& [soft, strong] : kHighContrast) sheet.replace(soft, strong, Qt::CaseInsensitive);
+    return sheet;
+}
+
+// The dark theme at a font of `px` pixels.
+QString plainStyleSheet(int px) {
     const int small = std::max(10, px - 1);
     return QString(R"(
 * { font-family: "DejaVu Sans"; font-size: %1px; color: #d6e8f4; }
@@ -86,8 +128,14 @@ QMenu::item:selected { background: #1d6f99; }
         .arg(std::max(9, px * 3 / 5));
 }
 
+}  // namespace
+
+QColor focusRingColour() { return interfaceLook().highContrast ? QColor(255, 255, 0) : QColor(255, 196, 106); }
+
+QString styleSheet(int px) { return inChosenContrast(plainStyleSheet(scaled(px))); }
+
 QString windowStyleSheet(int px) {
-    return styleSheet(px) + QStringLiteral(R"(
+    return styleSheet(px) + inChosenContrast(QStringLiteral(R"(
 QMainWindow, QDialog, QMdiArea { background: #0b1624; }
 QMdiSubWindow { background: #0b1624; }
 QMenuBar { background: #07111c; border-bottom: 1px solid #2c5470; }
@@ -119,7 +167,7 @@ QTabBar::tab { background: #132232; padding: 4px 10px; border: 1px solid #2c5470
 QTabBar::tab:selected { background: #1d6f99; color: #ffffff; }
 QPlainTextEdit, QTextEdit, QTextBrowser { background: #f4efe2; color: #1a1a1a; selection-background-color: #1d6f99;
   selection-color: #ffffff; }
-)");
+)"));
 }
 
 }  // namespace zentrik::gui::theme

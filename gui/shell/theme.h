@@ -11,7 +11,12 @@ namespace zentrik::gui::theme {
 // The glow of frames and marks.
 inline const QColor kAccent(90, 210, 255);
 
-// The style sheet for a base font of `pixelSize` pixels.
+// The ring around the control that has the keyboard focus.
+QColor focusRingColour();
+inline constexpr int kFocusRingWidth = 2;
+
+// The style sheet for a base font of `pixelSize` pixels, grown with the
+// player's text size and in high contrast when the player chose it.
 QString styleSheet(int pixelSize);
 
 // The same look for a window of its own (the battle viewer, the editor, the

@@ -8,6 +8,7 @@
 #include "battle/qt_host.h"
 #include "battle/sprite_set.h"
 #include "core/battle.h"
+#include "core/picture_codes.h"
 #include "gui_fixture.h"
 #include "shell/pictures.h"
 
@@ -134,6 +135,52 @@ private slots:
         marked.paintPicture(3, 6 * 17, 5 * 15, 17, 15, false, 0);
         QVERIFY(view.picture().copy(QRect(6 * 17 * kS, 5 * 15 * kS, 17 * kS, 15 * kS)) !=
                 marked.picture().copy(QRect(6 * 17 * kS, 5 * 15 * kS, 17 * kS, 15 * kS)));
+    }
+
+    // The map's trees, flags and mines are painted while the arena is built and
+    // are not in the clean copy: a scan marker or a blast over them draws them
+    // again, unless the arena no longer has them.
+    void theMapsTreesFlagsAndMinesComeBackAfterAMarkerOrABlast_data() {
+        QTest::addColumn<int>("marker");
+        QTest::newRow("perimeter scan") << int(zentrik::picture::kScanPerimeter);
+        QTest::newRow("self-destruct blast") << int(zentrik::picture::kSelfDestructBlast);
+        QTest::newRow("discharge blast") << int(zentrik::picture::kDischargeBlast);
+    }
+    void theMapsTreesFlagsAndMinesComeBackAfterAMarkerOrABlast() {
+        using namespace zentrik;
+        QFETCH(int, marker);
+        GameDirectory dir;
+        Pictures pictures(dir.path());
+        BattleView view(pictures);
+        view.startArena(QImage());
+        QtHost host(dir.path());
+        zentrik::GameParameters params;
+        zentrik::Battle battle(params, host, dir.path());
+        host.setBattle(&battle);
+        host.setView(&view);
+        // The arena is built: the battle has written nothing yet.
+        auto build = [&](int picture, int column, int row, int16_t code) {
+            battle.arena.at(column, row) = code;
+            host.paint(picture, column * 17, row * 15, 17, 15);
+        };
+        build(picture::kTree, 4, 4, cell::kTree);
+        build(picture::kFlag, 6, 5, cell::kFlag);
+        build(picture::kMine, 5, 6, cell::kMine);
+        build(picture::kFlag, 4, 6, cell::kFlag);
+        const QImage built = view.picture();
+        battle.narrative = "the battle has begun";
+        battle.arena.at(4, 6) = cell::kOpen;  // that flag has been taken since
+        auto cellOf = [](const QImage& image, int column, int row) {
+            return image.copy(QRect(column * 17 * kS, row * 15 * kS, 17 * kS, 15 * kS));
+        };
+        QVERIFY(cellOf(built, 4, 4) != cellOf(view.cleanPicture(), 4, 4));
+        // Over the 3 x 3 cells around (5, 5), then restored.
+        host.paint(marker, 4 * 17, 4 * 15, 51, 45);
+        host.erase(4 * 17, 4 * 15, 51, 45);
+        QCOMPARE(cellOf(view.picture(), 4, 4), cellOf(built, 4, 4));
+        QCOMPARE(cellOf(view.picture(), 6, 5), cellOf(built, 6, 5));
+        QCOMPARE(cellOf(view.picture(), 5, 6), cellOf(built, 5, 6));
+        QCOMPARE(cellOf(view.picture(), 4, 6), cellOf(view.cleanPicture(), 4, 6));
     }
 
     void aUnitsHalfWayPictureGoesWhenItArrives() {

@@ -18,6 +18,7 @@
 #include "debugger/debugger_panel.h"
 #include "debugger/panel_debugger.h"
 #include "screens/recorder_screen.h"
+#include "screens/summary_screen.h"
 #include "debugger/program_listing.h"
 #include "debugger/watch_list.h"
 #include "ready_to_fight.h"
@@ -114,6 +115,10 @@ void copySamplePrograms(GameDirectory& dir) {
         std::filesystem::copy_file(std::filesystem::path(ZENTRIK_BIN_DIR) / name, dir / name);
 }
 
+void writeSecret(GameDirectory& dir) {
+    dir.writeProgram("secret", {"name Secret", "password open sesame", "top:", "turn left", "goto top"});
+}
+
 void writeCounter(GameDirectory& dir) {
     dir.writeProgram("counter", {"name Counter", "assign v1 0", "count:", "cmath v1 = ~v1 + 1", "turn left",
                                  "goto count", "; the end"});
@@ -201,9 +206,11 @@ private slots:
         game.atStops.erase(game.atStops.begin() + 2);
         game.start();
         QCOMPARE(statuses.size(), 4);
+        // Each stop names where the battle stands as the click label counts it: the
+        // click of the stop before is never named again for the next.
         QVERIFY2(statuses[0].startsWith("Stopped: click 1, #01 Counter line "), qPrintable(statuses[0]));
-        QCOMPARE(statuses[1], QString("End of click 2: every tank has had its turn"));
-        QVERIFY2(statuses[2].startsWith("End of #01 Counter's turn"), qPrintable(statuses[2]));
+        QCOMPARE(statuses[1], QString("Before click 2: every tank has had its turn"));
+        QCOMPARE(statuses[2], QString("End of #01 Counter's turn, click 2"));
         QVERIFY2(statuses[3].startsWith("Stopped: click 2, #02 Sitter line "), qPrintable(statuses[3]));
         QVERIFY(countChanged);
         QCOMPARE(game.stops, 4);
@@ -251,11 +258,7 @@ private slots:
     }
 
     void aGuardedProgramOpensOnlyToItsPassword() {
-        DebuggedBattle game(
-            [](GameDirectory& dir) {
-                dir.writeProgram("secret", {"name Secret", "password open sesame", "top:", "turn left", "goto top"});
-            },
-            {"secret", "sitter"}, "3");
+        DebuggedBattle game(writeSecret, {"secret", "sitter"}, "3");
         DebuggerPanel& panel = game.panel();
         game.atClick(1, [&] { game.press(Command::Pause); });
         game.atStops.push_back([&] {
@@ -282,6 +285,55 @@ private slots:
         game.start();
         // The breakpoint holds the battle at "turn left" in clicks 2 and 3.
         QCOMPARE(game.stops, 3);
+    }
+
+    // While locked, a guarded tank's stop says nothing of its line; its password
+    // opens it for the battle under way, and the next battle asks again.
+    void aPasswordOpensAGuardedProgramForOneBattleOnly() {
+        DebuggedBattle game(writeSecret, {"secret", "sitter"}, "3");
+        DebuggerPanel& panel = game.panel();
+        game.atClick(1, [&] { game.press(Command::Pause); });
+        QStringList locked, opened;
+        game.atStops.push_back([&] {
+            QCOMPARE(game.debugger()->pause()->unit, 1);
+            locked << panel.status();
+            game.dialogs.lines = {QString("open sesame")};
+            panel.passwordButton()->click();
+            QVERIFY(panel.programShown());
+            opened << panel.status();
+            game.press(Command::Continue);
+        });
+        game.start();
+        game.window->battleScreen()->summaryButton()->click();
+        QTest::mouseClick(game.window->summaryScreen()->backButton(), Qt::LeftButton);
+        game.atStops.push_back([&] {
+            locked << panel.status();
+            QVERIFY(!panel.programShown());
+            QVERIFY(!panel.watchList()->shows(kTankSection, "fuel"));
+            game.press(Command::Continue);
+        });
+        game.start();
+        QCOMPARE(game.stops, 2);
+        QCOMPARE(locked, QStringList(2, "Stopped: click 1, #01 Secret (password protected)"));
+        QCOMPARE(opened, QStringList{"Stopped: click 1, #01 Secret line 5"});
+    }
+
+    // Once the battle is over the values pane says so and keeps each tank's last values.
+    void theLastValuesStayWhenTheBattleIsOver() {
+        DebuggedBattle game(writeCounter, {"counter", "sitter"}, "4");
+        DebuggerPanel& panel = game.panel();
+        game.start();
+        QCOMPARE(game.stops, 0);
+        QCOMPARE(panel.status(), QString("The battle is over"));
+        QVERIFY(!panel.button(Command::Pause)->isEnabled());
+        for (int unit : {1, 2}) {
+            game.debugger()->chooseUnit(unit);
+            QVERIFY(panel.programShown());
+            QCOMPARE(panel.watchList()->note(), QString("The battle is over: its last values"));
+            QCOMPARE(panel.watchList()->value(kTankSection, "fuel"), QString::number(game.battle().unit(unit).fuel));
+        }
+        game.debugger()->chooseUnit(1);
+        QCOMPARE(panel.watchList()->value(kVariablesSection, "~v1"), QString("4"));
     }
 
     void aCancelWhileStandingStillEndsTheBattle() {
@@ -327,7 +379,7 @@ private slots:
             },
             Qt::QueuedConnection);
         QCOMPARE(controller.debugFrom(game.window->session().battleSetup(true), kSeed, 5), StartOutcome::Completed);
-        QCOMPARE(status, QString("End of click 5: every tank has had its turn"));
+        QCOMPARE(status, QString("Before click 5: every tank has had its turn"));
         QCOMPARE(atStop, plainAtFive);
         QVERIFY(outputsOf(game) == plain);
     }
@@ -356,7 +408,7 @@ private slots:
             },
             Qt::QueuedConnection);
         QVERIFY(game.window->debugFromCard(card, 4));
-        QCOMPARE(status, QString("End of click 4: every tank has had its turn"));
+        QCOMPARE(status, QString("Before click 4: every tank has had its turn"));
 
         // The recorder's "Debug from click N" on the last battle's recording asks for the click.
         status.clear();
@@ -365,7 +417,7 @@ private slots:
         recorder.select("Last Battle Completed.r3d");
         game.dialogs.lines = {QString("6")};
         QTest::mouseClick(recorder.debugButton(), Qt::LeftButton);
-        QCOMPARE(status, QString("End of click 6: every tank has had its turn"));
+        QCOMPARE(status, QString("Before click 6: every tank has had its turn"));
     }
 
     void theDebuggerIsFor2DBattles() {

@@ -3,13 +3,17 @@
 // own while the screen stays live, a run stopped and resumed, and the
 // table's columns explained as the command line explains them.
 
+#include <QChart>
 #include <QHeaderView>
+#include <QLegend>
+#include <QLineSeries>
 #include <QProgressBar>
 #include <QPushButton>
 #include <QSignalSpy>
 #include <QSpinBox>
 #include <QTableView>
 #include <QTest>
+#include <set>
 
 #include "gui_fixture.h"
 #include "ladder/ladder_screen.h"
@@ -103,6 +107,58 @@ private slots:
         // A second ladder never overwrites the first.
         QVERIFY(!game.screen->createLadder(path));
         QVERIFY(!game.screen->statusText().isEmpty());
+        // A name typed without the ending gets it.
+        QVERIFY(game.screen->createLadder(QString::fromStdString((game.dir / "typed").string())));
+        QCOMPARE(game.screen->ladderPath(), QString::fromStdString((game.dir / "typed.db").string()));
+        QVERIFY(std::filesystem::exists(game.dir / "typed.db"));
+        QVERIFY(!std::filesystem::exists(game.dir / "typed"));
+    }
+
+    // Before any ladder is open every column's title shows in full.
+    void anEmptyTableShowsEveryTitleInFull() {
+        OnLadder game;
+        QHeaderView* header = game.screen->table()->horizontalHeader();
+        for (int c = 0; c < header->count(); ++c)
+            QVERIFY2(header->sectionSize(c) >= header->sectionSizeHint(c),
+                     qPrintable(header->model()->headerData(c, Qt::Horizontal).toString()));
+    }
+
+    // Many programs: each line its own colour and dash and its name in the legend;
+    // the line pointed at stands out.
+    void everyRatingLineIsToldApartAndNamed() {
+        RatingPlot plot;
+        std::vector<store::RatingPoint> history;
+        std::map<int, std::string> names;
+        constexpr int kPrograms = 15;
+        for (int id = 1; id <= kPrograms; ++id) {
+            names[id] = "program" + std::to_string(id);
+            for (int game = 1; game <= 4; ++game) {
+                store::RatingPoint p;
+                p.program = id;
+                p.game = (game - 1) * kPrograms + id;
+                p.rating.mu = 25 + id * 0.3 - game;
+                history.push_back(p);
+            }
+        }
+        plot.setHistory(history, names);
+        QCOMPARE(plot.lineCount(), kPrograms);
+        QChart* chart = plot.chart();
+        QVERIFY(chart->legend()->isVisible());
+        QCOMPARE(chart->legend()->markers().size(), kPrograms);
+        std::set<std::pair<QRgb, int>> looks;
+        for (QAbstractSeries* s : chart->series()) {
+            const QPen pen = static_cast<QLineSeries*>(s)->pen();
+            looks.insert({pen.color().rgb(), int(pen.style())});
+        }
+        QCOMPARE(int(looks.size()), kPrograms);
+        auto* third = static_cast<QLineSeries*>(chart->series()[2]);
+        emit third->hovered(QPointF(), true);
+        for (QAbstractSeries* s : chart->series()) {
+            const QPen pen = static_cast<QLineSeries*>(s)->pen();
+            QCOMPARE(pen.widthF() > 3, s == third);
+        }
+        emit third->hovered(QPointF(), false);
+        for (QAbstractSeries* s : chart->series()) QVERIFY(static_cast<QLineSeries*>(s)->pen().widthF() < 3);
     }
 
     void playsGamesAndShowsTheTableAndTheRatingLines() {

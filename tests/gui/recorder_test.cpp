@@ -6,6 +6,8 @@
 #include <QFocusEvent>
 #include <QLineEdit>
 #include <QListWidget>
+#include <QScrollArea>
+#include <QScrollBar>
 #include <QTest>
 
 #include "gui_fixture.h"
@@ -137,6 +139,31 @@ private slots:
         QVERIFY(details.contains("Arena: Ten Gates.map"));
         QVERIFY(details.contains("Clicks: 2"));
         QVERIFY(details.contains("01 hunter"));
+    }
+
+    // Ten tanks' names run past the room under the buttons: the description
+    // scrolls, so its last line can be read too.
+    void aLongDescriptionCanBeReadToItsEnd() {
+        AtTheRecorder game;
+        game.window->resize(1280, 1024);
+        game.window->show();
+        QVERIFY(QTest::qWaitForWindowExposed(game.window.get()));
+        zentrik::ScriptHeader header;
+        header.mapFile = "Ten Gates.map";
+        header.unitCount = 10;
+        header.names = {"01 hunter", "02 sniper", "03 node_camper", "04 flag_collector", "05 tactician",
+                        "06 hunter", "07 sniper", "08 node_camper", "09 flag_collector", "10 last_of_ten"};
+        writeFile(game.dir / "Ten.r3d", zentrik::formatHeader(header) + zentrik::formatEvent('T', 10, 'C', 0, 1) + "\r\n");
+        game.window->openRecorder();
+        game.select("Ten.r3d");
+        QVERIFY(game.recorder->details().contains("10 last_of_ten"));
+        QScrollArea* area = game.recorder->detailsArea();
+        QWidget* text = area->widget();
+        QVERIFY(text->height() >= text->heightForWidth(text->width()));
+        area->verticalScrollBar()->setValue(area->verticalScrollBar()->maximum());
+        const QRect shown = text->visibleRegion().boundingRect();
+        QVERIFY(!shown.isEmpty());
+        QCOMPARE(shown.bottom(), text->height() - 1);
     }
 
     void exportsTheSelectedRecordingAsAWebPage_data() {

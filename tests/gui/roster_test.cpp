@@ -1,5 +1,6 @@
 // Filling, marking and clearing the battle roster from the setup screen.
 
+#include <QComboBox>
 #include <QListWidget>
 #include <QPushButton>
 #include <QSlider>
@@ -60,6 +61,30 @@ private slots:
         // Every double click plays the selection sound, the eleventh too.
         QCOMPARE(sounds.count(), 11);
         QCOMPARE(sounds.last().at(0).toInt(), 7);
+    }
+
+    // A program file or a map put into the program directory while the setup
+    // screen shows appears in its list without leaving the screen; a file taken
+    // away goes, and the chosen entry stays chosen.
+    void filesAddedWhileTheGameRunsAreListed() {
+        OnSetup game;
+        QListWidget* files = game.setup->fileList();
+        files->setCurrentItem(files->findItems("runner", Qt::MatchExactly).first());
+        game.dir.writeProgram("newcomer", {"name Newcomer"});
+        QTRY_VERIFY(!files->findItems("newcomer", Qt::MatchExactly).isEmpty());
+        QCOMPARE(files->currentItem()->text(), QString("runner"));
+        std::filesystem::remove(game.dir.path() / "gunner.ai");
+        QTRY_VERIFY(files->findItems("gunner", Qt::MatchExactly).isEmpty());
+
+        QComboBox* maps = game.setup->mapList();
+        const int before = maps->count();
+        const std::string chosen = game.window->session().map.mapTitle;
+        std::string list = readFile(game.dir.path() / "bfield.dat");
+        list += "Fresh Arena              Ground1.bmp   Ground1r.bmp\r\n";
+        writeFile(game.dir.path() / "bfield.dat", list);
+        QTRY_COMPARE(maps->count(), before + 1);
+        QVERIFY(maps->findText("Fresh Arena") >= 0);
+        QCOMPARE(maps->currentText().toStdString(), chosen);
     }
 
     void marksASlotByItsLightOrItsLabel_data() {

@@ -97,6 +97,14 @@ private slots:
         QVERIFY(titles.filter(" of 1").isEmpty());
         // Within five clicks nobody wins: the files left share it, each named once.
         QCOMPARE(game.dialogs.messages.last(), QString("The tournament ended in a draw between: sitter.ai, runner.ai"));
+        // The setup screen says the simulator is next, until the next battle starts.
+        QTest::mouseClick(game.window->summaryScreen()->backButton(), Qt::LeftButton);
+        QCOMPARE(game.setup->caption(), QString("ENTERING BATTLE SIMULATOR"));
+        game.setup->fileList()->setCurrentItem(game.setup->fileList()->findItems("runner", Qt::MatchExactly).first());
+        game.setup->addSelectedFile();
+        game.setup->addSelectedFile();
+        QTest::mouseClick(game.setup->command("start"), Qt::LeftButton);
+        QCOMPARE(game.setup->caption(), QString());
     }
 
     void aTournamentThatCannotBeFoughtSaysWhy_data() {
@@ -109,13 +117,12 @@ private slots:
             << QStringList{notFought + "the group size must be a whole number from 2 to 10."};
         QTest::newRow("group of one") << "runner.ai\r\nsitter.ai\r\n" << "1"
                                       << QStringList{notFought + "the group size must be a whole number from 2 to 10."};
+        // Nothing is fought, so nothing says the tournament is complete.
         QTest::newRow("no list") << "-" << "2"
-                                 << QStringList{"Tournament is Complete",
-                                                notFought + "tbattle.dat could not be read. List the A.I. files of the "
+                                 << QStringList{notFought + "tbattle.dat could not be read. List the A.I. files of the "
                                                             "tournament in it, one per line."};
         QTest::newRow("one file") << "runner.ai\r\n" << "2"
-                                  << QStringList{"Tournament is Complete",
-                                                 notFought + "tbattle.dat names fewer than two A.I. files."};
+                                  << QStringList{notFought + "tbattle.dat names fewer than two A.I. files."};
     }
     void aTournamentThatCannotBeFoughtSaysWhy() {
         QFETCH(QString, list);
@@ -129,6 +136,7 @@ private slots:
         QCOMPARE(game.dialogs.messages, messages);
         QCOMPARE(game.window->currentScreen(), MainWindow::Screen::Setup);
         QVERIFY(game.setup->tournamentBox()->isChecked());
+        QCOMPARE(game.setup->caption(), QString());
     }
 };
 

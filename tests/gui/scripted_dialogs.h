@@ -13,7 +13,9 @@ namespace zentrik::gui::test {
 
 struct DialogScript {
     QQueue<QString> files;  // open and save dialogs
-    QQueue<bool> answers;   // Yes/No questions
+    QQueue<bool> answers;   // Yes/No questions; Save Changes: yes saves, no discards
+    // Save Changes answered otherwise (Cancel), before the answers above.
+    QQueue<EditorDialogs::ChangesAnswer> changes;
     QQueue<std::optional<QString>> lines;
     QStringList log;        // "open: proposed", "save: proposed", "ask: question", "line: prompt", "message: text"
     QString program;        // the last program started
@@ -37,6 +39,11 @@ public:
     bool askYesNo(QWidget*, const QString& question) override {
         s_.log << "ask: " + question;
         return !s_.answers.isEmpty() && s_.answers.dequeue();
+    }
+    ChangesAnswer askSaveChanges(QWidget*, const QString& question) override {
+        s_.log << "ask: " + question;
+        if (!s_.changes.isEmpty()) return s_.changes.dequeue();
+        return !s_.answers.isEmpty() && s_.answers.dequeue() ? ChangesAnswer::Save : ChangesAnswer::Discard;
     }
     std::optional<QString> askLine(QWidget*, const QString& prompt) override {
         s_.log << "line: " + prompt;

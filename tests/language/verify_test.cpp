@@ -72,6 +72,26 @@ TEST(Verify, LinesAfter2001NeverRun) {
     EXPECT_EQ(findings(program), std::vector<std::string>{"2001: Unrecognized command: bad one"});
 }
 
+TEST(Verify, NamesTheJumpsItFollowed) {
+    const ProgramCheck check =
+        checkProgram({"start:", "if scan found enemy then gosub Shoot", "goto start", "goto nowhere", "goto ~v1", "shoot:",
+                      "return"});
+    ASSERT_EQ(check.jumps.size(), 3u);
+    const struct {
+        int line;
+        const char* label;
+        int target;
+        bool gosub;
+    } expected[] = {{2, "shoot", 6, true}, {3, "start", 1, false}, {4, "nowhere", 0, false}};
+    for (std::size_t i = 0; i < 3; ++i) {
+        SCOPED_TRACE(i);
+        EXPECT_EQ(check.jumps[i].line, expected[i].line);
+        EXPECT_EQ(check.jumps[i].label, expected[i].label);
+        EXPECT_EQ(check.jumps[i].target, expected[i].target);
+        EXPECT_EQ(check.jumps[i].gosub, expected[i].gosub);
+    }
+}
+
 // The verifier's findings are the messages a battle traces for the same lines.
 TEST(Verify, AgreesWithABattle) {
     const std::vector<std::string> program = {"move forwards", "lay mines on", "if shield is up", "jump",

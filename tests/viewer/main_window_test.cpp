@@ -182,9 +182,11 @@ void MainWindowTest::fastReplayPacesTheTables() {
     p->advance(0.05);
     p->advance(0.05);
     QCOMPARE(p->step(), 11);
-    // Ten clicks in less than a quarter of a second: the tables wait.
+    // Ten clicks in less than a quarter of a second: the tables wait, but the
+    // click under the arena says what the arena's caption says.
     if (clock.elapsed() < PanelPacer::kFastestMilliseconds)
         QVERIFY(window_->unitPanel()->item(0, 1)->text() != QString("11"));
+    QCOMPARE(window_->clickShown(), QString("click 11"));
     // Paused there, the tables catch up with the click the arena shows.
     p->pause();
     QCOMPARE(p->step(), 11);
