@@ -35,14 +35,14 @@ std::string runJson(const std::string& battles, const RunSummary& summary) {
 }
 
 StartOutcome playAlone(Battle& battle, const RunOptions& options) {
-    const StartOutcome outcome = startBattle(battle);
+    const StartOutcome outcome = options.play ? options.play(battle) : startBattle(battle);
     if (outcome == StartOutcome::Completed) options.finished(battle);
     return outcome;
 }
 
 }  // namespace
 
-int runAndPrint(Battle& battle, const BattleOutputs& outputs) {
+int runAndPrint(Battle& battle, const BattleOutputs& outputs, const std::function<StartOutcome(Battle&)>& play) {
     const int requested = battle.settings.battlesRequested;
     const bool run = requested > 1 && !outputs.alone;
     std::string trace, battlesJson, lastJson;
@@ -51,6 +51,7 @@ int runAndPrint(Battle& battle, const BattleOutputs& outputs) {
     RunOptions options;
     options.seed = outputs.seed;
     options.jobs = outputs.jobs;
+    options.play = play;
     if (run) options.progress = meter.sink();
     options.finished = [&](const Battle& b) {
         if (run) std::cout << "\r\nBattle: " << b.battleNumber << " of " << requested << "\r\n";

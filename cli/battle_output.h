@@ -5,8 +5,11 @@
 // then the run table.
 
 #include <cstdint>
+#include <functional>
 #include <optional>
 #include <string>
+
+#include "core/battle_driver.h"
 
 namespace zentrik {
 class Battle;
@@ -26,6 +29,8 @@ struct BattleOutputs {
 
 // Returns the exit status: 0 when every battle ran, 1 when the game refused
 // or failed (its message on stderr) or an output file could not be written.
-int runAndPrint(Battle& battle, const BattleOutputs& outputs);
+// `play` plays each battle (to its end when none is given; the debugger steps it).
+int runAndPrint(Battle& battle, const BattleOutputs& outputs,
+                const std::function<StartOutcome(Battle&)>& play = nullptr);
 
 }  // namespace zentrik::cli

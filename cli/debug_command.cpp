@@ -13,11 +13,21 @@
 #include "cli_host.h"
 #include "commands.h"
 #include "core/battle.h"
+#include "core/battle_stepper.h"
 #include "debug_console.h"
 
 namespace zentrik::cli {
 
 namespace {
+
+// The battle played step by step under `session`, the console answering each stop.
+std::function<StartOutcome(Battle&)> debugged(DebugSession& session, DebugConsole& console) {
+    return [&session, &console](Battle& battle) {
+        BattleStepper stepper(battle);
+        stepper.attach(session);
+        return playToEnd(stepper, &console);
+    };
+}
 
 // The battle of a card played again under the debugger, standing still at
 // the end of click N (with --click) or before its first statement.
@@ -34,11 +44,10 @@ int runDebugFromCard(const Args& args) {
     CliHost host(password);
     const std::unique_ptr<Battle> battle = cardBattle(request, host);
     DebugConsole console(std::cin, std::cout, password);
-    DebugSession session(console);
+    DebugSession session;
     if (click) session.runToClick(*click);
-    battle->debugger = &session;
     request.outputs.alone = true;
-    const int status = runAndPrint(*battle, request.outputs);
+    const int status = runAndPrint(*battle, request.outputs, debugged(session, console));
     return session.quitting() ? 0 : status;
 }
 
@@ -60,9 +69,8 @@ int runDebug(const Args& args) {
         return 2;
     }
     DebugConsole console(std::cin, std::cout, password);
-    DebugSession session(console);
-    battle.debugger = &session;
-    const int status = runAndPrint(battle, request.outputs);
+    DebugSession session;
+    const int status = runAndPrint(battle, request.outputs, debugged(session, console));
     return session.quitting() ? 0 : status;
 }
 

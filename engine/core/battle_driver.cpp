@@ -3,7 +3,7 @@
 #include <array>
 
 #include "core/battle.h"
-#include "core/click_loop.h"
+#include "core/battle_stepper.h"
 #include "core/picture_codes.h"
 #include "core/settings_table.h"
 #include "core/sound_codes.h"
@@ -32,7 +32,7 @@ constexpr std::array<DefaultStart, 10> kDefaultStarts{{{59, 44, 3},
 
 }  // namespace
 
-StartOutcome startBattle(Battle& b) {
+std::optional<StartOutcome> setUpBattle(Battle& b) {
     b.playSoundRequest(sound::kButton);
     if (b.settings.mode3D) b.host.setProgress("Looking at settings...");
     b.statsOn = false;
@@ -78,11 +78,17 @@ StartOutcome startBattle(Battle& b) {
     if (b.battleMode == 0) return StartOutcome::LoadFailed;
     if (b.tournamentBoxTicked) b.settings.tournamentOptions = true;
     if (b.settings.showSettingsInSummary) b.settingsTable = settingsTable(b);
-    battle(b);
-    if (b.quitRequested) return StartOutcome::Quit;
+    return std::nullopt;
+}
+
+void finishBattle(Battle& b) {
     b.narrative = b.settingsTable + b.narrative;
     b.battleMode = 0;
-    return StartOutcome::Completed;
+}
+
+StartOutcome startBattle(Battle& b) {
+    BattleStepper stepper(b);
+    return playToEnd(stepper);
 }
 
 }  // namespace zentrik

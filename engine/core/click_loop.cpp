@@ -157,10 +157,17 @@ void statusEvents(Battle& b, const Unit& u) {
     b.recordScriptEvents(kStatusType, id, values);
 }
 
+// A turn that stood still before a statement goes on with that statement:
+// its start (the cell, the heat) is behind it.
 void unitTurn(Battle& b) {
     Unit& u = b.cur();
-    step([&] { b.arena.at(b.columnOf(u), b.rowOf(u)) = b.currentUnit; });
-    step([&] { heatAndProgram(b, u); });
+    if (b.turn.standing) {
+        step([&] { runUnitTurn(b); });
+    } else {
+        step([&] { b.arena.at(b.columnOf(u), b.rowOf(u)) = b.currentUnit; });
+        step([&] { heatAndProgram(b, u); });
+    }
+    if (b.turn.standing) return;
     step([&] { strategyNode(b, u); });
     step([&] { cloakUpkeep(b, u); });
     step([&] { projectiles(b, u); });
@@ -225,25 +232,41 @@ void endOfClick(Battle& b, int& tenClickCounter) {
             u.fuel = 0;
         }
     }
-    b.host.serveEvents();
 }
 
 }  // namespace
 
-void battle(Battle& b) {
-    startOfBattle(b);
-    int tenClickCounter = 0;
-    while (b.battleMode == 1) {
-        for (b.currentUnit = 1; b.currentUnit <= b.unitCount; ++b.currentUnit) {
-            if (b.cur().outOfBattle != 0) continue;
-            unitTurn(b);
-            if (b.debugger != nullptr) b.debugger->endOfTurn(b);
+ClickLoopStop runClicks(Battle& b, ClickLoopPosition& at) {
+    if (!at.started) {
+        startOfBattle(b);
+        at.started = true;
+    }
+    for (;;) {
+        if (!at.inClick) {
+            if (b.battleMode != 1) break;
+            at.inClick = true;
+            b.currentUnit = 1;
+        } else if (at.turnDone) {
+            at.turnDone = false;
+            ++b.currentUnit;
         }
-        endOfClick(b, tenClickCounter);
-        if (b.debugger != nullptr) b.debugger->endOfClick(b);
-        if (b.quitRequested) return;
+        for (; b.currentUnit <= b.unitCount; ++b.currentUnit) {
+            if (!b.turn.standing && b.cur().outOfBattle != 0) continue;
+            unitTurn(b);
+            if (b.turn.standing) return ClickLoopStop::Statement;
+            if (b.debugger != nullptr && b.debugger->endOfTurn(b)) {
+                at.turnDone = true;
+                return ClickLoopStop::TurnEnd;
+            }
+        }
+        endOfClick(b, at.tenClickCounter);
+        at.inClick = false;
+        const bool standStill = b.debugger != nullptr && b.debugger->endOfClick(b);
+        if (b.quitRequested) return ClickLoopStop::Quit;
+        if (standStill) return ClickLoopStop::ClickEnd;
     }
     battleResults(b);
+    return ClickLoopStop::End;
 }
 
 }  // namespace zentrik

@@ -2,7 +2,10 @@
 // Everything the engine needs from the world outside a battle: the desktop
 // game implements it with widgets, the command-line runner with stderr and
 // command-line answers, tests with a recording fake. Every call has a harmless
-// default so a host implements only what it shows.
+// default so a host implements only what it shows. A battle calls none of
+// the questions while it runs and waits on nothing: pictures, sounds and
+// texts are handed over and the battle goes on; whoever steps the battle
+// serves its window's events between two steps.
 
 #include <cstdint>
 #include <optional>
@@ -14,8 +17,6 @@ class Host {
 public:
     virtual ~Host() = default;
 
-    // Let the user interface process pending events (cancel, speed, quit...).
-    virtual void serveEvents() {}
     virtual void showMessage(const std::string& /*text*/) {}
     virtual bool askYesNo(const std::string& /*question*/) { return false; }
     // One-line prompt; nullopt when cancelled.

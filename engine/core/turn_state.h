@@ -3,6 +3,7 @@
 
 #include <array>
 #include <cstdint>
+#include <optional>
 #include <string>
 
 namespace zentrik {
@@ -20,6 +21,12 @@ struct TurnState {
     std::string currentStatement;
     int16_t statementsThisTurn = 0;
     bool turnEnded = false;
+    // The turn stands still before its statement (fetched, not yet run): the
+    // battle was stepped to it. The turn goes on from there when stepped again.
+    bool standing = false;
+    // What the player answered the password prompt with, for the statement
+    // about to run; taken by it (nothing: cancelled).
+    std::optional<std::optional<std::string>> passwordEntry;
     int16_t statementStatus = kNotRecognised;
     bool anotherPass = false;     // a condition held: dispatch the rest again
     bool redrawRequested = false; // moves, turns, launches, weapon use

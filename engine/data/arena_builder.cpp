@@ -61,7 +61,6 @@ private:
             int unit;
             do {
                 unit = b_.random.uniform(1, b_.unitCount);
-                b_.host.serveEvents();
             } while (std::find(startOrder_.begin(), startOrder_.end(), unit) != startOrder_.end());
             startOrder_.push_back(unit);
         }
@@ -130,7 +129,6 @@ private:
                     a_.at(column, row) = cell::kBarrier;
                     paintRaised(raised, column, row);
                 }
-                b_.host.serveEvents();
             }
         return true;
     }
@@ -168,7 +166,6 @@ private:
                     a_.at(column, row) = cell::kTree;
                     paintCell(picture::kTree, column, row);
                 }
-                b_.host.serveEvents();
             }
     }
 

@@ -1,5 +1,5 @@
 // The session's stops. A stop first forgets where to stop next, so a front
-// end that returns without a word lets the battle run on to the next
+// end that steps on without a word lets the battle run on to the next
 // breakpoint instead of standing still forever.
 
 #include "language/debug_session.h"
@@ -45,28 +45,28 @@ const Breakpoint* DebugSession::breakpointHit(Battle& b) const {
     return nullptr;
 }
 
-void DebugSession::pause(Battle& b, const DebugPause& at) {
+bool DebugSession::stop(const DebugPause& at) {
     stopAt_ = StopAt::Nothing;
-    frontEnd_.paused(*this, b, at);
-    if (quitting_) b.quitRequested = true;
+    pause_ = at;
+    return true;
 }
 
-void DebugSession::beforeStatement(Battle& b) {
-    if (breakpoints_.empty() && stopAt_ != StopAt::Statement) return;
+bool DebugSession::beforeStatement(Battle& b) {
+    if (breakpoints_.empty() && stopAt_ != StopAt::Statement) return false;
     const int line = b.cur().program.programCounter;
-    if (const Breakpoint* hit = breakpointHit(b))
-        pause(b, {PauseReason::Breakpoint, b.currentUnit, line, hit->id});
-    else if (stopAt_ == StopAt::Statement)
-        pause(b, {PauseReason::Statement, b.currentUnit, line, 0});
+    if (const Breakpoint* hit = breakpointHit(b)) return stop({PauseReason::Breakpoint, b.currentUnit, line, hit->id});
+    if (stopAt_ == StopAt::Statement) return stop({PauseReason::Statement, b.currentUnit, line, 0});
+    return false;
 }
 
-void DebugSession::endOfTurn(Battle& b) {
-    if (stopAt_ == StopAt::Turn) pause(b, {PauseReason::Turn, b.currentUnit, 0, 0});
+bool DebugSession::endOfTurn(Battle& b) {
+    return stopAt_ == StopAt::Turn && stop({PauseReason::Turn, b.currentUnit, 0, 0});
 }
 
-void DebugSession::endOfClick(Battle& b) {
-    if (stopAt_ == StopAt::Click) pause(b, {PauseReason::Click, 0, 0, 0});
-    else if (stopAt_ == StopAt::ClickNumber && b.clickCount >= stopClick_) pause(b, {PauseReason::ClickReached, 0, 0, 0});
+bool DebugSession::endOfClick(Battle& b) {
+    if (stopAt_ == StopAt::Click) return stop({PauseReason::Click, 0, 0, 0});
+    if (stopAt_ == StopAt::ClickNumber && b.clickCount >= stopClick_) return stop({PauseReason::ClickReached, 0, 0, 0});
+    return false;
 }
 
 }  // namespace zentrik

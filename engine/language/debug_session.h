@@ -2,16 +2,16 @@
 // A debugging session on one battle: the player's breakpoints (a unit's line,
 // perhaps only when a condition holds) and where the battle is to stand still
 // next (before the next statement, at the end of the turn or the click under
-// way, at the end of click N). When it stands still, the front end (the
-// desktop game's panel, the terminal) is asked what to do and may read any
-// unit meanwhile; the battle goes on when it returns. Standing still never
+// way, at the end of click N). The battle's stepper asks it at each of those
+// points; when it says stand still, the step returns with the stop, and the
+// front end (the desktop game's panel, the terminal) reads any unit and tells
+// the session how to go on before it steps again. Standing still never
 // changes what the battle produces.
 
 #include <cstdint>
 #include <optional>
 #include <vector>
 
-#include "language/battle_debugger.h"
 #include "language/break_condition.h"
 
 namespace zentrik {
@@ -27,6 +27,8 @@ struct DebugPause {
     int breakpoint = 0;  // the breakpoint that stopped it
 };
 
+// A front end that answers each stop as it comes, for a battle played to
+// its end by a loop of steps (the terminal, tests).
 class DebugFrontEnd {
 public:
     virtual ~DebugFrontEnd() = default;
@@ -42,10 +44,10 @@ struct Breakpoint {
     std::optional<BreakCondition> condition;
 };
 
-class DebugSession final : public BattleDebugger {
+class DebugSession final {
 public:
     // A new session stands still before the first statement of the battle.
-    explicit DebugSession(DebugFrontEnd& frontEnd) : frontEnd_(frontEnd) {}
+    DebugSession() = default;
 
     // Gives the new breakpoint's number (1, 2, ... never reused).
     int addBreakpoint(int unit, int line, std::optional<BreakCondition> condition = std::nullopt);
@@ -62,17 +64,20 @@ public:
     void quit();
     bool quitting() const { return quitting_; }
 
-    void beforeStatement(Battle& battle) override;
-    void endOfTurn(Battle& battle) override;
-    void endOfClick(Battle& battle) override;
+    // Whether the battle stands still here; the stop is then pause().
+    bool beforeStatement(Battle& battle);
+    bool endOfTurn(Battle& battle);
+    bool endOfClick(Battle& battle);
+    // Where the battle stood still last.
+    const DebugPause& pause() const { return pause_; }
 
 private:
     enum class StopAt { Nothing, Statement, Turn, Click, ClickNumber };
 
-    void pause(Battle& battle, const DebugPause& pause);
+    bool stop(const DebugPause& pause);
     const Breakpoint* breakpointHit(Battle& battle) const;
 
-    DebugFrontEnd& frontEnd_;
+    DebugPause pause_;
     std::vector<Breakpoint> breakpoints_;
     int nextId_ = 1;
     StopAt stopAt_ = StopAt::Statement;

@@ -16,11 +16,16 @@ void debugOn(Battle& b) {
 
 void debugOff(Battle& b) { b.cur().program.traceOn = 0; }
 
+bool asksForPassword(const Battle& b) {
+    return b.settings.debugOn && b.currentUnit == b.settings.markedUnit && contains(b.turn.currentStatement, "password");
+}
+
 void passwordStatement(Battle& b) {
     if (!b.settings.debugOn || b.currentUnit != b.settings.markedUnit) return;
     const std::string password = trimBlanks(mid(b.turn.currentStatement, 10));
-    const std::optional<std::string> entry =
-        b.host.askLine("This Tank is password protected.. Enter Password to continue:");
+    std::optional<std::string> entry;
+    if (b.turn.passwordEntry) entry = std::move(*b.turn.passwordEntry);
+    b.turn.passwordEntry.reset();
     if (entry && *entry == password) return;
     b.host.showMessage("Debug on: Password Required! Security and file passwords do not match. Battle Terminating.");
     b.battleMode = 0;

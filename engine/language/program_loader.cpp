@@ -165,7 +165,6 @@ void loadBattlePrograms(Battle& b) {
     std::array<bool, kMaxUnits + 1> loaded{};
     int s = 1;
     for (int pass = 1; pass <= kLoadPasses; ++pass) {
-        if (pass > 1) b.host.serveEvents();
         if (b.battleMode == 0) return;  // cancelled meanwhile: load again next time
         b.setTitle(compilingTitle(pass));
         const Unit& u = b.unit(s);

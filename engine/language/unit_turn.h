@@ -51,7 +51,6 @@ void executeStatementOn(Battle& b, Cycle& cycle) {
         TurnState& t = b.turn;
         t.redrawRequested = false;
         for (;;) {
-            b.host.serveEvents();
             if (u.program.traceOn == 1) b.recordTraceLine(t.currentStatement);
             const auto [column, row] = u.cellMemo.cellOf(u.x, u.y, b.arena);
             b.arena.at(column, row) = b.currentUnit;
@@ -70,14 +69,30 @@ void executeStatementOn(Battle& b, Cycle& cycle) {
     }
 }
 
-// Runs the turn of battle.currentUnit on `cycle`.
+// Runs the statement fetched for the turn and counts it.
+template <class Cycle>
+void runFetchedStatementOn(Battle& b, Cycle& cycle) {
+    TurnState& t = b.turn;
+    executeStatementOn(b, cycle);
+    ++t.statementsThisTurn;
+    if (t.turnEnded) t.statementsThisTurn = turn_frame::kStatementsPerTurn;
+}
+
+// Runs the turn of battle.currentUnit on `cycle`. When the watcher asks to
+// stand still before a statement the turn returns with turn.standing set,
+// the statement fetched; called again it runs that statement and goes on.
 template <class Cycle>
 void runUnitTurnOn(Battle& b, Cycle& cycle) {
     TurnState& t = b.turn;
-    t.turnEnded = false;
-    t.statementsThisTurn = 0;
+    if (t.standing) {
+        t.standing = false;
+        runFetchedStatementOn(b, cycle);
+    } else {
+        t.turnEnded = false;
+        t.statementsThisTurn = 0;
+    }
     Unit& u = b.cur();
-    do {
+    while (t.statementsThisTurn < turn_frame::kStatementsPerTurn) {
         if (u.missileActive == 1) {
             try {
                 flyMissileStep(b);
@@ -87,11 +102,12 @@ void runUnitTurnOn(Battle& b, Cycle& cycle) {
         b.showWindowTitle();
         t.statementStatus = kNotRecognised;
         if (cycle.fetch(b) != Fetched::Statement) break;
-        if (b.debugger != nullptr) b.debugger->beforeStatement(b);
-        executeStatementOn(b, cycle);
-        ++t.statementsThisTurn;
-        if (t.turnEnded) t.statementsThisTurn = turn_frame::kStatementsPerTurn;
-    } while (t.statementsThisTurn < turn_frame::kStatementsPerTurn);
+        if (b.debugger != nullptr && b.debugger->beforeStatement(b)) {
+            t.standing = true;
+            return;
+        }
+        runFetchedStatementOn(b, cycle);
+    }
     t.turnEnded = false;
     t.statementsThisTurn = 0;
 }

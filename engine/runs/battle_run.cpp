@@ -51,7 +51,7 @@ StartOutcome runBattles(Battle& lead, const RunOptions& o, RunSummary* summaryOu
     const int requested = lead.settings.battlesRequested;
     if (requested <= 1) {
         if (o.starting) o.starting(lead);
-        const StartOutcome outcome = startBattle(lead);
+        const StartOutcome outcome = o.play ? o.play(lead) : startBattle(lead);
         if (outcome == StartOutcome::Completed && o.finished) o.finished(lead);
         return outcome;
     }
@@ -80,7 +80,7 @@ StartOutcome runBattles(Battle& lead, const RunOptions& o, RunSummary* summaryOu
                     b->scriptPath = runScriptPath(script, i + 1);
                     return [&o, &outcome = outcomes[static_cast<std::size_t>(i)], &battle = *b] {
                         if (o.starting) o.starting(battle);
-                        outcome = startBattle(battle);
+                        outcome = o.play ? o.play(battle) : startBattle(battle);
                     };
                 });
             }

@@ -43,6 +43,9 @@ struct RunOptions {
     std::function<void(Battle&)> starting;
     // Each battle once it is over, in battle order, on the caller's thread.
     std::function<void(const Battle&)> finished;
+    // How each battle is played, on the thread that plays it: to its end
+    // when none is given (startBattle); a debugger steps it itself.
+    std::function<StartOutcome(Battle&)> play;
 };
 
 // The start command. With one battle requested this is startBattle(lead),

@@ -102,7 +102,7 @@ private:
             if (o_.jobs > 1 && b.scriptTarget == ScriptTarget::File) b.scriptTarget = ScriptTarget::Memory;
             return [this, &slot] {
                 if (o_.starting) o_.starting(*slot.battle);
-                slot.outcome = startBattle(*slot.battle);
+                slot.outcome = o_.play ? o_.play(*slot.battle) : startBattle(*slot.battle);
             };
         });
         playing_.push_back(std::move(t));

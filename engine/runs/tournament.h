@@ -19,6 +19,7 @@
 #include <string>
 #include <vector>
 
+#include "core/battle_driver.h"
 #include "runs/battle_run_jobs.h"
 
 namespace zentrik {
@@ -47,6 +48,9 @@ struct TournamentOptions {
     std::function<void(Battle&)> starting;
     // Each battle once it is over, in battle order, on the caller's thread.
     std::function<void(const Battle&, int battleNumber)> finished;
+    // How each battle is played, on the thread that plays it: to its end
+    // when none is given (startBattle); the desktop game steps it itself.
+    std::function<StartOutcome(Battle&)> play;
     std::chrono::system_clock::time_point startedAt = std::chrono::system_clock::now();
 };
 

@@ -17,6 +17,7 @@
 #include "battle/follow_view.h"
 #include "battle/qt_host.h"
 #include "core/battle.h"
+#include "core/battle_stepper.h"
 #include "core/results.h"
 #include "debugger/panel_debugger.h"
 #include "replay/recordings.h"
@@ -34,6 +35,9 @@ namespace {
 
 // How long one step of the speed control holds each click.
 constexpr int kDelayPerSpeedStep = 12;  // milliseconds
+// A 3D battle is calculated unseen: the window serves the player's events
+// (the progress, the cancel picture) once per slice of this many milliseconds.
+constexpr int k3DSlice = 50;
 
 QString qs(const std::string& s) { return QString::fromStdString(s); }
 
@@ -77,7 +81,6 @@ BattleController::BattleController(GameSession& session, QtHost& host, BattleScr
       effects_(effects),
       music_(music),
       debugger_(new PanelDebugger(*screen.debugger(), this)) {
-    host_.setAfterEvents([this] { afterEvents(); });
     host_.setSpeed([this] { return screen_.speedControl()->value(); });
     connect(screen_.cancelButton(), &QPushButton::clicked, this, &BattleController::cancel);
     connect(&window3d_, &BattleWindow3D::cancelRequested, this, &BattleController::cancel);
@@ -142,6 +145,7 @@ StartOutcome BattleController::play(const BattleSetup& setup) {
     options.jobs = 1;
     options.starting = [this](Battle& b) { begin(b); };
     options.finished = [this](const Battle&) { end(); };
+    options.play = [this](Battle& b) { return playSteps(b); };
     const StartOutcome outcome = runBattles(lead, options);
     running_ = false;
     // The next battle draws from a fresh generator seeded from the clock:
@@ -178,10 +182,7 @@ void BattleController::begin(Battle& b) {
     host_.setBattle(&b);
     // Only a 2D battle can be watched as it plays; a 3D one is calculated flat out.
     debugger_->setDialogs(host_.dialogs());
-    if (b.settings.mode3D)
-        b.debugger = nullptr;
-    else
-        debugger_->attach(b);
+    if (!b.settings.mode3D) debugger_->attach(b);
     if (b.settings.mode3D) window3d_.showWithProgress(QString());
     prepareScreen();
     emit battleScreenWanted();
@@ -265,6 +266,32 @@ void BattleController::finishQuit() {
     summary_.setText(quitNarrative_);
     emit summaryScreenWanted();
     emit quitFinished();
+}
+
+// One battle played to its end a click at a time. After each click of a 2D
+// battle the window serves the player's events and the screen shows the
+// click; a 3D battle serves them once per slice of time. A stop of the
+// debugger is handed to the panel, the password question to a dialog.
+StartOutcome BattleController::playSteps(Battle& b) {
+    BattleStepper stepper(b);
+    if (!b.settings.mode3D) stepper.attach(debugger_->session());
+    QElapsedTimer slice;
+    slice.start();
+    for (;;) {
+        const BattleStop stop = stepper.step(StepTo::Click);
+        switch (stop.kind) {
+            case StopKind::End: return stepper.outcome();
+            case StopKind::Question: stepper.answer(host_.askLine(*stepper.question())); break;
+            case StopKind::Pause: debugger_->paused(debugger_->session(), b, stop.pause); break;
+            case StopKind::ClickEnd:
+                if (b.settings.mode3D && slice.elapsed() < k3DSlice) break;
+                QCoreApplication::processEvents();
+                afterEvents();
+                slice.restart();
+                break;
+            default: break;
+        }
+    }
 }
 
 void BattleController::afterEvents() {
@@ -423,6 +450,7 @@ void BattleController::tournament(int groupSize, const std::function<void(const 
         begin(b);
     };
     options.finished = [this](const Battle&, int) { end(); };
+    options.play = [this](Battle& b) { return playSteps(b); };
     tournamentCancelled_ = false;
     // A list that cannot give a battle is told before anything starts, so the
     // player never hears the tournament is complete when none was fought.

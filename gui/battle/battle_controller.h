@@ -81,6 +81,8 @@ private:
     void begin(Battle& b);
     void end();
     void prepareScreen();
+    // Plays battle `b` to its end, step by step (see playSteps in the source).
+    StartOutcome playSteps(Battle& b);
     void afterEvents();
     void afterClick();
     void refreshLabels();

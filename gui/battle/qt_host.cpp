@@ -27,11 +27,6 @@ bool startViewerProgram(const std::filesystem::path& home, const std::string& sc
     return QProcess::startDetached(program, {QString::fromStdString(script)}, QString::fromStdString(home.string()));
 }
 
-void QtHost::serveEvents() {
-    QCoreApplication::processEvents();
-    if (afterEvents_) afterEvents_();
-}
-
 void QtHost::showMessage(const std::string& text) {
     if (dialogs_) dialogs_->inform(QString::fromStdString(text));
 }

@@ -52,14 +52,11 @@ public:
         main_ = main;
         window3d_ = window3d;
     }
-    // Runs after every serving of events (the battle screen's per-click work).
-    void setAfterEvents(std::function<void()> afterEvents) { afterEvents_ = std::move(afterEvents); }
     void setSpeed(std::function<int()> speed) { speed_ = std::move(speed); }
     void setSummaryButton(QAbstractButton* button) { summaryButton_ = button; }
     // Rewrites the window titles the battle sets (empty: shown as they are).
     void setTitleFilter(std::function<QString(const QString&)> filter) { titleFilter_ = std::move(filter); }
 
-    void serveEvents() override;
     void showMessage(const std::string& text) override;
     bool askYesNo(const std::string& question) override;
     std::optional<std::string> askLine(const std::string& prompt) override;
@@ -92,7 +89,6 @@ private:
     QWidget* main_ = nullptr;
     BattleWindow3D* window3d_ = nullptr;
     QAbstractButton* summaryButton_ = nullptr;
-    std::function<void()> afterEvents_;
     std::function<int()> speed_;
     std::function<QString(const QString&)> titleFilter_;
 };

@@ -35,7 +35,7 @@ QStringList listedLines(const AiProgram& program) {
 
 }  // namespace
 
-PanelDebugger::PanelDebugger(DebuggerPanel& panel, QObject* parent) : QObject(parent), panel_(panel), session_(*this) {
+PanelDebugger::PanelDebugger(DebuggerPanel& panel, QObject* parent) : QObject(parent), panel_(panel) {
     connect(&panel_, &DebuggerPanel::commandGiven, this, &PanelDebugger::command);
     connect(&panel_, &DebuggerPanel::breakpointToggled, this, &PanelDebugger::toggleBreakpoint);
     connect(&panel_, &DebuggerPanel::watchAdded, this, &PanelDebugger::addWatch);
@@ -46,7 +46,6 @@ PanelDebugger::PanelDebugger(DebuggerPanel& panel, QObject* parent) : QObject(pa
 
 void PanelDebugger::attach(Battle& b) {
     battle_ = &b;
-    b.debugger = &session_;
     // A password opens its programs for one battle: the next one asks again.
     guard_.closeAll();
     last_.reset();
@@ -70,12 +69,9 @@ void PanelDebugger::attach(Battle& b) {
 
 void PanelDebugger::detach(Battle* ended) {
     release();
-    if (ended && ended->debugger == &session_) {
-        battle_ = ended;
-        keepLastLook();
-    }
-    // The battle may be gone already (a run's battles go when they end); the
-    // game's own battle keeps pointing at the session, which outlives it.
+    // The battle the session watched keeps its last look; it may be gone
+    // already (a run's battles go when they end).
+    if (ended && ended == battle_) keepLastLook();
     battle_ = nullptr;
     pause_.reset();
     panel_.setBattleOver();

@@ -1,10 +1,11 @@
 #pragma once
 // The debugger of the desktop game: the engine's debugging session on the
-// battle playing, with the debugger panel as its face. The battle runs on the
-// user interface's thread, so standing still is a nested event loop inside
-// the session's pause: the arena repaints, the panel answers and the window
-// stays alive, and the battle goes on from exactly where it stood when the
-// player steps or continues. Pausing and reading never change what the
+// battle playing, with the debugger panel as its face. The battle controller
+// steps the battle on the user interface's thread; when a step returns at a
+// stop of the session, the controller hands it here, and the panel waits in
+// an event loop of its own until the player steps or continues: the arena
+// repaints, the panel answers and the window stays alive, and the battle goes
+// on from exactly where it stood. Pausing and reading never change what the
 // battle produces.
 
 #include <QObject>
@@ -47,6 +48,8 @@ public:
     // The battle runs on to the click it is to stand still at.
     bool headingForClick() const { return headingForClick_; }
     const DebugSession& session() const { return session_; }
+    // The session the battle's stepper consults.
+    DebugSession& session() { return session_; }
     const std::optional<DebugPause>& pause() const { return pause_; }
 
     void paused(DebugSession& session, Battle& battle, const DebugPause& pause) override;

@@ -3,7 +3,7 @@
 
 #include <gtest/gtest.h>
 
-#include "core/battle_driver.h"
+#include "core/battle_stepper.h"
 #include "support/game_home.h"
 
 namespace zentrik::test {
@@ -25,17 +25,15 @@ TEST(BattleStop, AStopOrAQuitEndsTheBattleAtTheClickItCameIn) {
                                                 home.program("b.ai", "name B\r\nl:\r\ngoto l\r\n")};
         Battle battle(home.params, host, home.path(), 3);
         home.setUp(battle, files);  // a battle of 30 clicks
-        host.onServeEvents = [&] {
-            if (battle.clickCount != 5) return;
-            if (c.quit)
-                battle.requestQuit();
-            else
-                battle.requestStop();
-        };
-        EXPECT_EQ(startBattle(battle), c.outcome) << c.name;
+        BattleStepper stepper(battle);
+        while (battle.clickCount < 5) ASSERT_EQ(stepper.step(StepTo::Click).kind, StopKind::ClickEnd) << c.name;
+        if (c.quit)
+            battle.requestQuit();
+        else
+            battle.requestStop();
+        EXPECT_EQ(playToEnd(stepper), c.outcome) << c.name;
         EXPECT_EQ(battle.quitRequested, c.quit) << c.name;
-        EXPECT_GE(battle.clickCount, 5) << c.name;
-        EXPECT_LE(battle.clickCount, 6) << c.name;
+        EXPECT_EQ(battle.clickCount, 5) << c.name;
     }
 }
 

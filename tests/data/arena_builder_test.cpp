@@ -279,13 +279,14 @@ TEST_F(ArenaBuild, BadMapsFailTheChecksumWithoutHarm) {
     }
 }
 
-// A host that cancels the battle after a number of served events.
+// A host that cancels the battle after a number of pictures, as a player
+// whose cancel is seen while the arena is drawn.
 class CancellingHost : public test::RecordingHost {
 public:
     Battle* battle = nullptr;
-    int servesLeft = 0;
-    void serveEvents() override {
-        if (--servesLeft == 0) battle->battleMode = 0;
+    int paintsLeft = 0;
+    void paint(int, int, int, int, int) override {
+        if (--paintsLeft == 0) battle->battleMode = 0;
     }
 };
 
@@ -296,7 +297,8 @@ TEST(ArenaBuildCancel, CancellingDuringTheTerrainStopsWithoutTheChecksumTest) {
     CancellingHost host;
     Battle battle(params, host, dir.path(), 1);
     host.battle = &battle;
-    host.servesLeft = 10;  // the start order draws nothing, so these are terrain cells
+    host.paintsLeft = 10;  // the walls of the top row
+    battle.settings.mode3D = false;  // a 2D arena is drawn as it is built
     battle.map.mapFile = "arena.map";
     battle.settings.disableNode = true;
     battle.battleMode = 1;

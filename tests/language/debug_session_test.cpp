@@ -9,7 +9,7 @@
 #include <filesystem>
 #include <functional>
 
-#include "core/battle_driver.h"
+#include "core/battle_stepper.h"
 #include "language/ai_file.h"
 #include "language/debug_session.h"
 #include "language/unit_inspection.h"
@@ -31,6 +31,12 @@ public:
         if (answer) answer(s, b, p);
     }
 };
+
+StartOutcome playWatched(Battle& b, DebugSession& session, DebugFrontEnd& front) {
+    BattleStepper stepper(b);
+    stepper.attach(session);
+    return playToEnd(stepper, &front);
+}
 
 class DebugSessionTest : public ::testing::Test {
 protected:
@@ -57,9 +63,8 @@ protected:
 TEST_F(DebugSessionTest, ANewSessionStopsBeforeTheFirstStatementOnce) {
     Battle b(home.params, host, home.path(), 3);
     setUp(b);
-    DebugSession session(front);
-    b.debugger = &session;
-    ASSERT_EQ(startBattle(b), StartOutcome::Completed);
+    DebugSession session;
+    ASSERT_EQ(playWatched(b, session, front), StartOutcome::Completed);
     ASSERT_EQ(front.pauses.size(), 1u);
     EXPECT_EQ(front.pauses[0].reason, PauseReason::Statement);
     EXPECT_EQ(front.pauses[0].unit, 1);
@@ -70,11 +75,10 @@ TEST_F(DebugSessionTest, ANewSessionStopsBeforeTheFirstStatementOnce) {
 TEST_F(DebugSessionTest, ABreakpointStopsBeforeItsUnitsLineOnly) {
     Battle b(home.params, host, home.path(), 3);
     setUp(b);
-    DebugSession session(front);
+    DebugSession session;
     session.addBreakpoint(1, 3);
     session.resume();
-    b.debugger = &session;
-    ASSERT_EQ(startBattle(b), StartOutcome::Completed);
+    ASSERT_EQ(playWatched(b, session, front), StartOutcome::Completed);
     ASSERT_FALSE(front.pauses.empty());
     for (const DebugPause& p : front.pauses) {
         EXPECT_EQ(p.reason, PauseReason::Breakpoint);
@@ -87,7 +91,7 @@ TEST_F(DebugSessionTest, ABreakpointStopsBeforeItsUnitsLineOnly) {
 TEST_F(DebugSessionTest, AConditionalBreakpointStopsWhereItsConditionFirstHolds) {
     Battle b(home.params, host, home.path(), 3);
     setUp(b);
-    DebugSession session(front);
+    DebugSession session;
     // Before line 3 runs for the third time, ~v1 holds 2.
     session.addBreakpoint(1, 3, parseBreakCondition("v1 = 2"));
     session.resume();
@@ -96,8 +100,7 @@ TEST_F(DebugSessionTest, AConditionalBreakpointStopsWhereItsConditionFirstHolds)
         seen = readProgramWord(battle, 1, "~v1").value_or("?");
         s.quit();
     };
-    b.debugger = &session;
-    EXPECT_EQ(startBattle(b), StartOutcome::Quit);
+    EXPECT_EQ(playWatched(b, session, front), StartOutcome::Quit);
     ASSERT_EQ(front.pauses.size(), 1u);
     EXPECT_EQ(seen, "2");
 }
@@ -105,7 +108,7 @@ TEST_F(DebugSessionTest, AConditionalBreakpointStopsWhereItsConditionFirstHolds)
 TEST_F(DebugSessionTest, StepsStopAtTheNextStatementTurnClickAndClickN) {
     Battle b(home.params, host, home.path(), 3);
     setUp(b);
-    DebugSession session(front);
+    DebugSession session;
     const std::vector<std::function<void(DebugSession&)>> steps = {
         [](DebugSession& s) { s.stepStatement(); }, [](DebugSession& s) { s.stepTurn(); },
         [](DebugSession& s) { s.stepClick(); },     [](DebugSession& s) { s.runToClick(4); },
@@ -114,8 +117,7 @@ TEST_F(DebugSessionTest, StepsStopAtTheNextStatementTurnClickAndClickN) {
     front.answer = [&](DebugSession& s, Battle&, const DebugPause&) {
         if (next < steps.size()) steps[next++](s);
     };
-    b.debugger = &session;
-    ASSERT_EQ(startBattle(b), StartOutcome::Completed);
+    ASSERT_EQ(playWatched(b, session, front), StartOutcome::Completed);
     ASSERT_EQ(front.pauses.size(), 5u);
     // The start, the next statement of unit 1, the end of its turn, the end of
     // click 1, the end of click 4.
@@ -134,20 +136,19 @@ TEST_F(DebugSessionTest, StepsStopAtTheNextStatementTurnClickAndClickN) {
 TEST_F(DebugSessionTest, ADeletedBreakpointNoLongerStops) {
     Battle b(home.params, host, home.path(), 3);
     setUp(b);
-    DebugSession session(front);
+    DebugSession session;
     const int id = session.addBreakpoint(2, 3);
     EXPECT_TRUE(session.deleteBreakpoint(id));
     EXPECT_FALSE(session.deleteBreakpoint(id));
     session.resume();
-    b.debugger = &session;
-    ASSERT_EQ(startBattle(b), StartOutcome::Completed);
+    ASSERT_EQ(playWatched(b, session, front), StartOutcome::Completed);
     EXPECT_TRUE(front.pauses.empty());
 }
 
 TEST_F(DebugSessionTest, AnyUnitIsReadAsItsProgramWouldReadIt) {
     Battle b(home.params, host, home.path(), 3);
     setUp(b);
-    DebugSession session(front);
+    DebugSession session;
     session.runToClick(3);
     std::optional<UnitInspection> counter, idler;
     std::string fuel, scan, enemyX;
@@ -160,8 +161,7 @@ TEST_F(DebugSessionTest, AnyUnitIsReadAsItsProgramWouldReadIt) {
         EXPECT_EQ(battle.currentUnit, battle.unitCount + 1);  // reading put it back
         s.resume();
     };
-    b.debugger = &session;
-    ASSERT_EQ(startBattle(b), StartOutcome::Completed);
+    ASSERT_EQ(playWatched(b, session, front), StartOutcome::Completed);
     ASSERT_TRUE(counter && idler);
     EXPECT_EQ(counter->name, "#01 Counter");
     EXPECT_TRUE(counter->inBattle);
@@ -223,14 +223,15 @@ protected:
         programs.resize(std::min<std::size_t>(programs.size(), 10));
     }
 
-    Outputs play(DebugSession* session) {
+    Outputs play(DebugSession* session, DebugFrontEnd* front) {
         Battle b(home.params, host, home.path(), GetParam().seed);
         home.setUp(b, programs,
                    {{"clickLimit", "150"}, {"markedUnit", std::to_string(GetParam().markedUnit)}, {"debugOn", "1"}},
                    GetParam().map);
         b.scriptTarget = ScriptTarget::Memory;
-        b.debugger = session;
-        EXPECT_EQ(startBattle(b), StartOutcome::Completed);
+        BattleStepper stepper(b);
+        if (session != nullptr) stepper.attach(*session);
+        EXPECT_EQ(playToEnd(stepper, front), StartOutcome::Completed);
         Outputs o{b.narrative, b.script.memoryText(), b.debugOutput.text, {}};
         for (const UnitResult& r : b.results) o.places.push_back(r.place);
         return o;
@@ -242,13 +243,13 @@ protected:
 };
 
 TEST_P(SampleBattlesWatched, AreTheSameBytesAsUnwatched) {
-    const Outputs plain = play(nullptr);
+    const Outputs plain = play(nullptr, nullptr);
 
     // Breakpoints on every line of every program, half of them conditional on
     // words that search the arena; each stop reads units and moves on by a
     // different step, so every kind of stop comes round again and again.
     ScriptedFrontEnd front;
-    DebugSession session(front);
+    DebugSession session;
     int stops = 0;
     front.answer = [&](DebugSession& s, Battle& b, const DebugPause& p) {
         if (stops++ == 0) {
@@ -271,7 +272,7 @@ TEST_P(SampleBattlesWatched, AreTheSameBytesAsUnwatched) {
             default: s.resume(); break;
         }
     };
-    const Outputs watched = play(&session);
+    const Outputs watched = play(&session, &front);
     EXPECT_GT(stops, 500);
     EXPECT_EQ(watched.narrative, plain.narrative);
     EXPECT_EQ(watched.script, plain.script);

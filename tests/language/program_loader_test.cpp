@@ -86,7 +86,9 @@ TEST_F(OpenAi, SameNameIsReadOnceButAnotherPathTextReadsAgain) {
     name(2, "a.ai");
     name(3, "./a.ai");
     // After the first pass the file changes on disk: only a real read sees that.
-    tb.host.onServeEvents = [&] { writeCurrent("a.ai", "second version\r\n"); };
+    tb.host.onTitle = [&] {
+        if (tb.host.titles.size() == 2) writeCurrent("a.ai", "second version\r\n");
+    };
     loadBattlePrograms(b);
     EXPECT_EQ(line(1, 1), "first version");
     EXPECT_EQ(line(2, 1), "first version");
@@ -148,7 +150,7 @@ TEST_F(OpenAi, CancelDuringTheLoadLeavesRedoSet) {
     name(1, "a.ai");
     name(2, "b.ai");
     b.unitCount = 5;
-    tb.host.onServeEvents = [&] { b.battleMode = 0; };
+    tb.host.onTitle = [&] { b.battleMode = 0; };  // seen during the first pass
     loadBattlePrograms(b);
     EXPECT_TRUE(b.redo);
     EXPECT_EQ(b.unitCount, 5);

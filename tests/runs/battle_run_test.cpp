@@ -120,7 +120,7 @@ TEST_F(BattleRun, ACancelledBattleEndsTheRunAndStaysOutOfTheTotals) {
     home.setUp(lead, files, {{"battlesRequested", "4"}});
     Battle* playing = nullptr;
     int battlesStarted = 0;
-    host.onServeEvents = [&] {
+    host.onTitle = [&] {
         if (battlesStarted == 2 && playing->clickCount == 5) cancelBattle(*playing);
     };
     RunOptions o;

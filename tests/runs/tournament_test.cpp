@@ -124,7 +124,7 @@ TEST_F(Tournament, CancellingABattleEndsTheTournament) {
     TournamentOptions o = options(2, 1);
     Battle* playing = nullptr;
     o.starting = [&](Battle& b) { playing = &b; };
-    host.onServeEvents = [&] {
+    host.onTitle = [&] {
         if (brackets.size() == 1 && playing->clickCount == 3) cancelBattle(*playing);
     };
     const TournamentOutcome outcome = runTournament(lead, o);

@@ -28,7 +28,7 @@ public:
     std::vector<Paint> paints;
     std::string title;
     std::vector<std::string> titles;      // every title shown, in order
-    std::function<void()> onServeEvents;  // what the user does while events are served
+    std::function<void()> onTitle;  // what the user does when the window's title changes (a click, a load pass)
     std::vector<std::string> progress;
     std::vector<std::string> viewerStarts;
     std::vector<std::string> summaryCaptions;
@@ -48,12 +48,10 @@ public:
     void paint(int picId, int px, int py, int pw, int ph) override { paints.push_back({picId, px, py, pw, ph}); }
     void playSound(int n) override { sounds.push_back(n); }
     void beep() override { ++beeps; }
-    void serveEvents() override {
-        if (onServeEvents) onServeEvents();
-    }
     void setTitle(const std::string& t) override {
         title = t;
         titles.push_back(t);
+        if (onTitle) onTitle();
     }
     void setProgress(const std::string& t) override { progress.push_back(t); }
     void startViewer(const std::string& path) override { viewerStarts.push_back(path); }

@@ -13,7 +13,7 @@
 #include <sstream>
 
 #include "core/battle.h"
-#include "core/battle_driver.h"
+#include "core/battle_stepper.h"
 #include "core/host.h"
 #include "data/game_files.h"
 #include "data/load_list.h"
@@ -163,10 +163,11 @@ void DebugFromClickTest::theGameHasTheViewersUnitsAtClickN() {
         zentrik::Battle again(r.files.blob.params, r.host, r.home, card->setup, card->seed);
         again.scriptTarget = zentrik::ScriptTarget::None;
         UnitsAtTheStop stop;
-        zentrik::DebugSession session(stop);
+        zentrik::DebugSession session;
         session.runToClick(click);
-        again.debugger = &session;
-        zentrik::startBattle(again);
+        zentrik::BattleStepper stepper(again);
+        stepper.attach(session);
+        zentrik::playToEnd(stepper, &stop);
         QCOMPARE(stop.click, click);
         const Units shown = viewerUnits(model.stateAt(click), r.units);
         QVERIFY2(stop.units == shown, qPrintable(QString("click %1: game %2, viewer %3")
