@@ -8,6 +8,12 @@
 namespace zentrik::test {
 namespace {
 
+// With no watcher, the click loop runs from the first click to the results.
+void runToEnd(Battle& battle) {
+    ClickLoopPosition at;
+    runClicks(battle, at);
+}
+
 // A battle of units that do nothing (their programs have no statement), run
 // through the click loop until an end test stops it.
 class ClickLoop : public ::testing::Test {
@@ -22,7 +28,7 @@ protected:
     }
     void run() {
         t.battle.scriptPath = t.dir.path() / "3DBattle.dat";
-        battle(t.battle);
+        runToEnd(t.battle);
     }
     std::vector<std::string> scriptEvents() {
         std::string text = readFile(t.dir.path() / "3DBattle.dat");
@@ -60,7 +66,7 @@ TEST_F(ClickLoop, FriendsAloneEndTheBattleUnlessIffIsDisabledByTournamentOptions
     u.battle.settings.clickLimit = 3;
     for (int n = 1; n <= 2; ++n) u.place(n, 3 * n, 5, 1);
     u.battle.unitCount = 2;
-    battle(u.battle);
+    runToEnd(u.battle);
     EXPECT_EQ(u.battle.clickCount, 3);
 }
 
@@ -77,7 +83,7 @@ TEST_F(ClickLoop, ClickLimitAppliesOnlyWithTournamentOptions) {
     u.battle.settings.endWhenNoMovement = true;
     for (int n = 1; n <= 2; ++n) u.place(n, 3 * n, 5, 1);
     u.battle.unitCount = 2;
-    battle(u.battle);
+    runToEnd(u.battle);
     EXPECT_EQ(u.battle.clickCount, 101);
 }
 
