@@ -270,8 +270,9 @@ void BattleController::finishQuit() {
 
 // One battle played to its end a click at a time. After each click of a 2D
 // battle the window serves the player's events and the screen shows the
-// click; a 3D battle serves them once per slice of time. A stop of the
-// debugger is handed to the panel, the password question to a dialog.
+// click; a 3D battle serves them after its first click and then once per
+// slice of time. A stop of the debugger is handed to the panel, the password
+// question to a dialog.
 StartOutcome BattleController::playSteps(Battle& b) {
     BattleStepper stepper(b);
     if (!b.settings.mode3D) stepper.attach(debugger_->session());
@@ -284,7 +285,8 @@ StartOutcome BattleController::playSteps(Battle& b) {
             case StopKind::Question: stepper.answer(host_.askLine(*stepper.question())); break;
             case StopKind::Pause: debugger_->paused(debugger_->session(), b, stop.pause); break;
             case StopKind::ClickEnd:
-                if (b.settings.mode3D && slice.elapsed() < k3DSlice) break;
+                // The first click shows at once; later ones once a slice has passed.
+                if (b.settings.mode3D && b.clickCount > 1 && slice.elapsed() < k3DSlice) break;
                 QCoreApplication::processEvents();
                 afterEvents();
                 slice.restart();
