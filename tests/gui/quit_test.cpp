@@ -45,8 +45,12 @@ private slots:
         limit->setText("0");
         emit limit->textEdited("0");
         QSignalSpy ended(&w, &MainWindow::programEnded);
+        // A 3D battle shows its clicks once per slice of time: the program is
+        // told to end at the first click shown from the third on.
+        int quitClick = 0;
         connect(w.battleController(), &BattleController::clickEnded, &w, [&](int click) {
-            if (click != 3) return;
+            if (click < 3 || quitClick != 0) return;
+            quitClick = click;
             if (byCloseButton) w.windowButton("close")->click();
             else w.close();
             // The battle goes on to the end of its click before the program ends.
@@ -58,7 +62,7 @@ private slots:
         QVERIFY(!w.isVisible());
         QVERIFY(!w.battleWindow3D()->isVisible());
         QVERIFY(w.ending());
-        QCOMPARE(w.session().battle->clickCount, 3);
+        QCOMPARE(w.session().battle->clickCount, quitClick);
         const QString summary = w.summaryScreen()->text();
         QVERIFY(summary.contains("Zentrik (Quorvane) - Battle results and narrative:"));
         QCOMPARE(summary, QString::fromStdString(w.session().battle->narrative).remove('\r'));
