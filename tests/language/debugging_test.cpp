@@ -21,7 +21,6 @@ struct Watched {
     TestBattle t;
 };
 
-constexpr const char* kPrompt = "This Tank is password protected.. Enter Password to continue:";
 constexpr const char* kRefusal =
     "Debug on: Password Required! Security and file passwords do not match. Battle Terminating.";
 
@@ -58,9 +57,10 @@ TEST(Debugging, APasswordIsHarmlessUnlessTheMarkedUnitIsDebugged) {
 TEST(Debugging, TheRightPasswordLetsTheBattleGoOn) {
     Watched w;
     w.t.battle.settings.debugOn = true;
-    w.t.host.answers.push_back("my secret");
+    w.t.battle.turn.passwordEntry.emplace("my secret");  // the answer to the battle's question
     w.run({"password  My Secret", "lay mines on"});
-    EXPECT_EQ(w.t.host.prompts, std::vector<std::string>{kPrompt});
+    EXPECT_TRUE(w.t.host.prompts.empty());
+    EXPECT_FALSE(w.t.battle.turn.passwordEntry.has_value());
     EXPECT_TRUE(w.t.host.messages.empty());
     EXPECT_EQ(w.t.battle.battleMode, 1);
     EXPECT_EQ(w.u().layingMines, 1);
@@ -85,18 +85,20 @@ TEST(Debugging, AWrongOrCancelledPasswordEndsTheBattle) {
 TEST(Debugging, ARefusedPasswordEndsItsStatement) {
     Watched w;
     w.t.battle.settings.debugOn = true;
-    w.t.runStatement(1, "if shield is down then password secret");  // cancelled at the first prompt
-    EXPECT_EQ(w.t.host.prompts.size(), 1u);
+    w.t.runStatement(1, "if shield is down then password secret");  // never answered
+    EXPECT_EQ(w.t.host.messages, std::vector<std::string>{kRefusal});
     EXPECT_EQ(w.t.battle.turn.currentStatement, "if shield is down then password secret");
 }
 
 TEST(Debugging, ThePromptComesAgainEveryTimeThePasswordLineRuns) {
     Watched w;
     w.t.battle.settings.debugOn = true;
-    w.t.host.answers = {"secret", "secret"};
+    // Each time the line runs it takes an answer of its own.
+    w.t.battle.turn.passwordEntry.emplace("secret");
     w.run({"password secret", "beep"});
+    EXPECT_FALSE(w.t.battle.turn.passwordEntry.has_value());
+    w.t.battle.turn.passwordEntry.emplace("secret");
     w.run({"password secret"});
-    EXPECT_EQ(w.t.host.prompts.size(), 2u);
     EXPECT_EQ(w.t.battle.battleMode, 1);
 }
 
