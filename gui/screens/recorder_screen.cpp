@@ -60,6 +60,7 @@ RecorderScreen::RecorderScreen(const Pictures& pictures, QWidget* parent) : Scre
             detailsArea_->setFrameShape(QFrame::NoFrame);
             detailsArea_->setWidgetResizable(true);
             detailsArea_->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+            detailsArea_->setAccessibleName("Recording description");
             detailsArea_->viewport()->setAutoFillBackground(false);
             details_ = new QLabel(detailsArea_);
             details_->setWordWrap(true);
