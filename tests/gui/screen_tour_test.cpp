@@ -130,11 +130,12 @@ private slots:
             if (text == "Loading A.I. Files...") snap(*w.battleWindow3D(), "10-battle-3d-loading");
         });
         bool shown = false;
+        // A 3D battle shows its clicks once per slice of time: the first shown from click 40 on.
         connect(w.battleController(), &BattleController::clickEnded, this, [&](int click) {
-            if (click != 40 || shown) return;
+            if (click < 40 || shown) return;
             shown = true;
             QCOMPARE(w.battleWindow3D()->windowTitle(), QString("Zentrik 3D Battle Mode"));
-            QCOMPARE(w.battleWindow3D()->progress(), QString("40"));
+            QCOMPARE(w.battleWindow3D()->progress(), QString::number(click));
             snap(*w.battleWindow3D(), "11-battle-3d-window");
         });
         QTest::mouseClick(setup.command("start"), Qt::LeftButton);
