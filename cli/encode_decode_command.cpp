@@ -11,6 +11,7 @@
 #include "commands.h"
 #include "plain_text.h"
 #include "core/host.h"
+#include "core/password_host.h"
 #include "core/random.h"
 #include "language/ai_file.h"
 #include "language/program_loader.h"
@@ -27,17 +28,6 @@ std::optional<std::string> readPlainFile(const std::string& path) {
     if (in.bad()) return std::nullopt;
     return text.str();
 }
-
-// Answers the password prompt with the --password text; without one the
-// prompt counts as cancelled.
-class PasswordHost : public Host {
-public:
-    explicit PasswordHost(std::optional<std::string> password) : password_(std::move(password)) {}
-    std::optional<std::string> askLine(const std::string&) override { return password_; }
-
-private:
-    std::optional<std::string> password_;
-};
 
 }  // namespace
 

@@ -13,6 +13,7 @@
 #include "../../cli/game_setup.h"
 #include "../../cli/plain_text.h"
 #include "core/host.h"
+#include "core/password_host.h"
 #include "data/setup_settings.h"
 #include "data/startup_settings.h"
 #include "language/ai_file.h"
@@ -44,16 +45,6 @@ val textList(const std::vector<std::string>& texts) {
 
 // The editor's text as the editor's Save stores it: CR LF line ends, one more at the end.
 std::string savedText(const std::string& plain) { return cli::withCrLf(plain) + "\r\n"; }
-
-// Answers the password prompt of an opened program file with the page's entry.
-class PasswordHost : public Host {
-public:
-    explicit PasswordHost(std::optional<std::string> password) : password_(std::move(password)) {}
-    std::optional<std::string> askLine(const std::string&) override { return password_; }
-
-private:
-    std::optional<std::string> password_;
-};
 
 }  // namespace
 
