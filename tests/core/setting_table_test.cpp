@@ -15,6 +15,7 @@
 #include "data/scenario.h"
 #include "data/setup_settings.h"
 #include "support/test_battle.h"
+#include "util/text_file.h"
 #include "util/text_util.h"
 
 namespace zentrik::test {
@@ -51,7 +52,9 @@ TEST(SettingTable, EveryNumberReachesEveryUser) {
         ASSERT_EQ(setup.set(name, std::to_string(value)), std::nullopt);
         BattleSettings captured = setup.capture();
         EXPECT_EQ(captured.*row.field, value);
-        if (row.textField) EXPECT_EQ(captured.*row.textField, std::to_string(value));
+        if (row.textField) {
+            EXPECT_EQ(captured.*row.textField, std::to_string(value));
+        }
 
         // The battle card lists it by name and reads it back.
         const auto named = settingsByName(captured);

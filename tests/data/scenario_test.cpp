@@ -105,27 +105,27 @@ TEST_F(Scenario, WhatIsSavedLoadsBackInLowerCase) {
 TEST_F(Scenario, ShieldOverheatAlsoSetsTheOverheatTextUntilTheOverheatLine) {
     Screen s;
     ASSERT_TRUE(load(crlf({"shieldoverheat=no"}), s));
-    EXPECT_TRUE(s.on("disableOverheat"));
-    EXPECT_EQ(s.text("overheatLimit"), "1");  // the tail of the line reads as 0, which the overheat rule corrects
+    EXPECT_TRUE(s.on(&BattleSettings::disableOverheat));
+    EXPECT_EQ(s.text(&BattleSettings::overheatLimit), "1");  // the tail of the line reads as 0, which the overheat rule corrects
     ASSERT_TRUE(load(crlf({"shieldoverheat=no", "overheat=45"}), s));
-    EXPECT_EQ(s.text("overheatLimit"), "45");
+    EXPECT_EQ(s.text(&BattleSettings::overheatLimit), "45");
 }
 
 TEST_F(Scenario, LoadQuirks) {
     struct Case {
         std::string line;
-        const char* setting;  // a numeric setting's text, or nullptr
+        NumberField setting;  // the numeric setting whose text the line sets
         std::string expected;
     };
     const Case cases[] = {
-        {"AMMO=12", "startAmmo", "12"},                     // keys and values in any case
-        {"fuel=  1500  ", "startFuel", "1500"},             // the value is trimmed
-        {"  fuel=1500", "startFuel", "0"},                  // value from the key's length on: "l=1500"
-        {"ammo=120", "startAmmo", "99"},                    // through the setting's own rule
-        {"nodeguns=-4", "nodeAmmo", "0"},                   // below the slider: the default
-        {"note: ammo=9", "startAmmo", "0"},                 // found anywhere; the value "ammo=9" reads as 0
-        {"clickcommand=no", "clickLimit", "0"},             // another system's option: ignored
-        {"positionstrategynodex=50", "nodeColumn", "43"},   // clamped
+        {"AMMO=12", &BattleSettings::startAmmo, "12"},                     // keys and values in any case
+        {"fuel=  1500  ", &BattleSettings::startFuel, "1500"},             // the value is trimmed
+        {"  fuel=1500", &BattleSettings::startFuel, "0"},                  // value from the key's length on: "l=1500"
+        {"ammo=120", &BattleSettings::startAmmo, "99"},                    // through the setting's own rule
+        {"nodeguns=-4", &BattleSettings::nodeAmmo, "0"},                   // below the slider: the default
+        {"note: ammo=9", &BattleSettings::startAmmo, "0"},                 // found anywhere; the value "ammo=9" reads as 0
+        {"clickcommand=no", &BattleSettings::clickLimit, "0"},             // another system's option: ignored
+        {"positionstrategynodex=50", &BattleSettings::nodeColumn, "43"},   // clamped
     };
     for (const Case& c : cases) {
         Screen s;
@@ -140,18 +140,18 @@ TEST_F(Scenario, LoadQuirks) {
 TEST_F(Scenario, SwitchesFollowTheirLinesAndTheNodeSwitchesExcludeEachOther) {
     Screen s;
     ASSERT_TRUE(load(crlf({"iffoff=yes", "bloodmode=yes", "deadqueen=yes", "disablestrategynode=yes"}), s));
-    EXPECT_TRUE(s.on("disableIff"));
-    EXPECT_TRUE(s.on("bloodMode"));
-    EXPECT_TRUE(s.on("endOnQueenDeath"));
-    EXPECT_TRUE(s.on("disableNode"));
+    EXPECT_TRUE(s.on(&BattleSettings::disableIff));
+    EXPECT_TRUE(s.on(&BattleSettings::bloodMode));
+    EXPECT_TRUE(s.on(&BattleSettings::endOnQueenDeath));
+    EXPECT_TRUE(s.on(&BattleSettings::disableNode));
     ASSERT_TRUE(load(crlf({"disablestrategynode=yes", "positionstrategynodey=7", "area=deepspace"}), s));
-    EXPECT_TRUE(s.on("positionNode"));
-    EXPECT_FALSE(s.on("disableNode"));
-    EXPECT_EQ(s.text("nodeRow"), "7");
+    EXPECT_TRUE(s.on(&BattleSettings::positionNode));
+    EXPECT_FALSE(s.on(&BattleSettings::disableNode));
+    EXPECT_EQ(s.text(&BattleSettings::nodeRow), "7");
     // A load starts with these off; no line turns them on here.
-    EXPECT_FALSE(s.on("disableIff"));
-    EXPECT_FALSE(s.on("bloodMode"));
-    EXPECT_FALSE(s.on("endOnQueenDeath"));
+    EXPECT_FALSE(s.on(&BattleSettings::disableIff));
+    EXPECT_FALSE(s.on(&BattleSettings::bloodMode));
+    EXPECT_FALSE(s.on(&BattleSettings::endOnQueenDeath));
 }
 
 TEST_F(Scenario, TenUnitsAtMost) {
@@ -188,7 +188,7 @@ TEST_F(Scenario, AnUnreadableFileLeavesTheRosterEmptyAndTheOptionsOff) {
     EXPECT_FALSE(loadScenario(home.path() / "missing.scn", s.scenario, kMapList));
     EXPECT_EQ(s.roster.unitCount, 0);
     EXPECT_EQ(s.roster.rosterFile[0], "");
-    EXPECT_FALSE(s.on("bloodMode"));
+    EXPECT_FALSE(s.on(&BattleSettings::bloodMode));
     EXPECT_EQ(s.map.mapTitle, "Open Field");
 }
 

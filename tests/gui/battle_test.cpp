@@ -183,7 +183,7 @@ private slots:
     // marked unit, from the moment the battle screen shows until that unit runs.
     void theDebugDataPanelStartsEveryBattleEmpty() {
         ReadyToFight game({"runner", "sitter"}, false, "3");
-        game.setup->switchBox("debugOn")->click();
+        game.setup->switchBox(&zentrik::BattleSettings::debugOn)->click();
         MainWindow& w = *game.window;
         BattleScreen& screen = *w.battleScreen();
         game.start();
