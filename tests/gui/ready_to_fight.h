@@ -30,7 +30,7 @@ struct ReadyToFight : Game {
             setup->addSelectedFile();
         }
         (mode3D ? setup->mode3DButton() : setup->mode2DButton())->click();
-        QLineEdit* limit = setup->field("clickLimit")->edit();
+        QLineEdit* limit = setup->field(&BattleSettings::clickLimit)->edit();
         limit->setText(clickLimit);
         emit limit->textEdited(clickLimit);
     }
