@@ -22,8 +22,8 @@ bool startViewerProgram(const std::filesystem::path& home, const std::string& sc
     // beside the game's executable, with the shipped files in ../share/zentrik.
     const QDir beside(QCoreApplication::applicationDirPath());
     const bool installed = QFileInfo::exists(beside.filePath("../share/zentrik/blob.dat"));
-    const QString program = installed ? beside.filePath(kViewerProgram)
-                                      : QString::fromStdString((home / kViewerProgram).string());
+    const QString program =
+        installed ? beside.filePath(kViewerProgram) : QString::fromStdString((home / kViewerProgram).string());
     return QProcess::startDetached(program, {QString::fromStdString(script)}, QString::fromStdString(home.string()));
 }
 
@@ -114,10 +114,12 @@ void QtHost::loadDeathSound() {
 
 void QtHost::beep() { QApplication::beep(); }
 
-void QtHost::setTitle(const std::string& title) {
-    if (!main_) return;
-    const QString text = QString::fromStdString(title);
-    main_->setWindowTitle(titleFilter_ ? titleFilter_(text) : text);
+void QtHost::setTitle(const std::string& title) { title_ = QString::fromStdString(title); }
+
+void QtHost::showTitle() {
+    if (!title_) return;
+    if (main_) main_->setWindowTitle(titleFilter_ ? titleFilter_(*title_) : *title_);
+    title_.reset();
 }
 
 void QtHost::setProgress(const std::string& text) {

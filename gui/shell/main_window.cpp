@@ -202,7 +202,9 @@ MainWindow::MainWindow(std::filesystem::path home, QWidget* parent)
     placeScreens();
 }
 
-MainWindow::~MainWindow() = default;
+// A battle still being stepped when the window goes is dropped with its
+// controller, before the session that holds the battle.
+MainWindow::~MainWindow() { delete controller_; }
 
 void MainWindow::setDialogs(Dialogs* dialogs) {
     dialogs_ = dialogs;
@@ -283,8 +285,10 @@ void MainWindow::launchEditor() {
             if (ending_) return;
             showMaximized();
             activateWindow();
-            if (editorFromTitle_) editorFromTitle_ = false;
-            else openSetup();
+            if (editorFromTitle_)
+                editorFromTitle_ = false;
+            else
+                openSetup();
         });
         connect(editor_, &EditorFrame::programSaved, this, [this] {
             session_->battle->redo = true;
@@ -334,14 +338,14 @@ void MainWindow::startBattle() {
 
 bool MainWindow::debugFromCard(const std::filesystem::path& card, int click) {
     const Loaded<GameFiles> files = readGameFiles(session_->home);
-    const Loaded<BattleFromCard> battle =
-        files ? battleFromCard(card, *files) : Loaded<BattleFromCard>(files.error());
+    const Loaded<BattleFromCard> battle = files ? battleFromCard(card, *files) : Loaded<BattleFromCard>(files.error());
     if (!battle) {
         dialogs_->inform(QString::fromStdString(battle.error().text()));
         return false;
     }
-    if (const std::optional<std::string> note = cardVersionNote(*battle)) dialogs_->inform(QString::fromStdString(*note));
-    return controller_->debugFrom(battle->setup, battle->random(), click) != StartOutcome::Refused;
+    if (const std::optional<std::string> note = cardVersionNote(*battle))
+        dialogs_->inform(QString::fromStdString(*note));
+    return controller_->debugFrom(battle->setup, battle->random(), click);
 }
 
 void MainWindow::loadScenario() {
@@ -422,8 +426,7 @@ void MainWindow::saveRecording() {
 void MainWindow::replayRecording(const QString& recording) {
     sound(sound::kSelection);
     QWidget::show();
-    if (prepareReplay(home_, recording.toStdString()))
-        startViewerProgram(home_, (home_ / kBattleScriptFile).string());
+    if (prepareReplay(home_, recording.toStdString())) startViewerProgram(home_, (home_ / kBattleScriptFile).string());
 }
 
 void MainWindow::debugRecording(const QString& recording) {
@@ -500,8 +503,8 @@ void MainWindow::changeEvent(QEvent* event) {
 
 void MainWindow::placeScreens() {
     const QRect area = rect().adjusted(0, kTopBar, 0, 0);
-    const double scale = std::clamp(std::min((area.width() - 40) / double(kPanelWidth),
-                                             (area.height() - 30) / double(kPanelHeight)), 0.9, 3.0);
+    const double scale = std::clamp(
+        std::min((area.width() - 40) / double(kPanelWidth), (area.height() - 30) / double(kPanelHeight)), 0.9, 3.0);
     if (std::abs(scale - scale_) > 0.01) {
         scale_ = scale;
         setStyleSheet(theme::styleSheet(static_cast<int>(std::lround(kBaseFontPixels * scale))));

@@ -51,13 +51,16 @@ private slots:
         connect(w.battleController(), &BattleController::clickEnded, &w, [&](int click) {
             if (click < 3 || quitClick != 0) return;
             quitClick = click;
-            if (byCloseButton) w.windowButton("close")->click();
-            else w.close();
+            if (byCloseButton)
+                w.windowButton("close")->click();
+            else
+                w.close();
             // The battle goes on to the end of its click before the program ends.
             QVERIFY(w.isVisible());
             QCOMPARE(ended.count(), 0);
         });
         QTest::mouseClick(setup.command("start"), Qt::LeftButton);
+        waitForBattle(w);
         QCOMPARE(ended.count(), 1);
         QVERIFY(!w.isVisible());
         QVERIFY(!w.battleWindow3D()->isVisible());

@@ -41,8 +41,9 @@ void addSamplePrograms(GameDirectory& dir) {
     for (const auto& entry : std::filesystem::directory_iterator(bots))
         writeFile(dir / (entry.path().stem().string() + ".ai"), zentrik::currentLayoutBytes(readFile(entry.path())));
     // One that lets the debugger watch it.
-    dir.writeProgram("watched", {"name Watched", "debug on", "patrol:", "scan forward", "if scan found enemy then fire weapon",
-                                 "if scan found barrier then turn right", "move forward", "goto patrol"});
+    dir.writeProgram("watched",
+                     {"name Watched", "debug on", "patrol:", "scan forward", "if scan found enemy then fire weapon",
+                      "if scan found barrier then turn right", "move forward", "goto patrol"});
 }
 
 void addFiles(SetupScreen& setup, const QStringList& names) {
@@ -99,6 +100,7 @@ private slots:
             }
         });
         QTest::mouseClick(setup.command("start"), Qt::LeftButton);
+        waitForBattle(w);
         QVERIFY(looked);
         QVERIFY(battle.summaryButton()->isVisible());
         snap(w, "05-battle-over");
@@ -139,6 +141,7 @@ private slots:
             snap(*w.battleWindow3D(), "11-battle-3d-window");
         });
         QTest::mouseClick(setup.command("start"), Qt::LeftButton);
+        waitForBattle(w);
         QVERIFY(shown);
         QCOMPARE(w.currentScreen(), MainWindow::Screen::Summary);
     }

@@ -10,6 +10,8 @@
 // It measures; it never fails on a time. Usage:
 //   zentrik_desktop_bench BIN_DIR [2d|3d]...   (under a display: xvfb-run)
 
+#include <sys/resource.h>
+
 #include <QApplication>
 #include <QComboBox>
 #include <QElapsedTimer>
@@ -25,7 +27,9 @@
 #include <algorithm>
 #include <cstdio>
 #include <filesystem>
+#include <functional>
 #include <memory>
+#include <optional>
 #include <vector>
 
 #include "battle/battle_controller.h"
@@ -87,11 +91,50 @@ std::vector<std::string> samplePrograms(const fs::path& home) {
     return names;
 }
 
+// Wall and CPU time (every thread of the process, or its finished children).
+struct Time {
+    double wall = 0, cpu = 0;
+};
+
+double cpuSeconds(int who) {
+    rusage usage{};
+    getrusage(who, &usage);
+    const auto seconds = [](const timeval& t) {
+        return static_cast<double>(t.tv_sec) + static_cast<double>(t.tv_usec) * 1e-6;
+    };
+    return seconds(usage.ru_utime) + seconds(usage.ru_stime);
+}
+
+class Stopwatch {
+public:
+    explicit Stopwatch(int who = RUSAGE_THREAD) : who_(who), cpu_(cpuSeconds(who)) { wall_.start(); }
+    Time elapsed() const { return {static_cast<double>(wall_.nsecsElapsed()) * 1e-9, cpuSeconds(who_) - cpu_}; }
+
+private:
+    int who_;
+    double cpu_;
+    QElapsedTimer wall_;
+};
+
 struct GameFigures {
-    double seconds = 0;
+    Time played;      // from the start button until the battle's screen is left
+    Time calculated;  // a 3D battle: from the start button until its window closes at the battle's end
     int clicks = 0;
+    int shown = 0;                // clicks the screen showed
     std::vector<double> answers;  // milliseconds each click of the player took to be answered
-    double cancelAnswer = -1;     // milliseconds from Cancel to the battle's end
+};
+
+// Notes when a window is hidden.
+class HideWatch : public QObject {
+public:
+    explicit HideWatch(std::function<void()> hidden) : hidden_(std::move(hidden)) {}
+    bool eventFilter(QObject*, QEvent* event) override {
+        if (event->type() == QEvent::Hide) hidden_();
+        return false;
+    }
+
+private:
+    std::function<void()> hidden_;
 };
 
 // The game on its setup screen with the bench roster, ready to start.
@@ -124,34 +167,47 @@ public:
     GameFigures play(const std::function<void(GameFigures&)>& during = {}) {
         GameFigures f;
         BattleController& controller = *window_.battleController();
-        QElapsedTimer clock;
+        std::optional<Stopwatch> clock;
         QTimer poll;
         bool begun = false;
         poll.setInterval(1);
+        const auto over = [&] {
+            f.played = clock->elapsed();
+            poll.stop();
+            QApplication::exit(0);
+        };
         QObject::connect(&poll, &QTimer::timeout, [&] {
             if (controller.running() && !begun) {
                 begun = true;
                 if (during) during(f);
             }
-            if (begun && !controller.running()) {
-                poll.stop();
-                QApplication::exit(0);
-            }
+            if (begun && !controller.running()) over();
         });
+        HideWatch closed([&] {
+            if (clock && f.calculated.wall == 0) f.calculated = clock->elapsed();
+        });
+        BattleWindow3D* window3d = window3D();
+        window3d->installEventFilter(&closed);
+        const QMetaObject::Connection shown =
+            QObject::connect(&controller, &BattleController::clickEnded, [&f] { ++f.shown; });
         QTimer::singleShot(0, [&] {
             poll.start();
-            clock.start();
+            clock.emplace();
             // The battle may run to its end inside the press (a game that plays it in one call).
             window_.setupScreen()->command("start")->click();
-            if (!controller.running()) {
-                poll.stop();
-                QApplication::exit(0);
-            }
+            if (!controller.running()) over();
         });
         QApplication::exec();
-        f.seconds = static_cast<double>(clock.nsecsElapsed()) * 1e-9;
+        window3d->removeEventFilter(&closed);
+        QObject::disconnect(shown);
         f.clicks = window_.session().battle->clickCount;
         return f;
+    }
+
+    static BattleWindow3D* window3D() {
+        for (QWidget* w : QApplication::topLevelWidgets())
+            if (auto* found = qobject_cast<BattleWindow3D*>(w)) return found;
+        return nullptr;
     }
 
     MainWindow& window() { return window_; }
@@ -202,15 +258,14 @@ void bench2D(const fs::path& bin) {
     std::sort(answers.begin(), answers.end());
     const double median = answers.empty() ? 0 : answers[answers.size() / 2];
     const double worst = answers.empty() ? 0 : answers.back();
-    std::printf("2D battle, fastest speed: %d clicks in %.2f s (%.0f clicks a second)\n", f.clicks, f.seconds,
-                f.clicks / f.seconds);
+    std::printf("2D battle, fastest speed: %d clicks in %.2f s, %.2f s of CPU (%.0f clicks a second)\n", f.clicks,
+                f.played.wall, f.played.cpu, f.clicks / f.played.wall);
     std::printf("2D battle, the player's clicks: %zu answered, median %.1f ms, slowest %.1f ms\n", answers.size(),
                 median, worst);
 }
 
-// The runner's wall time for the same battle, fastest of a few runs, and the clicks it played.
-std::pair<double, int> runnerBattle(const fs::path& bin, const fs::path& home,
-                                    const std::vector<std::string>& programs) {
+// The runner's time for the same battle, fastest of a few runs, and the clicks it played.
+std::pair<Time, int> runnerBattle(const fs::path& bin, const fs::path& home, const std::vector<std::string>& programs) {
     QStringList arguments = {"battle",
                              "--home",
                              QString::fromStdString(home.string()),
@@ -223,19 +278,19 @@ std::pair<double, int> runnerBattle(const fs::path& bin, const fs::path& home,
                              "--json",
                              QString::fromStdString((home / "bench.json").string())};
     for (const std::string& p : programs) arguments << QString::fromStdString((home / (p + ".ai")).string());
-    double best = 0;
+    Time best;
     for (int run = 0; run < kRunnerRuns; ++run) {
-        QElapsedTimer clock;
-        clock.start();
+        const Stopwatch clock(RUSAGE_CHILDREN);
         QProcess runner;
         runner.setProcessChannelMode(QProcess::ForwardedErrorChannel);
         runner.start(QString::fromStdString((bin / "zentrik-cli").string()), arguments);
         runner.waitForFinished(-1);
-        const double seconds = static_cast<double>(clock.nsecsElapsed()) * 1e-9;
-        if (run == 0 || seconds < best) best = seconds;
+        const Time t = clock.elapsed();
+        if (run == 0 || t.wall < best.wall) best.wall = t.wall;
+        if (run == 0 || t.cpu < best.cpu) best.cpu = t.cpu;
     }
     QFile json(QString::fromStdString((home / "bench.json").string()));
-    json.open(QIODevice::ReadOnly);
+    if (!json.open(QIODevice::ReadOnly)) return {best, -1};
     const QByteArray text = json.readAll();
     const qsizetype at = text.indexOf("\"clicks\":");
     const int clicks = at < 0 ? -1 : text.mid(at + 9, 12).trimmed().split(',').first().toInt();
@@ -248,30 +303,29 @@ void bench3D(const fs::path& bin) {
     copyGameFiles(bin, home);
     const auto [runner, runnerClicks] = runnerBattle(bin, home, samplePrograms(home));
     GameFigures f;
-    int shown = 0;
     {
         BenchGame game(home, true, 5000);
-        QObject::connect(game.window().battleController(), &BattleController::clickEnded, [&shown] { ++shown; });
         f = game.play();
     }
     std::printf(
-        "3D battle, calculated: %d clicks in %.2f s in the game, %d clicks in %.2f s in zentrik-cli "
-        "(%.2f times); progress shown %d times\n",
-        f.clicks, f.seconds, runnerClicks, runner, f.seconds / runner, shown);
+        "3D battle, calculated: %d clicks in %.2f s (%.2f s of CPU) in the game, %d clicks in %.2f s "
+        "(%.2f s of CPU) in zentrik-cli: %.2f times the runner's time (%.2f of CPU)\n",
+        f.clicks, f.calculated.wall, f.calculated.cpu, runnerClicks, runner.wall, runner.cpu,
+        f.calculated.wall / runner.wall, f.calculated.cpu / runner.cpu);
+    std::printf("3D battle, shown: the progress %d times; the summary on screen after %.2f s\n", f.shown,
+                f.played.wall);
     // Cancel pressed a quarter of the way through, as a player would on the 3D window.
     BenchGame again(home, true, 5000);
-    BattleWindow3D* window3d = nullptr;
-    for (QWidget* w : QApplication::topLevelWidgets())
-        if (auto* found = qobject_cast<BattleWindow3D*>(w)) window3d = found;
-    QElapsedTimer pressed;
+    std::optional<Stopwatch> pressed;
     const GameFigures c = again.play([&](GameFigures&) {
-        QTimer::singleShot(static_cast<int>(f.seconds * 250), [&] {
-            pressed.start();
-            emit window3d->cancelRequested();
+        QTimer::singleShot(static_cast<int>(f.calculated.wall * 250), [&] {
+            pressed.emplace();
+            emit BenchGame::window3D()->cancelRequested();
         });
     });
-    std::printf("3D battle, Cancel: answered after %.1f ms, at click %d\n",
-                pressed.isValid() ? static_cast<double>(pressed.nsecsElapsed()) * 1e-6 : -1.0, c.clicks);
+    const double answered = pressed ? pressed->elapsed().wall * 1e3 : -1.0;
+    std::printf("3D battle, Cancel: the battle over at click %d and the game back on its screens %.1f ms after it\n",
+                c.clicks, answered);
 }
 
 }  // namespace
