@@ -148,7 +148,7 @@ bool BattleController::play(const BattleSetup& setup) {
         begin(lead);
         playSteps(lead, [this](StartOutcome outcome) {
             if (outcome == StartOutcome::Completed) end();
-            afterPlay(outcome, true);
+            afterPlay(outcome);
         });
         return true;
     }
@@ -157,11 +157,11 @@ bool BattleController::play(const BattleSetup& setup) {
     options.starting = [this](Battle& b) { begin(b); };
     options.finished = [this](const Battle&) { end(); };
     options.play = [this](Battle& b) { return playAndWait(b); };
-    afterPlay(runBattles(lead, options), false);
+    afterPlay(runBattles(lead, options));
     return true;
 }
 
-void BattleController::afterPlay(StartOutcome outcome, bool singleBattle) {
+void BattleController::afterPlay(StartOutcome outcome) {
     host_.showTitle();
     Battle& lead = *session_.battle;
     running_ = false;
@@ -173,7 +173,7 @@ void BattleController::afterPlay(StartOutcome outcome, bool singleBattle) {
     // The battles of a run are gone by now; a single battle is the game's own.
     active_ = nullptr;
     host_.setBattle(&lead);
-    if (singleBattle) session_.map = lead.map;  // a map that could not be read is default.dat from now on
+    if (!severalBattles_) session_.map = lead.map;  // a map that could not be read is default.dat from now on
     if (quitting_) {
         finishQuit();
         emit played(StartOutcome::Quit);
@@ -185,7 +185,7 @@ void BattleController::afterPlay(StartOutcome outcome, bool singleBattle) {
         emit played(outcome);
         return;
     }
-    if (lead.settings.mode3D && singleBattle) {
+    if (lead.settings.mode3D) {
         // The battle has pressed its summary button itself and started the viewer.
         showSummary();
     } else {

@@ -89,7 +89,7 @@ private:
     // Plays `setup` on the game's own battle (a run of several when it asks for them).
     bool play(const BattleSetup& setup);
     // What follows the game's own battle or run once it is over.
-    void afterPlay(StartOutcome outcome, bool singleBattle);
+    void afterPlay(StartOutcome outcome);
     // A battle of the start command or of a tournament begins and ends.
     void begin(Battle& b);
     void end();

@@ -22,8 +22,8 @@ bool startViewerProgram(const std::filesystem::path& home, const std::string& sc
     // beside the game's executable, with the shipped files in ../share/zentrik.
     const QDir beside(QCoreApplication::applicationDirPath());
     const bool installed = QFileInfo::exists(beside.filePath("../share/zentrik/blob.dat"));
-    const QString program =
-        installed ? beside.filePath(kViewerProgram) : QString::fromStdString((home / kViewerProgram).string());
+    const QString program = installed ? beside.filePath(kViewerProgram)
+                                      : QString::fromStdString((home / kViewerProgram).string());
     return QProcess::startDetached(program, {QString::fromStdString(script)}, QString::fromStdString(home.string()));
 }
 

@@ -285,10 +285,8 @@ void MainWindow::launchEditor() {
             if (ending_) return;
             showMaximized();
             activateWindow();
-            if (editorFromTitle_)
-                editorFromTitle_ = false;
-            else
-                openSetup();
+            if (editorFromTitle_) editorFromTitle_ = false;
+            else openSetup();
         });
         connect(editor_, &EditorFrame::programSaved, this, [this] {
             session_->battle->redo = true;
@@ -338,13 +336,13 @@ void MainWindow::startBattle() {
 
 bool MainWindow::debugFromCard(const std::filesystem::path& card, int click) {
     const Loaded<GameFiles> files = readGameFiles(session_->home);
-    const Loaded<BattleFromCard> battle = files ? battleFromCard(card, *files) : Loaded<BattleFromCard>(files.error());
+    const Loaded<BattleFromCard> battle =
+        files ? battleFromCard(card, *files) : Loaded<BattleFromCard>(files.error());
     if (!battle) {
         dialogs_->inform(QString::fromStdString(battle.error().text()));
         return false;
     }
-    if (const std::optional<std::string> note = cardVersionNote(*battle))
-        dialogs_->inform(QString::fromStdString(*note));
+    if (const std::optional<std::string> note = cardVersionNote(*battle)) dialogs_->inform(QString::fromStdString(*note));
     return controller_->debugFrom(battle->setup, battle->random(), click);
 }
 
@@ -426,7 +424,8 @@ void MainWindow::saveRecording() {
 void MainWindow::replayRecording(const QString& recording) {
     sound(sound::kSelection);
     QWidget::show();
-    if (prepareReplay(home_, recording.toStdString())) startViewerProgram(home_, (home_ / kBattleScriptFile).string());
+    if (prepareReplay(home_, recording.toStdString()))
+        startViewerProgram(home_, (home_ / kBattleScriptFile).string());
 }
 
 void MainWindow::debugRecording(const QString& recording) {
@@ -503,8 +502,8 @@ void MainWindow::changeEvent(QEvent* event) {
 
 void MainWindow::placeScreens() {
     const QRect area = rect().adjusted(0, kTopBar, 0, 0);
-    const double scale = std::clamp(
-        std::min((area.width() - 40) / double(kPanelWidth), (area.height() - 30) / double(kPanelHeight)), 0.9, 3.0);
+    const double scale = std::clamp(std::min((area.width() - 40) / double(kPanelWidth),
+                                             (area.height() - 30) / double(kPanelHeight)), 0.9, 3.0);
     if (std::abs(scale - scale_) > 0.01) {
         scale_ = scale;
         setStyleSheet(theme::styleSheet(static_cast<int>(std::lround(kBaseFontPixels * scale))));

@@ -47,8 +47,7 @@ public:
         const std::vector<std::string> written = {"3DBattle.dat", "settings.dat", "print.txt"};
         for (const fs::directory_entry& entry : fs::directory_iterator(bin)) {
             const std::string name = entry.path().filename().string();
-            const bool wanted =
-                std::find(shipped.begin(), shipped.end(), entry.path().extension().string()) != shipped.end();
+            const bool wanted = std::find(shipped.begin(), shipped.end(), entry.path().extension().string()) != shipped.end();
             if (entry.is_regular_file() && wanted && std::find(written.begin(), written.end(), name) == written.end())
                 fs::copy_file(entry.path(), path() / name);
         }
@@ -73,8 +72,7 @@ private:
     struct XdgRuntime {
         XdgRuntime() {
             static QTemporaryDir runtime;
-            QFile::setPermissions(runtime.path(),
-                                  QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
+            QFile::setPermissions(runtime.path(), QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
             qputenv("XDG_RUNTIME_DIR", runtime.path().toLocal8Bit());
         }
     };

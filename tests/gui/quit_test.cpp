@@ -51,10 +51,8 @@ private slots:
         connect(w.battleController(), &BattleController::clickEnded, &w, [&](int click) {
             if (click < 3 || quitClick != 0) return;
             quitClick = click;
-            if (byCloseButton)
-                w.windowButton("close")->click();
-            else
-                w.close();
+            if (byCloseButton) w.windowButton("close")->click();
+            else w.close();
             // The battle goes on to the end of its click before the program ends.
             QVERIFY(w.isVisible());
             QCOMPARE(ended.count(), 0);

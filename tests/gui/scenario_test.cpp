@@ -1,8 +1,8 @@
 // Scenario files and the tournament from the setup screen.
 
-#include <QComboBox>
 #include <QLineEdit>
 #include <QListWidget>
+#include <QComboBox>
 #include <QPushButton>
 #include <QTest>
 
@@ -62,9 +62,8 @@ private slots:
 
     void loadsAScenarioIntoTheSetup() {
         OnSetup game([](GameDirectory& dir) {
-            writeFile(dir / "duel.scn", "title=Duel\r\nunit=" + (dir / "Runner.ai").string() +
-                                            "\r\nunit=" + (dir / "sitter.ai").string() +
-                                            "\r\nammo=50\r\nflagguns=120\r\n"
+            writeFile(dir / "duel.scn", "title=Duel\r\nunit=" + (dir / "Runner.ai").string() + "\r\nunit=" +
+                                            (dir / "sitter.ai").string() + "\r\nammo=50\r\nflagguns=120\r\n"
                                             "mapbackbmp=Open Field\r\n");
         });
         game.dialogs.files.push_back(QString::fromStdString((game.dir / "duel.scn").string()));
@@ -115,19 +114,16 @@ private slots:
         QTest::addColumn<QStringList>("messages");
         const QString notFought = "No tournament was fought: ";
         QTest::newRow("group size not a number")
-            << "runner.ai\r\nsitter.ai\r\n"
-            << "abc" << QStringList{notFought + "the group size must be a whole number from 2 to 10."};
-        QTest::newRow("group of one") << "runner.ai\r\nsitter.ai\r\n"
-                                      << "1"
+            << "runner.ai\r\nsitter.ai\r\n" << "abc"
+            << QStringList{notFought + "the group size must be a whole number from 2 to 10."};
+        QTest::newRow("group of one") << "runner.ai\r\nsitter.ai\r\n" << "1"
                                       << QStringList{notFought + "the group size must be a whole number from 2 to 10."};
         // Nothing is fought, so nothing says the tournament is complete.
-        QTest::newRow("no list") << "-"
-                                 << "2"
-                                 << QStringList{notFought +
-                                                "tbattle.dat could not be read. List the A.I. files of the "
-                                                "tournament in it, one per line."};
-        QTest::newRow("one file") << "runner.ai\r\n"
-                                  << "2" << QStringList{notFought + "tbattle.dat names fewer than two A.I. files."};
+        QTest::newRow("no list") << "-" << "2"
+                                 << QStringList{notFought + "tbattle.dat could not be read. List the A.I. files of the "
+                                                            "tournament in it, one per line."};
+        QTest::newRow("one file") << "runner.ai\r\n" << "2"
+                                  << QStringList{notFought + "tbattle.dat names fewer than two A.I. files."};
     }
     void aTournamentThatCannotBeFoughtSaysWhy() {
         QFETCH(QString, list);

@@ -41,9 +41,8 @@ void addSamplePrograms(GameDirectory& dir) {
     for (const auto& entry : std::filesystem::directory_iterator(bots))
         writeFile(dir / (entry.path().stem().string() + ".ai"), zentrik::currentLayoutBytes(readFile(entry.path())));
     // One that lets the debugger watch it.
-    dir.writeProgram("watched",
-                     {"name Watched", "debug on", "patrol:", "scan forward", "if scan found enemy then fire weapon",
-                      "if scan found barrier then turn right", "move forward", "goto patrol"});
+    dir.writeProgram("watched", {"name Watched", "debug on", "patrol:", "scan forward", "if scan found enemy then fire weapon",
+                                 "if scan found barrier then turn right", "move forward", "goto patrol"});
 }
 
 void addFiles(SetupScreen& setup, const QStringList& names) {

@@ -8,19 +8,22 @@
 //       playing the same battle, and how long Cancel took to be answered in
 //       a second run of it.
 // It measures; it never fails on a time. Usage:
-//   zentrik_desktop_bench BIN_DIR [2d|3d]...   (under a display: xvfb-run)
+//   zentrik_desktop_bench BIN_DIR [2d|3d|shots=FOLDER]...   (under a display: xvfb-run)
 
 #include <sys/resource.h>
 
 #include <QApplication>
 #include <QComboBox>
+#include <QDir>
 #include <QElapsedTimer>
+#include <QEventLoop>
 #include <QLineEdit>
 #include <QListWidget>
 #include <QMouseEvent>
 #include <QProcess>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QScreen>
 #include <QSlider>
 #include <QTemporaryDir>
 #include <QTimer>
@@ -328,6 +331,44 @@ void bench3D(const fs::path& bin) {
                 c.clicks, answered);
 }
 
+// Lets the window paint what it has to.
+void settle() {
+    QEventLoop loop;
+    QTimer::singleShot(200, &loop, &QEventLoop::quit);
+    loop.exec();
+}
+
+// Screenshots of the display (what the X server shows) at fixed clicks of a
+// 2D battle at two speeds and of the 3D window, to compare two builds.
+void screenshots(const fs::path& bin, const QString& folder) {
+    const auto shoot = [&folder](const QString& name) {
+        QGuiApplication::primaryScreen()->grabWindow(0).save(QDir(folder).filePath(name + ".png"));
+    };
+    for (const int speed : {0, 4}) {
+        QTemporaryDir dir;
+        const fs::path home = dir.path().toStdString();
+        copyGameFiles(bin, home);
+        BenchGame game(home, false, 120);
+        game.window().battleScreen()->speedControl()->setValue(speed);
+        QObject::connect(game.window().battleController(), &BattleController::clickEnded, [&](int click) {
+            if (click == 1 || click == 37 || click == 119) shoot(QString("2d-speed%1-click%2").arg(speed).arg(click));
+        });
+        game.play();
+        settle();
+        shoot(QString("2d-speed%1-over").arg(speed));
+    }
+    QTemporaryDir dir;
+    const fs::path home = dir.path().toStdString();
+    copyGameFiles(bin, home);
+    BenchGame game(home, true, 5000);
+    QObject::connect(game.window().battleController(), &BattleController::clickEnded, [&](int click) {
+        if (click == 1) shoot("3d-click1");
+    });
+    game.play();
+    settle();
+    shoot("3d-over");
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -342,6 +383,7 @@ int main(int argc, char** argv) {
     for (const std::string& part : parts) {
         if (part == "2d") bench2D(bin);
         if (part == "3d") bench3D(bin);
+        if (part.starts_with("shots=")) screenshots(bin, QString::fromStdString(part.substr(6)));
     }
     return 0;
 }
