@@ -58,6 +58,7 @@ private slots:
             QCOMPARE(ended.count(), 0);
         });
         QTest::mouseClick(setup.command("start"), Qt::LeftButton);
+        waitForBattle(w);
         QCOMPARE(ended.count(), 1);
         QVERIFY(!w.isVisible());
         QVERIFY(!w.battleWindow3D()->isVisible());

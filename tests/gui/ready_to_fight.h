@@ -37,7 +37,11 @@ struct ReadyToFight : Game {
     ReadyToFight(const QStringList& programs, bool mode3D, const QString& clickLimit = "8")
         : ReadyToFight([](GameDirectory&) {}, programs, mode3D, clickLimit) {}
 
-    void start() { QTest::mouseClick(setup->command("start"), Qt::LeftButton); }
+    // Starts the battle and waits for its end.
+    void start() {
+        QTest::mouseClick(setup->command("start"), Qt::LeftButton);
+        waitForBattle(*window);
+    }
     // Runs `action` once the battle has finished click `click`.
     template <class Action>
     void atClick(int click, Action action) {

@@ -105,6 +105,7 @@ private slots:
         game.setup->addSelectedFile();
         QTest::mouseClick(game.setup->command("start"), Qt::LeftButton);
         QCOMPARE(game.setup->caption(), QString());
+        waitForBattle(*game.window);
     }
 
     void aTournamentThatCannotBeFoughtSaysWhy_data() {

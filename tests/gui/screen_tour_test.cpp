@@ -99,6 +99,7 @@ private slots:
             }
         });
         QTest::mouseClick(setup.command("start"), Qt::LeftButton);
+        waitForBattle(w);
         QVERIFY(looked);
         QVERIFY(battle.summaryButton()->isVisible());
         snap(w, "05-battle-over");
@@ -139,6 +140,7 @@ private slots:
             snap(*w.battleWindow3D(), "11-battle-3d-window");
         });
         QTest::mouseClick(setup.command("start"), Qt::LeftButton);
+        waitForBattle(w);
         QVERIFY(shown);
         QCOMPARE(w.currentScreen(), MainWindow::Screen::Summary);
     }
