@@ -240,14 +240,15 @@ QWidget* SetupScreen::buildOptions() {
     auto* group = new QButtonGroup(modes);
     group->addButton(mode3D_);
     group->addButton(mode2D_);
-    connect(mode3D_, &QRadioButton::clicked, this, [this] {
-        session_.settings.selectMode3D(true);
-        settingChanged();
-    });
-    connect(mode2D_, &QRadioButton::clicked, this, [this] {
-        session_.settings.selectMode3D(false);
-        settingChanged();
-    });
+    // The choice follows the button's state, however it was set: a click, its
+    // Alt key, arrows in the group, or a screen reader's toggle.
+    for (const auto& [button, in3D] : {std::pair{mode3D_, true}, std::pair{mode2D_, false}}) {
+        connect(button, &QRadioButton::toggled, this, [this, in3D = in3D](bool on) {
+            if (!on || session_.settings.mode3D() == in3D) return;
+            session_.settings.selectMode3D(in3D);
+            settingChanged();
+        });
+    }
     column->addWidget(modes);
     column->addStretch(1);
     return box;
