@@ -14,9 +14,9 @@ bool KeyboardReturn::eventFilter(QObject* watched, QEvent* event) {
     if (event->type() != QEvent::Hide) return false;
     auto* dialog = qobject_cast<QDialog*>(watched);
     if (dialog == nullptr || !dialog->isWindow() || dialog->parentWidget() == nullptr) return false;
-    // Only a dialog that had the keys hands them back; once the dialog is
-    // gone, and only if no other window of ours took them meanwhile.
-    if (QApplication::activeWindow() != dialog) return false;
+    // A dialog closes by the player's own answer, so the player is in the
+    // game: once it is gone, its window takes the keys unless another window
+    // of ours already has them.
     QPointer<QWidget> owner = dialog->parentWidget()->window();
     QTimer::singleShot(0, owner, [owner] {
         const QWidget* active = QApplication::activeWindow();
