@@ -15,6 +15,7 @@
 #include <QSignalBlocker>
 #include <QSlider>
 #include <QStackedWidget>
+#include <QStyle>
 
 #include "data/map_file.h"
 #include "shell/game_session.h"
@@ -24,9 +25,11 @@
 #include "setup/roster_panel.h"
 #include "setup/setting_controls.h"
 #include "shell/game_session.h"
+#include "shell/interface_look.h"
 #include "shell/keyboard_play.h"
 #include "shell/pictures.h"
 #include "widgets/image_button.h"
+#include "widgets/scroll_room.h"
 
 namespace zentrik::gui {
 
@@ -52,6 +55,10 @@ constexpr FieldLabel kOptionSwitches[] = {
     {"disableOverheat", "Disable shield overheat"},
     {"showSettingsInSummary", "Show battle settings in summary"},
     {"endWhenNoMovement", "End battle if Tanks stop roaming"}};
+
+constexpr int kFileListWidth = 150;
+// From this text size on the commands take two rows.
+constexpr int kTwoCommandRowsPercent = 150;
 
 struct Command {
     const char* name;
@@ -98,16 +105,21 @@ SetupScreen::SetupScreen(GameSession& session, const Pictures& pictures, QWidget
     otherToggle_->setToolTip("Every battle value and option switch.");
     headingBar()->layout()->addWidget(otherToggle_);
 
+    // Everything under the heading scrolls when large text outgrows the window.
+    auto* content = new QWidget(this);
+    auto* contentColumn = new QVBoxLayout(content);
+    contentColumn->setContentsMargins(0, 0, 0, 0);
     auto* columns = new QHBoxLayout;
     columns->setSpacing(16);
-    body()->addLayout(columns, 1);
+    contentColumn->addLayout(columns, 1);
 
     // The A.I. files and the scenario commands.
     auto* fileColumn = new QVBoxLayout;
     fileColumn->addWidget(sectionLabel("A.I. FILES", this));
     files_ = new QListWidget(this);
     files_->setToolTip("List of Tank A.I. files. Double click on one to add it to the battle list.");
-    files_->setMinimumWidth(150);
+    files_->setMinimumWidth(theme::scaled(kFileListWidth));
+    files_->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     files_->setAccessibleName("A.I. files");
     fileColumn->addWidget(files_, 1);
     const Command scenarioCommands[] = {{"load", "load", "Load scenario", "Load a battle setup from a scenario file."},
@@ -142,16 +154,22 @@ SetupScreen::SetupScreen(GameSession& session, const Pictures& pictures, QWidget
     pages_->addWidget(buildOtherSettings());
     columns->addWidget(pages_, 9);
 
-    auto* commandRow = new QHBoxLayout;
-    commandRow->setSpacing(6);
+    // One row of commands; two rows once the text is large enough to need them.
+    auto* commandRows = new QGridLayout;
+    commandRows->setSpacing(6);
+    const int perRow = theme::interfaceLook().textPercent < kTwoCommandRowsPercent ? static_cast<int>(std::size(kCommands)) : 4;
+    int place = 0;
     for (const Command& c : kCommands) {
         const auto look = QString(c.name) == "start" ? ImageButton::Look::PrimaryPlate : ImageButton::Look::Plate;
         auto* button = new ImageButton(pictures, c.icon, c.caption, look, this);
         button->setToolTip(c.tip);
         commands_[c.name] = button;
-        commandRow->addWidget(button, QString(c.name) == "start" ? 3 : 2);
+        commandRows->addWidget(button, place / perRow, place % perRow);
+        commandRows->setColumnStretch(place % perRow, QString(c.name) == "start" ? 3 : 2);
+        ++place;
     }
-    body()->addLayout(commandRow);
+    contentColumn->addLayout(commandRows);
+    body()->addWidget(new ScrollRoom(content, this), 1);
     for (const CommandKeys& k : kCommandKeys) commands_[k.name]->setShortcut(k.keys);
     markEscapeButton(commands_["back"]);
     markFirstFocus(files_);
@@ -199,6 +217,7 @@ QWidget* SetupScreen::buildOptions() {
     column->addWidget(maps_);
     preview_ = new MapPreview(box);
     preview_->setAccessibleName("Arena map");
+    preview_->setMaximumWidth(preview_->sizeHint().width());
     column->addWidget(preview_);
     connect(maps_, &QComboBox::activated, this, [this](int index) {
         emit soundRequested(7);
@@ -382,6 +401,10 @@ void SetupScreen::fillFileList() {
     QSignalBlocker block(files_);
     files_->clear();
     for (const std::string& name : session_.aiFiles) files_->addItem(QString::fromStdString(name));
+    // Wide enough for the longest name at any text size.
+    const int scrollBar = files_->style()->pixelMetric(QStyle::PM_ScrollBarExtent, nullptr, files_);
+    files_->setMinimumWidth(std::max(theme::scaled(kFileListWidth),
+                                     files_->sizeHintForColumn(0) + 2 * files_->frameWidth() + scrollBar + 8));
     const QList<QListWidgetItem*> again = files_->findItems(chosenName, Qt::MatchExactly);
     // Keys move from a chosen file, so one is chosen from the start.
     if (!chosenName.isEmpty() && !again.isEmpty())
