@@ -18,6 +18,7 @@
 #include "shell/interface_look.h"
 #include "shell/keyboard_play.h"
 #include "widgets/elided_label.h"
+#include "widgets/fitted_label.h"
 #include "widgets/screen_panel.h"
 
 namespace zentrik::gui {
@@ -110,7 +111,8 @@ BattleScreen::BattleScreen(const Pictures& pictures, QWidget* parent) : QWidget(
     caption_ = new ElidedLabel(side);
     caption_->setObjectName("caption");
     body->addWidget(caption_);
-    clickLabel_ = new QLabel("Click:  0", side);
+    // The longest count a battle reaches, "Click:  5000", fits at every text size.
+    clickLabel_ = new FittedLabel("Click:  0", "Click:  5000", side);
     clickLabel_->setObjectName("clickCount");
     body->addWidget(clickLabel_);
 
