@@ -23,6 +23,7 @@ EventLog::EventLog(QWidget* parent)
     list_->setUniformItemSizes(true);
     list_->setEditTriggers(QAbstractItemView::NoEditTriggers);
     list_->setSelectionMode(QAbstractItemView::SingleSelection);
+    list_->setAccessibleName(tr("Events"));
     // Narrow enough to leave the arena most of a 1280-pixel screen.
     units_->setSizeAdjustPolicy(QComboBox::AdjustToMinimumContentsLengthWithIcon);
     units_->setMinimumContentsLength(10);

@@ -13,6 +13,7 @@
 #include "main_window.h"
 #include "playback.h"
 #include "shell/focus_ring.h"
+#include "shell/keyboard_return.h"
 #include "viewer_options.h"
 
 namespace {
@@ -58,6 +59,7 @@ int main(int argc, char** argv) {
         o.file = QDir(QString::fromStdString(home->string())).filePath("3DBattle.dat");
     }
     const zentrik::gui::FocusRing focusRing;
+    const zentrik::gui::KeyboardReturn keyboardReturn;
     zentq3d::MainWindow window(!o.painter && zentq3d::openGlUsable());
     if (o.size) window.resize(*o.size);
     window.setSpeed(o.speed);

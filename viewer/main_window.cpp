@@ -1,6 +1,7 @@
 #include "main_window.h"
 
 #include <QAction>
+#include <QAccessible>
 #include <QApplication>
 #include <QComboBox>
 #include <QFileInfo>
@@ -241,6 +242,9 @@ QString MainWindow::describeBattle() {
     if (!after_) return QString();
     const QString text = describeReplayState(*after_, model_.names(), model_.damageLimit());
     view_->widget()->setAccessibleDescription(text);
+    // The screen reader learns of the new description (the widget does not tell it).
+    QAccessibleEvent told(view_->widget(), QAccessible::DescriptionChanged);
+    QAccessible::updateAccessibility(&told);
     say(QString(text).replace('\n', ' '));
     return text;
 }

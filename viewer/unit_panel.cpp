@@ -37,6 +37,7 @@ UnitPanel::UnitPanel(QWidget* parent) : QTableWidget(parent) {
     setHorizontalHeaderLabels({tr("Unit"), tr("Score"), tr("Damage"), tr("Fuel"), tr("Ammo"), tr("Burn"), tr("Heat"),
                                tr("Doing")});
     verticalHeader()->hide();
+    setAccessibleName(tr("Units"));
     horizontalHeader()->setSectionResizeMode(QHeaderView::ResizeToContents);
     horizontalHeader()->setStretchLastSection(true);
     setSelectionBehavior(QAbstractItemView::SelectRows);

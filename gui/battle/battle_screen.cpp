@@ -18,6 +18,7 @@
 #include "shell/interface_look.h"
 #include "shell/keyboard_play.h"
 #include "widgets/elided_label.h"
+#include "widgets/fitted_label.h"
 #include "widgets/screen_panel.h"
 
 namespace zentrik::gui {
@@ -30,8 +31,10 @@ constexpr std::array<const char*, 5> kDebugTitles = {"Routine", "Command", "Rand
 // never changes size during a battle.
 constexpr int kSidePanelWidth = 340;
 
+// The captions wrap rather than being cut at the narrow panel's edges ("Pause
+// music" lost the sides of its first and last letters).
 QPushButton* controlButton(const QString& caption, const QString& tip, QWidget* parent) {
-    auto* button = new QPushButton(caption, parent);
+    auto* button = new WrappingButton(caption, parent);
     button->setToolTip(tip);
     // Keys reach it; a click leaves the focus where it was (on the arena).
     button->setFocusPolicy(Qt::TabFocus);
@@ -51,8 +54,8 @@ QSize WrappingButton::sizeHint() const { return QSize(200, heightForWidth(200));
 QSize WrappingButton::minimumSizeHint() const { return QSize(100, heightForWidth(100)); }
 
 int WrappingButton::heightForWidth(int width) const {
-    const QRect area =
-        fontMetrics().boundingRect(QRect(0, 0, std::max(10, width - 24), 1000), Qt::TextWordWrap, text());
+    const QRect area = fontMetrics().boundingRect(QRect(0, 0, std::max(10, width - 24), 1000),
+                                                  Qt::TextWordWrap | Qt::TextShowMnemonic, text());
     return area.height() + 24;
 }
 
@@ -63,7 +66,7 @@ void WrappingButton::paintEvent(QPaintEvent*) {
     option.text.clear();
     p.drawControl(QStyle::CE_PushButton, option);
     p.setPen(palette().color(QPalette::ButtonText));
-    p.drawText(rect().adjusted(12, 8, -12, -8), Qt::AlignCenter | Qt::TextWordWrap, text());
+    p.drawText(rect().adjusted(12, 8, -12, -8), Qt::AlignCenter | Qt::TextWordWrap | Qt::TextShowMnemonic, text());
 }
 
 BattleScreen::BattleScreen(const Pictures& pictures, QWidget* parent) : QWidget(parent) {
@@ -110,7 +113,8 @@ BattleScreen::BattleScreen(const Pictures& pictures, QWidget* parent) : QWidget(
     caption_ = new ElidedLabel(side);
     caption_->setObjectName("caption");
     body->addWidget(caption_);
-    clickLabel_ = new QLabel("Click:  0", side);
+    // The longest count a battle reaches, "Click:  5000", fits at every text size.
+    clickLabel_ = new FittedLabel("Click:  0", "Click:  5000", side);
     clickLabel_->setObjectName("clickCount");
     body->addWidget(clickLabel_);
 

@@ -24,6 +24,7 @@ namespace zentrik::gui {
 class BattleView;
 class DebuggerPanel;
 class ElidedLabel;
+class FittedLabel;
 class FollowView;
 class Pictures;
 
@@ -91,7 +92,7 @@ private:
     FollowView* follow_;
     QWidget* side_;
     ElidedLabel* caption_;
-    QLabel* clickLabel_;
+    FittedLabel* clickLabel_;
     QPushButton *cancel_, *sound_, *music_, *names_, *stats_, *followButton_, *debuggerButton_, *summary_;
     DebuggerPanel* debugger_;
     QSplitter* arenaAndDebugger_;

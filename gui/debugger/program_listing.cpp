@@ -4,9 +4,11 @@
 #include "debugger/program_listing.h"
 
 #include <QHelpEvent>
+#include <QKeyEvent>
 #include <QPainter>
 #include <QTextBlock>
 #include <QToolTip>
+#include <algorithm>
 
 namespace zentrik::gui {
 
@@ -17,6 +19,7 @@ const QColor kNumberLit(255, 255, 255);
 const QColor kMark(232, 64, 64);
 const QColor kConditionalMark(255, 184, 56);
 const QColor kExecuting(122, 84, 16);
+const QColor kChosen(255, 200, 64);
 }  // namespace
 
 class ProgramListing::Gutter : public QWidget {
@@ -24,6 +27,8 @@ public:
     explicit Gutter(ProgramListing& listing) : QWidget(&listing), listing_(listing) {
         setCursor(Qt::PointingHandCursor);
         setToolTip("Click a line's number to set or clear a breakpoint there.");
+        setFocusPolicy(Qt::StrongFocus);
+        setAccessibleName("Breakpoints");
     }
     QSize sizeHint() const override { return {listing_.gutterWidth(), 0}; }
 
@@ -31,7 +36,38 @@ protected:
     void paintEvent(QPaintEvent* event) override { listing_.paintGutter(event); }
     void mousePressEvent(QMouseEvent* event) override {
         const int line = listing_.lineAt(static_cast<int>(event->position().y()));
-        if (line > 0) emit listing_.gutterClicked(line);
+        if (line <= 0) return;
+        listing_.chooseLine(line);
+        emit listing_.gutterClicked(line);
+    }
+    void keyPressEvent(QKeyEvent* event) override {
+        const int page = std::max(1, height() / std::max(1, listing_.fontMetrics().height()) - 1);
+        const int last = listing_.blockCount();
+        const int chosen = listing_.chosen_;
+        switch (event->key()) {
+            case Qt::Key_Up: listing_.chooseLine(chosen - 1); break;
+            case Qt::Key_Down: listing_.chooseLine(chosen + 1); break;
+            case Qt::Key_PageUp: listing_.chooseLine(chosen - page); break;
+            case Qt::Key_PageDown: listing_.chooseLine(chosen + page); break;
+            case Qt::Key_Home: listing_.chooseLine(1); break;
+            case Qt::Key_End: listing_.chooseLine(last); break;
+            case Qt::Key_Space:
+            case Qt::Key_Return:
+            case Qt::Key_Enter: emit listing_.gutterClicked(chosen); break;
+            default: QWidget::keyPressEvent(event); return;
+        }
+        event->accept();
+    }
+    void focusInEvent(QFocusEvent* event) override {
+        // The keys start at the line the tank is about to run, when there is one.
+        if (event->reason() != Qt::MouseFocusReason && listing_.executing_ > 0)
+            listing_.chooseLine(listing_.executing_);
+        QWidget::focusInEvent(event);
+        update();
+    }
+    void focusOutEvent(QFocusEvent* event) override {
+        QWidget::focusOutEvent(event);
+        update();
     }
     bool event(QEvent* e) override {
         if (e->type() == QEvent::ToolTip) {
@@ -66,6 +102,27 @@ ProgramListing::ProgramListing(QWidget* parent) : QPlainTextEdit(parent), gutter
     });
     connect(this, &QPlainTextEdit::blockCountChanged, this, [this] { setViewportMargins(gutterWidth(), 0, 0, 0); });
     setViewportMargins(gutterWidth(), 0, 0, 0);
+    describeChosenLine();
+}
+
+QWidget* ProgramListing::gutter() const { return gutter_; }
+
+void ProgramListing::chooseLine(int line) {
+    chosen_ = std::clamp(line, 1, std::max(1, blockCount()));
+    const QTextBlock block = document()->findBlockByNumber(chosen_ - 1);
+    if (block.isValid() && gutter_->hasFocus()) {
+        setTextCursor(QTextCursor(block));
+        ensureCursorVisible();
+    }
+    describeChosenLine();
+    gutter_->update();
+}
+
+void ProgramListing::describeChosenLine() {
+    gutter_->setAccessibleDescription(
+        QString("Line %1%2. Up and Down choose a line; Space or Enter sets or clears its breakpoint.")
+            .arg(chosen_)
+            .arg(breakpoints_.contains(chosen_) ? ", breakpoint" : ""));
 }
 
 int ProgramListing::gutterWidth() const {
@@ -76,6 +133,7 @@ int ProgramListing::gutterWidth() const {
 void ProgramListing::setLines(const QStringList& lines) {
     setPlainText(lines.join('\n'));
     executing_ = 0;
+    chosen_ = 1;
     lightExecutingLine();
 }
 
@@ -93,6 +151,7 @@ void ProgramListing::setExecutingLine(int line) {
 
 void ProgramListing::setBreakpoints(const QMap<int, QString>& breakpoints) {
     breakpoints_ = breakpoints;
+    describeChosenLine();
     gutter_->update();
 }
 
@@ -154,6 +213,11 @@ void ProgramListing::paintGutter(QPaintEvent* event) {
             p.setPen(Qt::NoPen);
             p.setBrush(mark->isEmpty() ? kMark : kConditionalMark);
             p.drawEllipse(QRect(5, top + (height - markSize) / 2, markSize, markSize));
+        }
+        if (line == chosen_ && gutter_->hasFocus()) {
+            p.setPen(kChosen);
+            p.setBrush(Qt::NoBrush);
+            p.drawRect(QRectF(1.5, top + 1.5, gutter_->width() - 3, height - 3));
         }
         p.setPen(line == executing_ ? kNumberLit : kNumber);
         p.drawText(QRect(0, top, gutter_->width() - 6, height), Qt::AlignRight | Qt::AlignVCenter,

@@ -2,7 +2,9 @@
 // A tank's program as the debugger shows it: numbered lines, the line the
 // tank is about to run lit, and a gutter down the left where a click sets or
 // clears a breakpoint (a red mark; amber when it stops only under a
-// condition, which the mark's tooltip tells).
+// condition, which the mark's tooltip tells). The gutter takes the keyboard
+// too: arrows, Page keys, Home and End choose a line, Space or Enter sets or
+// clears its breakpoint.
 
 #include <QMap>
 #include <QPlainTextEdit>
@@ -24,6 +26,9 @@ public:
     // Where line `line`'s mark sits, in the listing's coordinates (for clicks and tests).
     QPoint gutterPoint(int line) const;
     int gutterWidth() const;
+    // The gutter as a control of its own, and the line its keys act on.
+    QWidget* gutter() const;
+    int chosenLine() const { return chosen_; }
 
 signals:
     void gutterClicked(int line);
@@ -37,9 +42,12 @@ private:
     void paintGutter(QPaintEvent* event);
     int lineAt(int y) const;
     void lightExecutingLine();
+    void chooseLine(int line);
+    void describeChosenLine();
 
     Gutter* gutter_;
     int executing_ = 0;
+    int chosen_ = 1;
     QMap<int, QString> breakpoints_;
 };
 

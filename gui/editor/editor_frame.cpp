@@ -7,6 +7,7 @@
 #include <QFontDatabase>
 #include <QMdiArea>
 #include <QMdiSubWindow>
+#include <QMenu>
 #include <QMenuBar>
 #include <QPointer>
 #include <QProcess>
@@ -16,7 +17,6 @@
 
 #include "core/host.h"
 #include "data/ai_file_list.h"
-#include "util/text_file.h"
 #include "data/znk_config.h"
 #include "editor/busy_pointer.h"
 #include "editor/program_text.h"
@@ -26,6 +26,7 @@
 #include "help/help_window.h"
 #include "language/program_loader.h"
 #include "shell/theme.h"
+#include "util/text_file.h"
 
 namespace zentrik::gui {
 
@@ -57,6 +58,16 @@ private:
 QString menuCaption(const QString& path) {
     QString caption = path;
     return caption.replace('&', "&&");
+}
+
+// The frame's own Close keys close whichever window is active, wherever
+// the focus sits; the window's system menu keeps its Close item without the
+// keys, which would otherwise make them ambiguous and do nothing.
+void leaveCloseKeysToFrame(QMdiSubWindow* window) {
+    if (window == nullptr || window->systemMenu() == nullptr) return;
+    const QList<QKeySequence> closeKeys = QKeySequence::keyBindings(QKeySequence::Close);
+    for (QAction* item : window->systemMenu()->actions())
+        if (!item->shortcuts().isEmpty() && item->shortcuts() == closeKeys) item->setShortcuts({});
 }
 
 }  // namespace
@@ -261,6 +272,7 @@ HelpWindow* EditorFrame::showHelpOn(const QString& word) {
 HelpWindow* EditorFrame::openHelp() {
     auto* help = new HelpWindow(context_.home);
     QMdiSubWindow* sub = area_->addSubWindow(help);
+    leaveCloseKeysToFrame(sub);
     help->show();
     keepInside(sub);
     return help;
@@ -272,6 +284,7 @@ ProgramWindow* EditorFrame::addProgramWindow(const QString& caption, const QStri
     connect(window, &ProgramWindow::saved, this, &EditorFrame::programSaved);
     connect(window, &ProgramWindow::helpWanted, this, &EditorFrame::showHelpOn);
     QMdiSubWindow* sub = area_->addSubWindow(window);
+    leaveCloseKeysToFrame(sub);
     window->show();
     keepInside(sub);
     return window;

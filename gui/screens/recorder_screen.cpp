@@ -11,6 +11,7 @@
 #include "replay/recordings.h"
 #include "shell/keyboard_play.h"
 #include "widgets/image_button.h"
+#include "widgets/scroll_room.h"
 
 namespace zentrik::gui {
 
@@ -56,18 +57,16 @@ RecorderScreen::RecorderScreen(const Pictures& pictures, QWidget* parent) : Scre
             right->addSpacing(12);
             right->addWidget(sectionLabel("RECORDING", this));
             // A roster of ten runs longer than the room under the buttons: it scrolls.
-            detailsArea_ = new QScrollArea(this);
-            detailsArea_->setFrameShape(QFrame::NoFrame);
-            detailsArea_->setWidgetResizable(true);
-            detailsArea_->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-            detailsArea_->setAccessibleName("Recording description");
-            detailsArea_->viewport()->setAutoFillBackground(false);
-            details_ = new QLabel(detailsArea_);
+            details_ = new QLabel(this);
             details_->setWordWrap(true);
             details_->setAccessibleName("Recording");
             details_->setAlignment(Qt::AlignTop | Qt::AlignLeft);
-            details_->setAutoFillBackground(false);
-            detailsArea_->setWidget(details_);
+            // On the panel's own background, as the text around it.
+            detailsArea_ = new ScrollRoom(details_, this);
+            detailsArea_->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+            // Arrows and Page keys scroll it for a player without a mouse.
+            detailsArea_->setFocusPolicy(Qt::StrongFocus);
+            detailsArea_->setAccessibleName("Recording description");
             right->addWidget(detailsArea_, 1);
         }
     }

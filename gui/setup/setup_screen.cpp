@@ -15,6 +15,7 @@
 #include <QSignalBlocker>
 #include <QSlider>
 #include <QStackedWidget>
+#include <QStyle>
 
 #include "data/map_file.h"
 #include "data/setup_settings.h"
@@ -25,9 +26,11 @@
 #include "setup/roster_panel.h"
 #include "setup/setting_controls.h"
 #include "shell/game_session.h"
+#include "shell/interface_look.h"
 #include "shell/keyboard_play.h"
 #include "shell/pictures.h"
 #include "widgets/image_button.h"
+#include "widgets/scroll_room.h"
 
 namespace zentrik::gui {
 
@@ -48,6 +51,10 @@ constexpr SwitchField kOptionSwitches[] = {
 
 QString text(std::string_view caption) { return QString::fromUtf8(caption.data(), static_cast<qsizetype>(caption.size())); }
 QString captionOf(NumberField field) { return text(numberSetting(field).caption); }
+
+constexpr int kFileListWidth = 150;
+// From this text size on the commands take two rows.
+constexpr int kTwoCommandRowsPercent = 150;
 
 struct Command {
     const char* name;
@@ -94,16 +101,21 @@ SetupScreen::SetupScreen(GameSession& session, const Pictures& pictures, QWidget
     otherToggle_->setToolTip("Every battle value and option switch.");
     headingBar()->layout()->addWidget(otherToggle_);
 
+    // Everything under the heading scrolls when large text outgrows the window.
+    auto* content = new QWidget(this);
+    auto* contentColumn = new QVBoxLayout(content);
+    contentColumn->setContentsMargins(0, 0, 0, 0);
     auto* columns = new QHBoxLayout;
     columns->setSpacing(16);
-    body()->addLayout(columns, 1);
+    contentColumn->addLayout(columns, 1);
 
     // The A.I. files and the scenario commands.
     auto* fileColumn = new QVBoxLayout;
     fileColumn->addWidget(sectionLabel("A.I. FILES", this));
     files_ = new QListWidget(this);
     files_->setToolTip("List of Tank A.I. files. Double click on one to add it to the battle list.");
-    files_->setMinimumWidth(150);
+    files_->setMinimumWidth(theme::scaled(kFileListWidth));
+    files_->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     files_->setAccessibleName("A.I. files");
     fileColumn->addWidget(files_, 1);
     const Command scenarioCommands[] = {{"load", "load", "Load scenario", "Load a battle setup from a scenario file."},
@@ -138,16 +150,22 @@ SetupScreen::SetupScreen(GameSession& session, const Pictures& pictures, QWidget
     pages_->addWidget(buildOtherSettings());
     columns->addWidget(pages_, 9);
 
-    auto* commandRow = new QHBoxLayout;
-    commandRow->setSpacing(6);
+    // One row of commands; two rows once the text is large enough to need them.
+    auto* commandRows = new QGridLayout;
+    commandRows->setSpacing(6);
+    const int perRow = theme::interfaceLook().textPercent < kTwoCommandRowsPercent ? static_cast<int>(std::size(kCommands)) : 4;
+    int place = 0;
     for (const Command& c : kCommands) {
         const auto look = QString(c.name) == "start" ? ImageButton::Look::PrimaryPlate : ImageButton::Look::Plate;
         auto* button = new ImageButton(pictures, c.icon, c.caption, look, this);
         button->setToolTip(c.tip);
         commands_[c.name] = button;
-        commandRow->addWidget(button, QString(c.name) == "start" ? 3 : 2);
+        commandRows->addWidget(button, place / perRow, place % perRow);
+        commandRows->setColumnStretch(place % perRow, QString(c.name) == "start" ? 3 : 2);
+        ++place;
     }
-    body()->addLayout(commandRow);
+    contentColumn->addLayout(commandRows);
+    body()->addWidget(new ScrollRoom(content, this), 1);
     for (const CommandKeys& k : kCommandKeys) commands_[k.name]->setShortcut(k.keys);
     markEscapeButton(commands_["back"]);
     markFirstFocus(files_);
@@ -195,6 +213,7 @@ QWidget* SetupScreen::buildOptions() {
     column->addWidget(maps_);
     preview_ = new MapPreview(box);
     preview_->setAccessibleName("Arena map");
+    preview_->setMaximumWidth(preview_->sizeHint().width());
     column->addWidget(preview_);
     connect(maps_, &QComboBox::activated, this, [this](int index) {
         emit soundRequested(7);
@@ -236,14 +255,15 @@ QWidget* SetupScreen::buildOptions() {
     auto* group = new QButtonGroup(modes);
     group->addButton(mode3D_);
     group->addButton(mode2D_);
-    connect(mode3D_, &QRadioButton::clicked, this, [this] {
-        session_.settings.selectMode3D(true);
-        settingChanged();
-    });
-    connect(mode2D_, &QRadioButton::clicked, this, [this] {
-        session_.settings.selectMode3D(false);
-        settingChanged();
-    });
+    // The choice follows the button's state, however it was set: a click, its
+    // Alt key, arrows in the group, or a screen reader's toggle.
+    for (const auto& [button, in3D] : {std::pair{mode3D_, true}, std::pair{mode2D_, false}}) {
+        connect(button, &QRadioButton::toggled, this, [this, in3D = in3D](bool on) {
+            if (!on || session_.settings.mode3D() == in3D) return;
+            session_.settings.selectMode3D(in3D);
+            settingChanged();
+        });
+    }
     column->addWidget(modes);
     column->addStretch(1);
     return box;
@@ -381,6 +401,10 @@ void SetupScreen::fillFileList() {
     QSignalBlocker block(files_);
     files_->clear();
     for (const std::string& name : session_.aiFiles) files_->addItem(QString::fromStdString(name));
+    // Wide enough for the longest name at any text size.
+    const int scrollBar = files_->style()->pixelMetric(QStyle::PM_ScrollBarExtent, nullptr, files_);
+    files_->setMinimumWidth(std::max(theme::scaled(kFileListWidth),
+                                     files_->sizeHintForColumn(0) + 2 * files_->frameWidth() + scrollBar + 8));
     const QList<QListWidgetItem*> again = files_->findItems(chosenName, Qt::MatchExactly);
     // Keys move from a chosen file, so one is chosen from the start.
     if (!chosenName.isEmpty() && !again.isEmpty())

@@ -42,6 +42,7 @@
 #include "shell/focus_ring.h"
 #include "shell/game_session.h"
 #include "shell/keyboard_play.h"
+#include "shell/keyboard_return.h"
 #include "shell/line_printer.h"
 #include "shell/pictures.h"
 #include "shell/theme.h"
@@ -123,6 +124,7 @@ MainWindow::MainWindow(std::filesystem::path home, QWidget* parent)
     controller_ = new BattleController(*session_, *host_, *battle_, *summary_, *window3d_, *effects_, *music_, this);
     new KeyboardPlay(this);
     new FocusRing(this);
+    new KeyboardReturn(this);
     announcer_ = new Announcer(battle_);
     news_ = new BattleNews(
         [this]() -> const Battle* { return currentScreen() == Screen::Battle ? session_->battle.get() : nullptr; },

@@ -3,6 +3,7 @@
 // ring, protected files, the ASCII view, closing, and a whole session from
 // typing a program to opening it again.
 #include <QAction>
+#include <QComboBox>
 #include <QListWidget>
 #include <QMdiArea>
 #include <QMdiSubWindow>
@@ -182,6 +183,26 @@ private slots:
         QCOMPARE(frame_->area()->subWindowList().size(), 5);
         for (QMdiSubWindow* sub : frame_->area()->subWindowList())
             QVERIFY2(room.contains(sub->geometry()), qPrintable(sub->windowTitle()));
+    }
+
+    // The Close keys close the active window, whether the caret is in a
+    // program's text or the focus in the help's list.
+    void closeKeysCloseTheActiveWindow() {
+        frame_->show();
+        frame_->activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(frame_.get()));
+        const QList<QKeyCombination> keys = {Qt::CTRL | Qt::Key_W, Qt::CTRL | Qt::Key_F4};
+        for (const QKeyCombination key : keys) {
+            ProgramWindow* program = frame_->newProgram();
+            QTRY_COMPARE(QApplication::focusWidget(), program->textArea());
+            QTest::keyClick(program->textArea(), key.key(), key.keyboardModifiers());
+            QTRY_VERIFY(frame_->programWindows().isEmpty());
+            HelpWindow* help = frame_->showHelpOn("");
+            help->contents()->setFocus();
+            QTRY_COMPARE(QApplication::focusWidget(), help->contents());
+            QTest::keyClick(help->contents(), key.key(), key.keyboardModifiers());
+            QTRY_VERIFY(frame_->helpWindows().isEmpty());
+        }
     }
 
     // Open starts in the program directory of the configuration; a name that

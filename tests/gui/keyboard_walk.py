@@ -15,6 +15,8 @@ from desktop_driver import Failure, main, prepare_home
 
 GAME = "zentrik"
 VIEWER = "zentq3d"
+# The whole walk, closing the viewer included, in at most this many presses.
+MOST_PRESSES = 25
 PROGRAM = "name Walker\nstart:\nmove forward\nturn right\ngoto start\n"
 
 
@@ -73,8 +75,8 @@ def walk(d, args):
     d.shot("08-typed")
     d.key("ctrl+s")
     d.wait("the save dialog", lambda: d.find(GAME, "Save As", exact=False))
+    # The proposed name is chosen in the dialog: typing replaces it.
     saved = os.path.join(home, "walker.ai")
-    d.key("ctrl+a")
     d.type(saved)
     d.key("Return")
     d.wait("the saved program", lambda: os.path.exists(saved))
@@ -106,6 +108,8 @@ def walk(d, args):
     d.shot("13-viewer-end")
     d.key("ctrl+q")
     d.wait("the viewer gone", lambda: not d.window_pids("3D Battle Viewer"), 20)
+    if d.presses > MOST_PRESSES:
+        raise Failure("the walk took %d key presses, more than %d" % (d.presses, MOST_PRESSES))
 
 
 def count(d, name):
