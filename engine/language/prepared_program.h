@@ -93,6 +93,9 @@ public:
     bool lacksValue(int n) const { return lacksValue_[static_cast<std::size_t>(n)] != 0; }
     // The line of a label as "goto" names it (any case, blanks around it), 0 when none.
     int labelLine(std::string_view label) const;
+    // The same, for a label as last asked in the same words: a program mostly
+    // jumps to the same few labels, so each wording is searched for once.
+    int jumpLine(std::string_view label);
 
 private:
     void rebuild(const AiProgram& program);
@@ -100,11 +103,17 @@ private:
 
     bool built_ = false;
     uint64_t version_ = 0;
-    std::vector<int16_t> next_;      // 1..2002
-    std::vector<int16_t> entry_;     // line -> index into lines_, -1 for a skipped line
+    std::vector<int16_t> next_;   // 1..2002
+    std::vector<int16_t> entry_;  // line -> index into lines_, -1 for a skipped line
     std::vector<PreparedLine> lines_;
-    std::vector<uint8_t> lacksValue_;  // 1..2002
+    std::vector<uint8_t> lacksValue_;                      // 1..2002
     std::vector<std::pair<std::string, int16_t>> labels_;  // lower case with the colon; the first line of each
+    struct Jump {
+        std::string asked;  // the label as the statement wrote it
+        int line = 0;
+    };
+    std::array<Jump, 4> jumps_{};
+    std::size_t jumpCount_ = 0;  // how many of jumps_ hold an answer; the next one replaced is jumpCount_ % 4
 };
 
 // Where the next dispatch pass may find the plan of its statement: a
