@@ -58,7 +58,10 @@ void PreparedProgram::prepare(PreparedText& p, const PreparedLine& line, const s
         const PreparedText::Word w{static_cast<uint32_t>(start), static_cast<uint32_t>(word.size()),
                                    variableWordOf(toLower(word)), static_cast<int>(i) + 1};
         p.words.push_back(w);
-        if (w.names.kind != VariableWord::Kind::None) p.variables.push_back({w.from + 1, w.length, w.names, w.number});
+        if (w.names.kind != VariableWord::Kind::None)
+            p.variables.push_back(
+                {w.from + 1, w.length, w.names, w.number,
+                 w.names.kind == VariableWord::Kind::System ? systemNumberOf(w.names.index) : nullptr});
         if (!decided && (w.names.kind != VariableWord::Kind::None || !word.empty())) {
             decided = true;
             p.plainHeader = w.names.kind == VariableWord::Kind::None && !startsWithHeaderWord(word);

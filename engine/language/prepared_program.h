@@ -19,6 +19,7 @@
 #include "language/ai_program.h"
 #include "language/statement_plan.h"
 #include "language/statement_text.h"
+#include "language/system_variables.h"
 #include "language/variables.h"
 
 namespace zentrik {
@@ -42,7 +43,8 @@ struct PreparedText {
     struct Word {
         uint32_t from = 0, length = 0;  // where the word stands in `text`
         VariableWord names;
-        int number = 0;                 // 1 for the first word
+        int number = 0;                      // 1 for the first word
+        SystemNumber wholeNumber = nullptr;  // a system variable read as a number
     };
     std::vector<Word> words;      // every word
     std::vector<Word> variables;  // the words that name a variable, placed in `lowered`
@@ -51,13 +53,15 @@ struct PreparedText {
     // first word with a character is a plain word that begins no header.
     bool plainHeader = false;
 
-    // The values its variables had at the last substitution (one after the
-    // other, with where each ends) and the statement they gave. A program
-    // mostly reads the same values again, and then the statement is that one.
+    // The values its variables had at the last substitution (the texts one
+    // after the other, with where each ends; the whole numbers as numbers) and
+    // the statement they gave. A program mostly reads the same values again,
+    // and then the statement is that one.
     struct Substitution {
         bool known = false;
         std::string values;
         std::vector<uint32_t> ends;
+        std::vector<long long> numbers;
         std::string statement;
     };
     mutable Substitution last;
@@ -138,10 +142,9 @@ struct PlanHint {
 struct PreparedPrograms {
     std::array<PreparedProgram, kMaxUnits + 1> units;
     PlanTable plans;
-    PlanHint next;           // for the next dispatch pass
-    PlanRef last;            // the plan of the last pass
-    std::string scratch;     // a statement while its variables are substituted
-    std::vector<uint32_t> scratchEnds;  // where each value ends in `scratch`
+    PlanHint next;        // for the next dispatch pass
+    PlanRef last;         // the plan of the last pass
+    std::string scratch;  // a statement while its variables are substituted, or a value
 };
 
 }  // namespace zentrik
