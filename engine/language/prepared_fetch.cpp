@@ -81,10 +81,18 @@ bool readsLastValues(Battle& b, std::string& scratch, const PreparedText& text) 
             continue;
         }
         if (!same) continue;
-        scratch.clear();
-        appendTextValue(b, text, v, scratch);
+        std::string_view value;
+        if (v.names.kind == VariableWord::Kind::System) {
+            scratch.clear();
+            appendTextValue(b, text, v, scratch);
+            value = scratch;
+        } else if (const std::string* stored = storedVariableText(b, v.names)) {
+            value = *stored;
+        } else {
+            value = std::string_view(text.text).substr(v.from - 1, v.length);
+        }
         const std::size_t to = last.ends[i];
-        same = sameText(scratch, std::string_view(last.values).substr(from, to - from));
+        same = sameText(value, std::string_view(last.values).substr(from, to - from));
         from = to;
     }
     return same;
