@@ -52,6 +52,9 @@ Json rosterPart(const Battle& b) {
     Json slots = Json::array();
     for (int slot = 0; slot < b.roster.unitCount; ++slot) {
         const std::string& file = b.roster.rosterFile[static_cast<std::size_t>(slot)];
+        // An empty slot fields no tank, so the card does not name it: a
+        // roster with a gap plays again from the slots that hold programs.
+        if (file.empty()) continue;
         slots.push_back({{"slot", slot + 1},
                          {"file", jsonFromBytes(file)},
                          {"army", b.roster.armyOf[static_cast<std::size_t>(slot)]},

@@ -41,6 +41,7 @@ struct CardBattle {
     std::array<int, kRosterSlots> armies = Roster::kDefaultArmies;
     CycleKind cycle = CycleKind::Prepared;
     uint64_t seed = 1;
+    std::vector<std::size_t> emptiedSlots = {};  // roster slots left empty between programs
 };
 
 void PrintTo(const CardBattle& b, std::ostream* out) { *out << b.name; }
@@ -60,6 +61,7 @@ TEST_P(PlayedFromItsCard, GivesTheSameBattleByteForByte) {
     home.setUp(first, files, c.sets, c.map);
     if (std::string(c.map).empty()) first.map = startupMapSelection(game->loadList);
     first.roster.armyOf = c.armies;
+    for (const std::size_t slot : c.emptiedSlots) first.roster.rosterFile[slot - 1].clear();
     first.chooseCycle(c.cycle);
     first.scriptPath = home.path() / "first.dat";
     ASSERT_EQ(startBattle(first), StartOutcome::Completed);
@@ -95,7 +97,15 @@ INSTANTIATE_TEST_SUITE_P(
                    {{"startFuel", "0900"}, {"startAmmo", "07"}, {"showSettingsInSummary", "1"}, {"clickLimit", "80"}},
                    Roster::kDefaultArmies,
                    CycleKind::Prepared,
-                   424242}),
+                   424242},
+        CardBattle{"FiveSamplesWithTwoSlotsOfTheRosterLeftEmpty",
+                   7,
+                   GameHome::kNodeMap,
+                   {},
+                   Roster::kDefaultArmies,
+                   CycleKind::Prepared,
+                   7,
+                   {2, 5}}),
     [](const ::testing::TestParamInfo<CardBattle>& row) { return std::string(row.param.name); });
 
 // A played battle's card, and the home and files it was played in, for the
