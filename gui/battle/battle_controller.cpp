@@ -1,11 +1,10 @@
 #include "battle/battle_controller.h"
 
 #include <QApplication>
-#include <QElapsedTimer>
+#include <QEventLoop>
 #include <QKeyEvent>
 #include <QPushButton>
 #include <QSlider>
-#include <QThread>
 #include <algorithm>
 #include <filesystem>
 #include <utility>
@@ -35,9 +34,9 @@ namespace {
 
 // How long one step of the speed control holds each click.
 constexpr int kDelayPerSpeedStep = 12;  // milliseconds
-// A 3D battle is calculated unseen: the window serves the player's events
-// (the progress, the cancel picture) once per slice of this many milliseconds.
-constexpr int k3DSlice = 50;
+// A 3D battle is calculated unseen: the window shows the progress and answers
+// the cancel picture once per slice of this many milliseconds (a frame).
+constexpr int k3DSlice = 16;
 
 QString qs(const std::string& s) { return QString::fromStdString(s); }
 
@@ -96,7 +95,12 @@ BattleController::BattleController(GameSession& session, QtHost& host, BattleScr
     connect(&music_, &MusicPlayer::ended, this, [this] {
         if (musicOn_) musicRestart_ = true;
     });
+    nextSlice_.setSingleShot(true);
+    connect(&nextSlice_, &QTimer::timeout, this, [this] { clickToShow_ ? showClick() : stepSlice(); });
+    connect(debugger_, &PanelDebugger::goingOn, this, [this] { stepOn(); });
 }
+
+BattleController::~BattleController() = default;
 
 Battle& BattleController::battle() const { return active_ ? *active_ : *session_.battle; }
 
@@ -117,12 +121,10 @@ void BattleController::prepareScreen() {
     for (int unit = 1; unit <= 10; ++unit) summary_.setResultLabel(unit, QString(), false);
 }
 
-StartOutcome BattleController::start(bool tournamentBoxTicked) {
-    return play(session_.battleSetup(tournamentBoxTicked));
-}
+bool BattleController::start(bool tournamentBoxTicked) { return play(session_.battleSetup(tournamentBoxTicked)); }
 
-StartOutcome BattleController::debugFrom(BattleSetup setup, Random random, int click) {
-    if (running_) return StartOutcome::Refused;
+bool BattleController::debugFrom(BattleSetup setup, Random random, int click) {
+    if (running_) return false;
     // The same battle, watched: 2D draws what 3D only records, and plays alike.
     setup.settings.mode3D = false;
     setup.settings.battlesRequested = 1;
@@ -133,20 +135,35 @@ StartOutcome BattleController::debugFrom(BattleSetup setup, Random random, int c
     return play(setup);
 }
 
-StartOutcome BattleController::play(const BattleSetup& setup) {
-    if (running_) return StartOutcome::Refused;
+bool BattleController::play(const BattleSetup& setup) {
+    if (running_) return false;
     Battle& lead = *session_.battle;
     lead.setup() = setup;
     lead.quitRequested = false;
     // A run of several battles (2D only: the 3D mode holds the number at 1)
     // plays them one after the other on this screen, then shows the run's table.
     severalBattles_ = lead.settings.battlesRequested > 1;
+    if (!severalBattles_) {
+        // A single battle, as a run of one plays it: begun, stepped, ended.
+        begin(lead);
+        playSteps(lead, [this](StartOutcome outcome) {
+            if (outcome == StartOutcome::Completed) end();
+            afterPlay(outcome);
+        });
+        return true;
+    }
     RunOptions options;
     options.jobs = 1;
     options.starting = [this](Battle& b) { begin(b); };
     options.finished = [this](const Battle&) { end(); };
-    options.play = [this](Battle& b) { return playSteps(b); };
-    const StartOutcome outcome = runBattles(lead, options);
+    options.play = [this](Battle& b) { return playAndWait(b); };
+    afterPlay(runBattles(lead, options));
+    return true;
+}
+
+void BattleController::afterPlay(StartOutcome outcome) {
+    host_.showTitle();
+    Battle& lead = *session_.battle;
     running_ = false;
     // The next battle draws from a fresh generator seeded from the clock:
     // nothing of this battle's draws or reseeds from the clock carries over,
@@ -159,12 +176,14 @@ StartOutcome BattleController::play(const BattleSetup& setup) {
     if (!severalBattles_) session_.map = lead.map;  // a map that could not be read is default.dat from now on
     if (quitting_) {
         finishQuit();
-        return StartOutcome::Quit;
+        emit played(StartOutcome::Quit);
+        return;
     }
     if (outcome != StartOutcome::Completed) {
         window3d_.hide();
         emit setupScreenWanted();
-        return outcome;
+        emit played(outcome);
+        return;
     }
     if (lead.settings.mode3D) {
         // The battle has pressed its summary button itself and started the viewer.
@@ -173,7 +192,7 @@ StartOutcome BattleController::play(const BattleSetup& setup) {
         screen_.summaryButton()->setText(qs(lead.summaryCaption));
         screen_.summaryButton()->show();
     }
-    return outcome;
+    emit played(outcome);
 }
 
 void BattleController::begin(Battle& b) {
@@ -214,6 +233,7 @@ void BattleController::cancel() {
     }
     cancelBattle(b);
     debugger_->release();
+    stepOn();  // a click held on screen is not waited for
     window3d_.hide();
     screen_.summaryButton()->setText(qs(b.summaryCaption));
     screen_.summaryButton()->show();
@@ -246,6 +266,7 @@ void BattleController::requestQuit() {
     quitNarrative_ = qs(b.narrative);
     b.requestQuit();
     debugger_->release();
+    stepOn();
 }
 
 // The battle stopped because the program ends: its script so far becomes the last battle.
@@ -268,32 +289,82 @@ void BattleController::finishQuit() {
     emit quitFinished();
 }
 
-// One battle played to its end a click at a time. After each click of a 2D
-// battle the window serves the player's events and the screen shows the
-// click; a 3D battle serves them after its first click and then once per
-// slice of time. A stop of the debugger is handed to the panel, the password
-// question to a dialog.
-StartOutcome BattleController::playSteps(Battle& b) {
-    BattleStepper stepper(b);
-    if (!b.settings.mode3D) stepper.attach(debugger_->session());
-    QElapsedTimer slice;
-    slice.start();
+// A battle is stepped from the event loop a slice at a time: a 2D battle a
+// click per slice, each click shown and then held as long as the speed
+// control asks; a 3D battle, calculated unseen, shows its first click at once
+// and then a click per frame. Between two slices the window paints, plays and
+// answers the player (Cancel, quitting, the debugger panel) on its one event
+// loop. A stop of the debugger is handed to the panel and stepping stops
+// until the player steps or continues; the password question goes to a dialog.
+void BattleController::playSteps(Battle& b, std::function<void(StartOutcome)> then) {
+    stepper_ = std::make_unique<BattleStepper>(b);
+    if (!b.settings.mode3D) stepper_->attach(debugger_->session());
+    whenPlayed_ = std::move(then);
+    clickToShow_ = false;
+    sinceShown_.start();
+    // The first slice plays at once, so the screen first shows the battle's arena and its first click.
+    stepSlice();
+}
+
+StartOutcome BattleController::playAndWait(Battle& b) {
+    // A run of several battles and a tournament play their battles in one
+    // call of the engine's: each battle waits here for its end.
+    QEventLoop ended;
+    StartOutcome outcome = StartOutcome::Completed;
+    playSteps(b, [&](StartOutcome o) {
+        outcome = o;
+        ended.quit();
+    });
+    if (stepper_) ended.exec();
+    return outcome;
+}
+
+void BattleController::stepOn(int delay) {
+    if (stepper_) nextSlice_.start(delay);
+}
+
+void BattleController::stepSlice() {
+    if (!stepper_ || debugger_->stopped()) return;
+    Battle& b = stepper_->battle();
     for (;;) {
-        const BattleStop stop = stepper.step(StepTo::Click);
+        const BattleStop stop = stepper_->step(StepTo::Click);
+        if (stop.kind != StopKind::ClickEnd) host_.showTitle();
         switch (stop.kind) {
-            case StopKind::End: return stepper.outcome();
-            case StopKind::Question: stepper.answer(host_.askLine(*stepper.question())); break;
-            case StopKind::Pause: debugger_->paused(debugger_->session(), b, stop.pause); break;
+            case StopKind::End: return finishSteps();
+            case StopKind::Question: stepper_->answer(host_.askLine(*stepper_->question())); break;
+            case StopKind::Pause:
+                // Stepping stops here; the panel's goingOn() steps on.
+                debugger_->showStop(b, stop.pause);
+                return;
             case StopKind::ClickEnd:
-                // The first click shows at once; later ones once a slice has passed.
-                if (b.settings.mode3D && b.clickCount > 1 && slice.elapsed() < k3DSlice) break;
-                QCoreApplication::processEvents();
-                afterEvents();
-                slice.restart();
-                break;
+                // A 3D battle shows its first click at once, later ones once a frame has passed.
+                if (b.settings.mode3D && b.clickCount > 1 && sinceShown_.elapsed() < k3DSlice) break;
+                host_.showTitle();
+                clickToShow_ = true;
+                stepOn();
+                return;
             default: break;
         }
     }
+}
+
+// The window has painted the click and answered the player: the labels and
+// panels follow, and the next click waits for the speed control's hold.
+void BattleController::showClick() {
+    clickToShow_ = false;
+    afterEvents();
+    sinceShown_.start();
+    if (stepper_) stepOn(running_ && stepper_->battle().battleMode == 1 ? clickHold() : 0);
+}
+
+void BattleController::finishSteps() {
+    nextSlice_.stop();
+    clickToShow_ = false;
+    const StartOutcome outcome = stepper_->outcome();
+    stepper_.reset();
+    const std::function<void(StartOutcome)> then = std::move(whenPlayed_);
+    whenPlayed_ = nullptr;
+    then(outcome);
 }
 
 void BattleController::afterEvents() {
@@ -315,13 +386,6 @@ void BattleController::afterEvents() {
         musicRestart_ = false;
     }
     emit clickEnded(b.clickCount);
-    const int hold = clickHold();
-    QElapsedTimer held;
-    held.start();
-    while (held.elapsed() < hold && b.battleMode == 1) {
-        QCoreApplication::processEvents(QEventLoop::AllEvents, 5);
-        QThread::msleep(2);
-    }
 }
 
 // The speed control paces the 2D picture; a 3D battle is only calculated, at full speed,
@@ -377,7 +441,7 @@ QString BattleController::statisticsText() const {
 void BattleController::toggleSound() {
     Battle& b = battle();
     b.settings.soundOn = !b.settings.soundOn;
-    session_.settings.setSwitch("soundOn", b.settings.soundOn);
+    session_.settings.setSwitch(&BattleSettings::soundOn, b.settings.soundOn);
     session_.saveSettings();
     screen_.soundButton()->setText(b.settings.soundOn ? "&Sound off" : "&Sound on");
 }
@@ -391,7 +455,7 @@ void BattleController::toggleMusic() {
 void BattleController::toggleNames() {
     Battle& b = battle();
     b.settings.showNames = !b.settings.showNames;
-    session_.settings.setSwitch("showNames", b.settings.showNames);
+    session_.settings.setSwitch(&BattleSettings::showNames, b.settings.showNames);
     session_.saveSettings();
     screen_.namesButton()->setText(b.settings.showNames ? "&Names off" : "&Names on");
     refreshLabels();
@@ -416,6 +480,7 @@ void BattleController::keyPressed(int key) {
     if (key != Qt::Key_Escape || !running_) return;
     battle().requestStop();
     debugger_->release();
+    stepOn();
     host_.beep();
 }
 
@@ -452,7 +517,7 @@ void BattleController::tournament(int groupSize, const std::function<void(const 
         begin(b);
     };
     options.finished = [this](const Battle&, int) { end(); };
-    options.play = [this](Battle& b) { return playSteps(b); };
+    options.play = [this](Battle& b) { return playAndWait(b); };
     tournamentCancelled_ = false;
     // A list that cannot give a battle is told before anything starts, so the
     // player never hears the tournament is complete when none was fought.

@@ -1,15 +1,19 @@
 #pragma once
 // Runs a battle from the setup screen's start button: hands the setup state
-// to the battle, prepares the battle screen (or the 3D battle window), runs
-// the battle on the user interface's thread, and does the battle screen's
-// work after every click: the click count, the name and result labels, the
-// statistics, the debug panel, the follow camera, the music's restart and
-// the speed control's delay. A 2D battle plays under the debugger, which
-// holds it only when the player asks. At the end it leads to the summary.
+// to the battle, prepares the battle screen (or the 3D battle window), steps
+// the battle from the event loop on the user interface's thread, and does the
+// battle screen's work after every click: the click count, the name and
+// result labels, the statistics, the debug panel, the follow camera, the
+// music's restart and the speed control's delay. A 2D battle plays under the
+// debugger, which holds it only when the player asks. At the end it leads to
+// the summary.
 
+#include <QElapsedTimer>
 #include <QObject>
 #include <QString>
+#include <QTimer>
 #include <functional>
+#include <memory>
 
 #include <cstdint>
 
@@ -19,7 +23,8 @@
 
 namespace zentrik {
 class Battle;
-}
+class BattleStepper;
+}  // namespace zentrik
 
 namespace zentrik::gui {
 
@@ -38,11 +43,15 @@ public:
     BattleController(GameSession& session, QtHost& host, BattleScreen& screen, SummaryScreen& summary,
                      BattleWindow3D& window3d, EffectPlayers& effects, MusicPlayer& music, QObject* parent = nullptr);
 
+    ~BattleController() override;
+
     // The start command; `tournamentBoxTicked` is the setup screen's "Use Tournament Battle Settings".
-    StartOutcome start(bool tournamentBoxTicked);
+    // A single battle plays on from the event loop once this returns; played() tells its end.
+    // False when a battle is playing already.
+    bool start(bool tournamentBoxTicked);
     // Plays `setup` again drawing from `random` as a single 2D battle with the debugger
     // shown, flat out to the end of click `click`, and stands still there.
-    StartOutcome debugFrom(BattleSetup setup, Random random, int click);
+    bool debugFrom(BattleSetup setup, Random random, int click);
     bool running() const { return running_; }
     // "&Cancel battle" and the 3D battle window's cancel picture.
     void cancel();
@@ -71,18 +80,33 @@ signals:
     // The battle stopped because the program is ending; its summary is written.
     void quitFinished();
     void clickEnded(int click);
+    // A start or a debugging run is over and its screen shown.
+    void played(zentrik::StartOutcome outcome);
 
 private:
     // The battle running or last run: the game's own, or a tournament's.
     Battle& battle() const;
     // Plays `setup` on the game's own battle (a run of several when it asks for them).
-    StartOutcome play(const BattleSetup& setup);
+    bool play(const BattleSetup& setup);
+    // What follows the game's own battle or run once it is over.
+    void afterPlay(StartOutcome outcome);
     // A battle of the start command or of a tournament begins and ends.
     void begin(Battle& b);
     void end();
     void prepareScreen();
-    // Plays battle `b` to its end, step by step (see playSteps in the source).
-    StartOutcome playSteps(Battle& b);
+    // Starts stepping battle `b` from the event loop (see stepSlice in the
+    // source); `then` hears how it ended.
+    void playSteps(Battle& b, std::function<void(StartOutcome)> then);
+    // Plays battle `b` of a run or a tournament, which wait for each battle's end.
+    StartOutcome playAndWait(Battle& b);
+    // One slice of the battle playing: steps until a click is to be shown, the
+    // debugger stands still or the battle ends.
+    void stepSlice();
+    // The click just played is shown, then the next slice waits for the speed control's hold.
+    void showClick();
+    // The next slice, `delay` milliseconds from now.
+    void stepOn(int delay = 0);
+    void finishSteps();
     void afterEvents();
     void afterClick();
     void refreshLabels();
@@ -116,6 +140,12 @@ private:
     bool stoppedKept_ = false;
     bool leadPlaying_ = false;  // the battle playing is the game's own
     bool tournamentCancelled_ = false;
+    // The battle being stepped, what follows its end, and what the next slice does.
+    std::unique_ptr<BattleStepper> stepper_;
+    std::function<void(StartOutcome)> whenPlayed_;
+    QTimer nextSlice_;
+    bool clickToShow_ = false;
+    QElapsedTimer sinceShown_;  // a 3D battle: since its window last showed a click
 };
 
 }  // namespace zentrik::gui

@@ -1,16 +1,16 @@
 #include "battle/battle_window_3d.h"
 
 #include <QGuiApplication>
-#include <algorithm>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QPainter>
 #include <QScreen>
 #include <QVBoxLayout>
+#include <algorithm>
 
+#include "shell/keyboard_play.h"
 #include "shell/pictures.h"
 #include "widgets/image_button.h"
-#include "shell/keyboard_play.h"
 
 namespace zentrik::gui {
 
@@ -77,10 +77,11 @@ void BattleWindow3D::showWithProgress(const QString& text) {
     setProgress(text);
 }
 
+// The label is painted when the event loop next runs, between two slices of
+// the battle: a click count set many times within one slice is painted once.
 void BattleWindow3D::setProgress(const QString& text) {
     progress_->setText(text);
     fitProgress();
-    progress_->repaint();
     emit progressShown(text);
 }
 

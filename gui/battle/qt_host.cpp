@@ -114,10 +114,12 @@ void QtHost::loadDeathSound() {
 
 void QtHost::beep() { QApplication::beep(); }
 
-void QtHost::setTitle(const std::string& title) {
-    if (!main_) return;
-    const QString text = QString::fromStdString(title);
-    main_->setWindowTitle(titleFilter_ ? titleFilter_(text) : text);
+void QtHost::setTitle(const std::string& title) { title_ = QString::fromStdString(title); }
+
+void QtHost::showTitle() {
+    if (!title_) return;
+    if (main_) main_->setWindowTitle(titleFilter_ ? titleFilter_(*title_) : *title_);
+    title_.reset();
 }
 
 void QtHost::setProgress(const std::string& text) {

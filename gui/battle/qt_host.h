@@ -8,6 +8,7 @@
 #include <QString>
 #include <filesystem>
 #include <functional>
+#include <optional>
 
 #include "battle/standing_pictures.h"
 #include "core/host.h"
@@ -65,11 +66,18 @@ public:
     void playSound(int n) override;
     void loadDeathSound() override;
     void beep() override;
+    // Kept until showTitle().
     void setTitle(const std::string& title) override;
     void setProgress(const std::string& text) override;
     void setSummaryCaption(const std::string& caption) override;
     void startViewer(const std::string& scriptPath) override;
     int speed() override { return speed_ ? speed_() : 0; }
+
+    // Shows the window title the battle set last. A battle sets one every
+    // click (and one every line while it reads its programs); the window
+    // shows the latest whenever the battle hands control back to the event
+    // loop, as it shows the picture.
+    void showTitle();
 
     // While the arena is built the picture numbers mean terrain.
     bool buildingArena() const;
@@ -91,6 +99,7 @@ private:
     QAbstractButton* summaryButton_ = nullptr;
     std::function<int()> speed_;
     std::function<QString(const QString&)> titleFilter_;
+    std::optional<QString> title_;  // set by the battle, not yet shown
 };
 
 }  // namespace zentrik::gui

@@ -4,7 +4,6 @@
 
 #include "debugger/panel_debugger.h"
 
-#include <QEventLoop>
 #include <QLineEdit>
 
 #include "core/battle.h"
@@ -95,7 +94,7 @@ void PanelDebugger::release() {
     goOn();
 }
 
-void PanelDebugger::paused(DebugSession&, Battle& b, const DebugPause& at) {
+void PanelDebugger::showStop(Battle& b, const DebugPause& at) {
     battle_ = &b;
     pause_ = at;
     headingForClick_ = false;
@@ -105,22 +104,18 @@ void PanelDebugger::paused(DebugSession&, Battle& b, const DebugPause& at) {
     panel_.setStopped(true);
     panel_.setStatus(stopText());
     refresh();
-    QEventLoop loop;
-    loop_ = &loop;
     emit stoppedHere();
-    // The player's commands end the loop; until then the window lives on it.
-    if (stopped_) loop.exec();
-    loop_ = nullptr;
+}
+
+void PanelDebugger::goOn() {
+    if (!stopped_) return;
+    stopped_ = false;
     if (battle_) {
         panel_.setStopped(false);
         panel_.setStatus("Running");
         panel_.listing()->setExecutingLine(0);
     }
-}
-
-void PanelDebugger::goOn() {
-    stopped_ = false;
-    if (loop_) loop_->quit();
+    emit goingOn();
 }
 
 void PanelDebugger::command(DebuggerPanel::Command c) {

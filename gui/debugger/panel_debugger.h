@@ -1,12 +1,13 @@
 #pragma once
 // The debugger of the desktop game: the engine's debugging session on the
 // battle playing, with the debugger panel as its face. The battle controller
-// steps the battle on the user interface's thread; when a step returns at a
-// stop of the session, the controller hands it here, and the panel waits in
-// an event loop of its own until the player steps or continues: the arena
-// repaints, the panel answers and the window stays alive, and the battle goes
-// on from exactly where it stood. Pausing and reading never change what the
-// battle produces.
+// steps the battle from the event loop; when a step returns at a stop of the
+// session, the controller hands it here and stops stepping. A stop is simply
+// the battle not being stepped: the arena repaints, the panel answers and
+// the window lives on the game's one event loop, and when the player steps
+// or continues the panel says so (goingOn) and the controller steps the
+// battle on from exactly where it stood. Pausing and reading never change
+// what the battle produces.
 
 #include <QObject>
 #include <QStringList>
@@ -18,13 +19,11 @@
 #include "debugger/unit_reading.h"
 #include "language/debug_session.h"
 
-class QEventLoop;
-
 namespace zentrik::gui {
 
 class Dialogs;
 
-class PanelDebugger : public QObject, public DebugFrontEnd {
+class PanelDebugger : public QObject {
     Q_OBJECT
 public:
     PanelDebugger(DebuggerPanel& panel, QObject* parent = nullptr);
@@ -52,7 +51,8 @@ public:
     DebugSession& session() { return session_; }
     const std::optional<DebugPause>& pause() const { return pause_; }
 
-    void paused(DebugSession& session, Battle& battle, const DebugPause& pause) override;
+    // The battle stands still at `pause`: the panel shows where, and the battle waits for the player.
+    void showStop(Battle& battle, const DebugPause& pause);
 
     // The panel's requests, also callable as the player's commands.
     void command(DebuggerPanel::Command command);
@@ -66,6 +66,8 @@ public:
 signals:
     // The battle stands still (after the panel shows where).
     void stoppedHere();
+    // The player stepped or continued, or the battle was let go: it is to be stepped on.
+    void goingOn();
 
 private:
     // What the panel shows of a battle that is over: the tanks' names and
@@ -89,7 +91,6 @@ private:
     DebugSession session_;
     ProgramGuard guard_;
     Battle* battle_ = nullptr;
-    QEventLoop* loop_ = nullptr;  // the stop's own event loop
     bool stopped_ = false;
     bool headingForClick_ = false;
     std::optional<DebugPause> pause_;

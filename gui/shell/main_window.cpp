@@ -202,7 +202,9 @@ MainWindow::MainWindow(std::filesystem::path home, QWidget* parent)
     placeScreens();
 }
 
-MainWindow::~MainWindow() = default;
+// A battle still being stepped when the window goes is dropped with its
+// controller, before the session that holds the battle.
+MainWindow::~MainWindow() { delete controller_; }
 
 void MainWindow::setDialogs(Dialogs* dialogs) {
     dialogs_ = dialogs;
@@ -341,7 +343,7 @@ bool MainWindow::debugFromCard(const std::filesystem::path& card, int click) {
         return false;
     }
     if (const std::optional<std::string> note = cardVersionNote(*battle)) dialogs_->inform(QString::fromStdString(*note));
-    return controller_->debugFrom(battle->setup, battle->random(), click) != StartOutcome::Refused;
+    return controller_->debugFrom(battle->setup, battle->random(), click);
 }
 
 void MainWindow::loadScenario() {

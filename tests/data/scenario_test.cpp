@@ -25,8 +25,8 @@ struct Screen {
     bool redo = false;
     ScenarioSetup scenario{settings, roster, map, music, redo};
 
-    std::string text(const char* name) const { return settings.numeric(name)->text(); }
-    bool on(const char* name) const { return *settings.switchOn(name); }
+    std::string text(NumberField field) const { return settings.numeric(field).text(); }
+    bool on(SwitchField field) const { return settings.switchOn(field); }
 };
 
 std::string crlf(std::initializer_list<std::string> lines) {
@@ -46,15 +46,15 @@ protected:
 
 TEST_F(Scenario, SaveWritesEveryKeyInItsOrder) {
     Screen s;
-    s.settings.setSwitch("bloodMode", false);
-    s.settings.setSwitch("endWhenNoMovement", false);
-    for (auto [name, value] : {std::pair{"maxDamage", "25"}, {"startFuel", "3000"}, {"startAmmo", "7"},
-                               {"clickLimit", "500"}, {"overheatLimit", "45"}, {"flagAmmo", "20"},
-                               {"flagFuel", "400"}, {"nodePoints", "5"}, {"nodeFuel", "6"}, {"nodeAmmo", "8"},
-                               {"nodeColumn", "12"}, {"nodeRow", "9"}})
-        s.settings.enter(name, value);
-    for (const char* name : {"disableIff", "positionNode", "disableOverheat", "endOnQueenDeath"})
-        s.settings.setSwitch(name, true);
+    s.settings.setSwitch(&BattleSettings::bloodMode, false);
+    s.settings.setSwitch(&BattleSettings::endWhenNoMovement, false);
+    for (auto [field, value] : {std::pair{&BattleSettings::maxDamage, "25"}, {&BattleSettings::startFuel, "3000"}, {&BattleSettings::startAmmo, "7"},
+                               {&BattleSettings::clickLimit, "500"}, {&BattleSettings::overheatLimit, "45"}, {&BattleSettings::flagAmmo, "20"},
+                               {&BattleSettings::flagFuel, "400"}, {&BattleSettings::nodePoints, "5"}, {&BattleSettings::nodeFuel, "6"}, {&BattleSettings::nodeAmmo, "8"},
+                               {&BattleSettings::nodeColumn, "12"}, {&BattleSettings::nodeRow, "9"}})
+        s.settings.enter(field, value);
+    for (const SwitchField field : {&BattleSettings::disableIff, &BattleSettings::positionNode, &BattleSettings::disableOverheat, &BattleSettings::endOnQueenDeath})
+        s.settings.setSwitch(field, true);
     s.roster.add("walker", "/games/Bots");
     s.roster.add("Sitter", "/games/Bots");
     s.map.mapFile = "Open Field.map";
@@ -71,11 +71,11 @@ TEST_F(Scenario, SaveWritesEveryKeyInItsOrder) {
 
 TEST_F(Scenario, WhatIsSavedLoadsBackInLowerCase) {
     Screen saved;
-    for (auto [name, value] : {std::pair{"maxDamage", "25"}, {"startAmmo", "7"}, {"overheatLimit", "45"},
-                               {"clickLimit", "500"}, {"nodePoints", "5"}})
-        saved.settings.enter(name, value);
-    for (const char* name : {"lastAliveFuelBonus", "disableNode", "disableOverheat"}) saved.settings.setSwitch(name, true);
-    saved.settings.setSwitch("bloodMode", true);
+    for (auto [field, value] : {std::pair{&BattleSettings::maxDamage, "25"}, {&BattleSettings::startAmmo, "7"}, {&BattleSettings::overheatLimit, "45"},
+                               {&BattleSettings::clickLimit, "500"}, {&BattleSettings::nodePoints, "5"}})
+        saved.settings.enter(field, value);
+    for (const SwitchField field : {&BattleSettings::lastAliveFuelBonus, &BattleSettings::disableNode, &BattleSettings::disableOverheat}) saved.settings.setSwitch(field, true);
+    saved.settings.setSwitch(&BattleSettings::bloodMode, true);
     saved.roster.add("Walker", "Bots");
     saved.roster.add("walker", "Bots");
     saved.map.mapTitle = "Open Field";
@@ -83,15 +83,15 @@ TEST_F(Scenario, WhatIsSavedLoadsBackInLowerCase) {
 
     Screen loaded;  // something else on the screen before
     loaded.roster.add("other", "x");
-    loaded.settings.setSwitch("disableIff", true);
-    loaded.settings.setSwitch("positionNode", true);
+    loaded.settings.setSwitch(&BattleSettings::disableIff, true);
+    loaded.settings.setSwitch(&BattleSettings::positionNode, true);
     ASSERT_TRUE(loadScenario(home.path() / "duel.scn", loaded.scenario, kMapList));
-    for (const char* name : {"maxDamage", "startAmmo", "startFuel", "overheatLimit", "clickLimit", "nodePoints",
-                             "flagAmmo", "flagFuel", "nodeFuel", "nodeAmmo"})
-        EXPECT_EQ(loaded.text(name), saved.text(name)) << name;
-    for (const char* name : {"disableIff", "lastAliveFuelBonus", "disableNode", "bloodMode", "positionNode",
-                             "disableOverheat", "endOnQueenDeath"})
-        EXPECT_EQ(loaded.on(name), saved.on(name)) << name;
+    for (const NumberField field : {&BattleSettings::maxDamage, &BattleSettings::startAmmo, &BattleSettings::startFuel, &BattleSettings::overheatLimit, &BattleSettings::clickLimit, &BattleSettings::nodePoints,
+                             &BattleSettings::flagAmmo, &BattleSettings::flagFuel, &BattleSettings::nodeFuel, &BattleSettings::nodeAmmo})
+        EXPECT_EQ(loaded.text(field), saved.text(field)) << numberSetting(field).name;
+    for (const SwitchField field : {&BattleSettings::disableIff, &BattleSettings::lastAliveFuelBonus, &BattleSettings::disableNode, &BattleSettings::bloodMode, &BattleSettings::positionNode,
+                             &BattleSettings::disableOverheat, &BattleSettings::endOnQueenDeath})
+        EXPECT_EQ(loaded.on(field), saved.on(field)) << switchSetting(field).name;
     EXPECT_EQ(loaded.roster.unitCount, 2);
     EXPECT_EQ(loaded.roster.rosterFile[0], "bots/walker.ai");
     EXPECT_EQ(loaded.roster.rosterFile[1], "bots/walker.ai");
@@ -105,27 +105,27 @@ TEST_F(Scenario, WhatIsSavedLoadsBackInLowerCase) {
 TEST_F(Scenario, ShieldOverheatAlsoSetsTheOverheatTextUntilTheOverheatLine) {
     Screen s;
     ASSERT_TRUE(load(crlf({"shieldoverheat=no"}), s));
-    EXPECT_TRUE(s.on("disableOverheat"));
-    EXPECT_EQ(s.text("overheatLimit"), "1");  // the tail of the line reads as 0, which the overheat rule corrects
+    EXPECT_TRUE(s.on(&BattleSettings::disableOverheat));
+    EXPECT_EQ(s.text(&BattleSettings::overheatLimit), "1");  // the tail of the line reads as 0, which the overheat rule corrects
     ASSERT_TRUE(load(crlf({"shieldoverheat=no", "overheat=45"}), s));
-    EXPECT_EQ(s.text("overheatLimit"), "45");
+    EXPECT_EQ(s.text(&BattleSettings::overheatLimit), "45");
 }
 
 TEST_F(Scenario, LoadQuirks) {
     struct Case {
         std::string line;
-        const char* setting;  // a numeric setting's text, or nullptr
+        NumberField setting;  // the numeric setting whose text the line sets
         std::string expected;
     };
     const Case cases[] = {
-        {"AMMO=12", "startAmmo", "12"},                     // keys and values in any case
-        {"fuel=  1500  ", "startFuel", "1500"},             // the value is trimmed
-        {"  fuel=1500", "startFuel", "0"},                  // value from the key's length on: "l=1500"
-        {"ammo=120", "startAmmo", "99"},                    // through the setting's own rule
-        {"nodeguns=-4", "nodeAmmo", "0"},                   // below the slider: the default
-        {"note: ammo=9", "startAmmo", "0"},                 // found anywhere; the value "ammo=9" reads as 0
-        {"clickcommand=no", "clickLimit", "0"},             // another system's option: ignored
-        {"positionstrategynodex=50", "nodeColumn", "43"},   // clamped
+        {"AMMO=12", &BattleSettings::startAmmo, "12"},                     // keys and values in any case
+        {"fuel=  1500  ", &BattleSettings::startFuel, "1500"},             // the value is trimmed
+        {"  fuel=1500", &BattleSettings::startFuel, "0"},                  // value from the key's length on: "l=1500"
+        {"ammo=120", &BattleSettings::startAmmo, "99"},                    // through the setting's own rule
+        {"nodeguns=-4", &BattleSettings::nodeAmmo, "0"},                   // below the slider: the default
+        {"note: ammo=9", &BattleSettings::startAmmo, "0"},                 // found anywhere; the value "ammo=9" reads as 0
+        {"clickcommand=no", &BattleSettings::clickLimit, "0"},             // another system's option: ignored
+        {"positionstrategynodex=50", &BattleSettings::nodeColumn, "43"},   // clamped
     };
     for (const Case& c : cases) {
         Screen s;
@@ -140,18 +140,18 @@ TEST_F(Scenario, LoadQuirks) {
 TEST_F(Scenario, SwitchesFollowTheirLinesAndTheNodeSwitchesExcludeEachOther) {
     Screen s;
     ASSERT_TRUE(load(crlf({"iffoff=yes", "bloodmode=yes", "deadqueen=yes", "disablestrategynode=yes"}), s));
-    EXPECT_TRUE(s.on("disableIff"));
-    EXPECT_TRUE(s.on("bloodMode"));
-    EXPECT_TRUE(s.on("endOnQueenDeath"));
-    EXPECT_TRUE(s.on("disableNode"));
+    EXPECT_TRUE(s.on(&BattleSettings::disableIff));
+    EXPECT_TRUE(s.on(&BattleSettings::bloodMode));
+    EXPECT_TRUE(s.on(&BattleSettings::endOnQueenDeath));
+    EXPECT_TRUE(s.on(&BattleSettings::disableNode));
     ASSERT_TRUE(load(crlf({"disablestrategynode=yes", "positionstrategynodey=7", "area=deepspace"}), s));
-    EXPECT_TRUE(s.on("positionNode"));
-    EXPECT_FALSE(s.on("disableNode"));
-    EXPECT_EQ(s.text("nodeRow"), "7");
+    EXPECT_TRUE(s.on(&BattleSettings::positionNode));
+    EXPECT_FALSE(s.on(&BattleSettings::disableNode));
+    EXPECT_EQ(s.text(&BattleSettings::nodeRow), "7");
     // A load starts with these off; no line turns them on here.
-    EXPECT_FALSE(s.on("disableIff"));
-    EXPECT_FALSE(s.on("bloodMode"));
-    EXPECT_FALSE(s.on("endOnQueenDeath"));
+    EXPECT_FALSE(s.on(&BattleSettings::disableIff));
+    EXPECT_FALSE(s.on(&BattleSettings::bloodMode));
+    EXPECT_FALSE(s.on(&BattleSettings::endOnQueenDeath));
 }
 
 TEST_F(Scenario, TenUnitsAtMost) {
@@ -183,12 +183,12 @@ TEST_F(Scenario, MusicIsTheFileFromThe31stCharacter) {
 TEST_F(Scenario, AnUnreadableFileLeavesTheRosterEmptyAndTheOptionsOff) {
     Screen s;
     s.roster.add("a", "x");
-    s.settings.setSwitch("bloodMode", true);
+    s.settings.setSwitch(&BattleSettings::bloodMode, true);
     s.map.mapTitle = "Open Field";
     EXPECT_FALSE(loadScenario(home.path() / "missing.scn", s.scenario, kMapList));
     EXPECT_EQ(s.roster.unitCount, 0);
     EXPECT_EQ(s.roster.rosterFile[0], "");
-    EXPECT_FALSE(s.on("bloodMode"));
+    EXPECT_FALSE(s.on(&BattleSettings::bloodMode));
     EXPECT_EQ(s.map.mapTitle, "Open Field");
 }
 

@@ -45,6 +45,9 @@ struct DebuggedBattle : ReadyToFight {
         window->battleScreen()->speedControl()->setValue(0);
         window->session().battle->random.reseed(kSeed);
         window->battleScreen()->debuggerButton()->click();
+        // The panel's keys work in the active window, as the player's is.
+        window->activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(window.get()));
         QObject::connect(
             debugger(), &PanelDebugger::stoppedHere, window.get(),
             [this] {
@@ -381,8 +384,11 @@ private slots:
                 panel.button(Command::Continue)->click();
             },
             Qt::QueuedConnection);
-        QCOMPARE(controller.debugFrom(game.window->session().battleSetup(true), Random(kSeed), 5),
-                 StartOutcome::Completed);
+        QSignalSpy played(&controller, &BattleController::played);
+        QVERIFY(controller.debugFrom(game.window->session().battleSetup(true), Random(kSeed), 5));
+        waitForBattle(*game.window);
+        QCOMPARE(played.count(), 1);
+        QCOMPARE(played.at(0).at(0).value<StartOutcome>(), StartOutcome::Completed);
         QCOMPARE(status, QString("Before click 5: every tank has had its turn"));
         QCOMPARE(atStop, plainAtFive);
         QVERIFY(outputsOf(game) == plain);
@@ -412,6 +418,7 @@ private slots:
             },
             Qt::QueuedConnection);
         QVERIFY(game.window->debugFromCard(card, 4));
+        waitForBattle(*game.window);
         QCOMPARE(status, QString("Before click 4: every tank has had its turn"));
 
         // The recorder's "Debug from click N" on the last battle's recording asks for the click.
@@ -421,6 +428,7 @@ private slots:
         recorder.select("Last Battle Completed.r3d");
         game.dialogs.lines = {QString("6")};
         QTest::mouseClick(recorder.debugButton(), Qt::LeftButton);
+        waitForBattle(*game.window);
         QCOMPARE(status, QString("Before click 6: every tank has had its turn"));
     }
 
@@ -454,6 +462,7 @@ private slots:
         std::string seeds;
         for (int battle = 1; battle <= 3; ++battle) {
             game.window->startBattle();
+            waitForBattle(*game.window);
             const std::string text = readFile(card);
             QVERIFY2(text.find("\"reseededFromClock\": true") != std::string::npos, text.c_str());
             QCOMPARE(QString::fromStdString(playedAgain()), QString());
@@ -461,6 +470,7 @@ private slots:
             QVERIFY(seeds.find(text.substr(at, text.find(',', at) - at)) == std::string::npos);  // a fresh seed
             seeds += text.substr(at, text.find(',', at) - at);
             QVERIFY(game.window->debugFromCard(card, 4));
+            waitForBattle(*game.window);
         }
     }
 

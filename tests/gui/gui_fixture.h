@@ -5,11 +5,13 @@
 // and a main window started on that directory.
 
 #include <QDir>
+#include <QEventLoop>
 #include <QFile>
 #include <QPrinter>
 #include <QSignalSpy>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QTimer>
 #include <algorithm>
 #include <deque>
 #include <filesystem>
@@ -18,6 +20,7 @@
 #include <memory>
 #include <string>
 
+#include "battle/battle_controller.h"
 #include "language/ai_file.h"
 #include "shell/dialogs.h"
 #include "shell/main_window.h"
@@ -118,6 +121,18 @@ public:
         return file;
     }
 };
+
+// The battle playing, stepped from the event loop, has ended and its screen
+// is shown (at once when no battle plays).
+inline void waitForBattle(MainWindow& window) {
+    BattleController& controller = *window.battleController();
+    if (!controller.running()) return;
+    QEventLoop played;
+    QObject::connect(&controller, &BattleController::played, &played, &QEventLoop::quit);
+    QTimer::singleShot(120000, &played, &QEventLoop::quit);
+    played.exec();
+    QVERIFY2(!controller.running(), "the battle did not end within two minutes");
+}
 
 // A game started on its own program directory, as the player sees it after start-up.
 struct Game {

@@ -41,7 +41,7 @@ private slots:
             setup.addSelectedFile();
         }
         (mode3D ? setup.mode3DButton() : setup.mode2DButton())->click();
-        QLineEdit* limit = setup.field("clickLimit")->edit();
+        QLineEdit* limit = setup.field(&zentrik::BattleSettings::clickLimit)->edit();
         limit->setText("0");
         emit limit->textEdited("0");
         QSignalSpy ended(&w, &MainWindow::programEnded);
@@ -58,6 +58,7 @@ private slots:
             QCOMPARE(ended.count(), 0);
         });
         QTest::mouseClick(setup.command("start"), Qt::LeftButton);
+        waitForBattle(w);
         QCOMPARE(ended.count(), 1);
         QVERIFY(!w.isVisible());
         QVERIFY(!w.battleWindow3D()->isVisible());

@@ -30,14 +30,18 @@ struct ReadyToFight : Game {
             setup->addSelectedFile();
         }
         (mode3D ? setup->mode3DButton() : setup->mode2DButton())->click();
-        QLineEdit* limit = setup->field("clickLimit")->edit();
+        QLineEdit* limit = setup->field(&BattleSettings::clickLimit)->edit();
         limit->setText(clickLimit);
         emit limit->textEdited(clickLimit);
     }
     ReadyToFight(const QStringList& programs, bool mode3D, const QString& clickLimit = "8")
         : ReadyToFight([](GameDirectory&) {}, programs, mode3D, clickLimit) {}
 
-    void start() { QTest::mouseClick(setup->command("start"), Qt::LeftButton); }
+    // Starts the battle and waits for its end.
+    void start() {
+        QTest::mouseClick(setup->command("start"), Qt::LeftButton);
+        waitForBattle(*window);
+    }
     // Runs `action` once the battle has finished click `click`.
     template <class Action>
     void atClick(int click, Action action) {
