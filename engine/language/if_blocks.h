@@ -29,14 +29,21 @@ std::size_t freeIfSlot(const ProgramState& program);
 // The headers a line is prepared under: those of the innermost block still
 // open once its own "end if" has closed one; nullptr for a label line and
 // outside every block.
-const std::string* enclosingHeaders(const ProgramState& program, bool label, bool endIf);
+// Inline, as the two below: every statement asks.
+inline const std::string* enclosingHeaders(const ProgramState& program, bool label, bool endIf) {
+    const int open = endIf ? program.ifDepth - 1 : program.ifDepth;
+    return !label && open > 0 ? &program.ifStack[static_cast<std::size_t>(open)] : nullptr;
+}
 // Whether the move cannot be made: an "end if" outside every block, or a
 // header with no free slot.
-bool ifBlockMoveFails(const ProgramState& program, const IfBlockMove& move);
+inline bool ifBlockMoveFails(const ProgramState& program, const IfBlockMove& move) {
+    return (move.endIf && program.ifDepth < 1) || (move.opens && move.slot == 0);
+}
 // Makes a move that does not fail; `working` is the line with its headers,
 // what an opening header pushes. An "end if" recognises the statement.
 // Inline: it runs for every statement, and most lines move no block.
-inline void makeIfBlockMove(TurnState& turn, ProgramState& program, const IfBlockMove& move, const std::string& working) {
+inline void makeIfBlockMove(TurnState& turn, ProgramState& program, const IfBlockMove& move,
+                            const std::string& working) {
     if (move.label) {
         if (program.ifDepth > 0) closeIfBlocks(program);
         return;

@@ -56,7 +56,7 @@ public:
     }
 
     // The label is looked up in the prepared program's table of labels.
-    int labelLine(Battle& b, std::string_view label) override { return programOf(b).labelLine(label); }
+    int labelLine(Battle& b, std::string_view label) override { return programOf(b).jumpLine(label); }
 
     void startOfBattle() override { prepared_ = PreparedPrograms{}; }
 

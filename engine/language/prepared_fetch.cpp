@@ -1,11 +1,12 @@
 #include "language/prepared_fetch.h"
 
 #include "core/battle.h"
-#include "util/text_util.h"
 #include "language/execution_cycle.h"
 #include "language/if_blocks.h"
+#include "language/number_text.h"
 #include "language/prepared_program.h"
 #include "language/statement_words.h"
+#include "util/text_util.h"
 
 namespace zentrik {
 
@@ -53,43 +54,83 @@ void substitute(Battle& b, const PreparedText& text, std::string& out) {
     t.tokenCount = static_cast<int>(text.words.size());
 }
 
+// The text value of a variable word that is no whole number, as substitution
+// puts it in: its value, or the word as written.
+void appendTextValue(Battle& b, const PreparedText& text, const PreparedText::Word& v, std::string& out) {
+    if (!appendVariableValue(b, v.names, out)) out.append(text.text, v.from - 1, v.length);
+}
+
+// Reads the variables of the text in order, each once where reading may
+// change the battle (the whole numbers: "#enemy_x" searches for the nearest
+// enemy), into last.numbers; true when every value is that of the last
+// substitution. Text values are read again when the statement is made.
+bool readsLastValues(Battle& b, std::string& scratch, const PreparedText& text) {
+    PreparedText::Substitution& last = text.last;
+    bool same = last.known;
+    std::size_t number = 0, from = 0;
+    for (std::size_t i = 0; i < text.variables.size(); ++i) {
+        const PreparedText::Word& v = text.variables[i];
+        if (v.wholeNumber != nullptr) {
+            const long long value = v.wholeNumber(b);
+            if (number == last.numbers.size()) last.numbers.push_back(value);
+            if (last.numbers[number] != value) {
+                last.numbers[number] = value;
+                same = false;
+            }
+            ++number;
+            continue;
+        }
+        if (!same) continue;
+        std::string_view value;
+        if (v.names.kind == VariableWord::Kind::System) {
+            scratch.clear();
+            appendTextValue(b, text, v, scratch);
+            value = scratch;
+        } else if (const std::string* stored = storedVariableText(b, v.names)) {
+            value = *stored;
+        } else {
+            value = std::string_view(text.text).substr(v.from - 1, v.length);
+        }
+        const std::size_t to = last.ends[i];
+        same = sameText(value, std::string_view(last.values).substr(from, to - from));
+        from = to;
+    }
+    return same;
+}
+
 // Substitution straight into the finished statement, for a statement that is
 // no header statement and a unit whose words need not outlive it: the plain
 // words were lower-cased when the line was prepared, the values are lower-cased
 // as they go in. When the values are those of the last time, so are the
 // statement and its plan.
 void substituteByValues(Battle& b, PreparedPrograms& pp, const PreparedText& text, std::string& out) {
-    std::string& values = pp.scratch;
-    std::vector<uint32_t>& ends = pp.scratchEnds;
-    values.clear();
-    ends.clear();
-    for (const PreparedText::Word& v : text.variables) {
-        if (!appendVariableValue(b, v.names, values)) values.append(text.text, v.from - 1, v.length);
-        ends.push_back(static_cast<uint32_t>(values.size()));
-    }
     b.turn.tokenCount = static_cast<int>(text.words.size());
     PreparedText::Substitution& last = text.last;
-    if (last.known && sameText(values, last.values) && ends == last.ends) {
+    if (readsLastValues(b, pp.scratch, text)) {
         out = last.statement;
         pp.next.point(text.plan, true);
         return;
     }
+    last.values.clear();
+    last.ends.clear();
     out.clear();
-    std::size_t cursor = 0, from = 0;
-    for (std::size_t i = 0; i < text.variables.size(); ++i) {
-        const PreparedText::Word& v = text.variables[i];
+    std::size_t cursor = 0, number = 0;
+    for (const PreparedText::Word& v : text.variables) {
         out.append(text.lowered, cursor, v.from - cursor);
-        const std::size_t start = out.size();
-        out.append(values, from, ends[i] - from);
-        lowerFrom(out, start);
-        from = ends[i];
+        if (v.wholeNumber != nullptr) {
+            appendWholeNumber(out, last.numbers[number++]);
+        } else {
+            const std::size_t start = last.values.size();
+            appendTextValue(b, text, v, last.values);
+            out.append(last.values, start, std::string::npos);
+            lowerFrom(out, out.size() - (last.values.size() - start));
+        }
+        last.ends.push_back(static_cast<uint32_t>(last.values.size()));
         cursor = v.from + v.length;
     }
     out.append(text.lowered, cursor, std::string::npos);
     trimInPlace(out);
     last.known = true;
-    last.values.swap(values);
-    last.ends.swap(ends);
     last.statement = out;
     text.plan = {};  // it was the plan of other values
     pp.next.point(text.plan, false);

@@ -2,8 +2,8 @@
 
 #include <algorithm>
 
-#include "util/text_util.h"
 #include "core/turn_state.h"
+#include "util/text_util.h"
 
 namespace zentrik {
 
@@ -58,7 +58,10 @@ void PreparedProgram::prepare(PreparedText& p, const PreparedLine& line, const s
         const PreparedText::Word w{static_cast<uint32_t>(start), static_cast<uint32_t>(word.size()),
                                    variableWordOf(toLower(word)), static_cast<int>(i) + 1};
         p.words.push_back(w);
-        if (w.names.kind != VariableWord::Kind::None) p.variables.push_back({w.from + 1, w.length, w.names, w.number});
+        if (w.names.kind != VariableWord::Kind::None)
+            p.variables.push_back(
+                {w.from + 1, w.length, w.names, w.number,
+                 w.names.kind == VariableWord::Kind::System ? systemNumberOf(w.names.index) : nullptr});
         if (!decided && (w.names.kind != VariableWord::Kind::None || !word.empty())) {
             decided = true;
             p.plainHeader = w.names.kind == VariableWord::Kind::None && !startsWithHeaderWord(word);
@@ -76,6 +79,7 @@ void PreparedProgram::rebuild(const AiProgram& program) {
     lacksValue_.assign(kSize, 0);
     lines_.clear();
     labels_.clear();
+    jumpCount_ = 0;
     for (int n = 1; n <= kMaxProgramLines; ++n) {
         const std::string& raw = program.line(n);
         const auto at = static_cast<std::size_t>(n);
@@ -99,8 +103,19 @@ void PreparedProgram::rebuild(const AiProgram& program) {
     }
     // The first line of a label is the one a jump finds.
     std::stable_sort(labels_.begin(), labels_.end(), [](const auto& a, const auto& b) { return a.first < b.first; });
-    labels_.erase(std::unique(labels_.begin(), labels_.end(), [](const auto& a, const auto& b) { return a.first == b.first; }),
-                  labels_.end());
+    labels_.erase(
+        std::unique(labels_.begin(), labels_.end(), [](const auto& a, const auto& b) { return a.first == b.first; }),
+        labels_.end());
+}
+
+int PreparedProgram::jumpLine(std::string_view label) {
+    const std::size_t known = std::min(jumpCount_, jumps_.size());
+    for (std::size_t i = 0; i < known; ++i)
+        if (jumps_[i].asked == label) return jumps_[i].line;
+    Jump& j = jumps_[jumpCount_++ % jumps_.size()];
+    j.asked.assign(label);
+    j.line = labelLine(label);
+    return j.line;
 }
 
 int PreparedProgram::labelLine(std::string_view label) const {

@@ -19,6 +19,7 @@
 #include "language/ai_program.h"
 #include "language/statement_plan.h"
 #include "language/statement_text.h"
+#include "language/system_variables.h"
 #include "language/variables.h"
 
 namespace zentrik {
@@ -42,7 +43,8 @@ struct PreparedText {
     struct Word {
         uint32_t from = 0, length = 0;  // where the word stands in `text`
         VariableWord names;
-        int number = 0;                 // 1 for the first word
+        int number = 0;                      // 1 for the first word
+        SystemNumber wholeNumber = nullptr;  // a system variable read as a number
     };
     std::vector<Word> words;      // every word
     std::vector<Word> variables;  // the words that name a variable, placed in `lowered`
@@ -51,13 +53,15 @@ struct PreparedText {
     // first word with a character is a plain word that begins no header.
     bool plainHeader = false;
 
-    // The values its variables had at the last substitution (one after the
-    // other, with where each ends) and the statement they gave. A program
-    // mostly reads the same values again, and then the statement is that one.
+    // The values its variables had at the last substitution (the texts one
+    // after the other, with where each ends; the whole numbers as numbers) and
+    // the statement they gave. A program mostly reads the same values again,
+    // and then the statement is that one.
     struct Substitution {
         bool known = false;
         std::string values;
         std::vector<uint32_t> ends;
+        std::vector<long long> numbers;
         std::string statement;
     };
     mutable Substitution last;
@@ -93,6 +97,9 @@ public:
     bool lacksValue(int n) const { return lacksValue_[static_cast<std::size_t>(n)] != 0; }
     // The line of a label as "goto" names it (any case, blanks around it), 0 when none.
     int labelLine(std::string_view label) const;
+    // The same, for a label as last asked in the same words: a program mostly
+    // jumps to the same few labels, so each wording is searched for once.
+    int jumpLine(std::string_view label);
 
 private:
     void rebuild(const AiProgram& program);
@@ -100,11 +107,17 @@ private:
 
     bool built_ = false;
     uint64_t version_ = 0;
-    std::vector<int16_t> next_;      // 1..2002
-    std::vector<int16_t> entry_;     // line -> index into lines_, -1 for a skipped line
+    std::vector<int16_t> next_;   // 1..2002
+    std::vector<int16_t> entry_;  // line -> index into lines_, -1 for a skipped line
     std::vector<PreparedLine> lines_;
-    std::vector<uint8_t> lacksValue_;  // 1..2002
+    std::vector<uint8_t> lacksValue_;                      // 1..2002
     std::vector<std::pair<std::string, int16_t>> labels_;  // lower case with the colon; the first line of each
+    struct Jump {
+        std::string asked;  // the label as the statement wrote it
+        int line = 0;
+    };
+    std::array<Jump, 4> jumps_{};
+    std::size_t jumpCount_ = 0;  // how many of jumps_ hold an answer; the next one replaced is jumpCount_ % 4
 };
 
 // Where the next dispatch pass may find the plan of its statement: a
@@ -129,10 +142,9 @@ struct PlanHint {
 struct PreparedPrograms {
     std::array<PreparedProgram, kMaxUnits + 1> units;
     PlanTable plans;
-    PlanHint next;           // for the next dispatch pass
-    PlanRef last;            // the plan of the last pass
-    std::string scratch;     // a statement while its variables are substituted
-    std::vector<uint32_t> scratchEnds;  // where each value ends in `scratch`
+    PlanHint next;        // for the next dispatch pass
+    PlanRef last;         // the plan of the last pass
+    std::string scratch;  // a statement while its variables are substituted, or a value
 };
 
 }  // namespace zentrik

@@ -11,9 +11,6 @@ namespace zentrik {
 
 namespace {
 
-void number(std::string& out, long long v) { appendWholeNumber(out, v); }
-void flag(std::string& out, bool on) { out += on ? '1' : '0'; }
-
 // "#scan" turns the last scan's word into a number; an unknown word stays a word.
 void scanNumber(std::string& out, const std::string& word) {
     static constexpr std::pair<std::string_view, char> kWords[] = {
@@ -38,62 +35,68 @@ const Unit* nearest(Battle& b, int mode) {
 constexpr int kEnemy = 1;
 constexpr int kFriend = 2;
 
-void nearestField(Battle& b, std::string& out, int mode, char field) {
+template <int mode, char field>
+long long nearestField(Battle& b) {
     const Unit* u = nearest(b, mode);
-    if (!u) {
-        out += '0';
-        return;
-    }
+    if (!u) return 0;
     switch (field) {
-        case 'd': number(out, u->damage); break;
-        case 'h': number(out, u->heading); break;
-        case 'x': number(out, b.columnOf(*u)); break;
-        default: number(out, b.rowOf(*u)); break;
+        case 'd': return u->damage;
+        case 'h': return u->heading;
+        case 'x': return b.columnOf(*u);
+        default: return b.rowOf(*u);
     }
 }
 
+// Most system variables are whole numbers, kept as numbers until a statement
+// needs their text; the others are texts.
 struct SystemVariable {
     std::string_view name;
-    void (*append)(Battle&, std::string&);
+    SystemNumber number = nullptr;
+    void (*append)(Battle&, std::string&) = nullptr;
 };
+
+constexpr SystemVariable numeric(std::string_view name, SystemNumber number) { return {name, number}; }
+constexpr SystemVariable text(std::string_view name, void (*append)(Battle&, std::string&)) {
+    return {name, nullptr, append};
+}
 
 // "#smartclickoff" reports whether the idle-battle end ("end when no movement")
 // is switched off: 1 while a battle with nothing moving would run on.
 constexpr SystemVariable kSystemVariables[] = {
-    {"#cur_fuel", [](Battle& b, std::string& o) { number(o, b.cur().fuel); }},
-    {"#max_fuel", [](Battle& b, std::string& o) { o += b.settings.startFuelText; }},
-    {"#cur_ammo", [](Battle& b, std::string& o) { number(o, b.cur().ammo); }},
-    {"#set_ammo", [](Battle& b, std::string& o) { o += b.settings.startAmmoText; }},
-    {"#cur_life", [](Battle& b, std::string& o) { number(o, b.cur().damage); }},
-    {"#max_life", [](Battle& b, std::string& o) { o += b.settings.maxDamageText; }},
-    {"#cur_head", [](Battle& b, std::string& o) { number(o, b.cur().heading); }},
-    {"#cur_score", [](Battle& b, std::string& o) { number(o, b.cur().score); }},
-    {"#strat_x", [](Battle& b, std::string& o) { number(o, b.arena.nodeX); }},
-    {"#strat_y", [](Battle& b, std::string& o) { number(o, b.arena.nodeY); }},
-    {"#random", [](Battle& b, std::string& o) { number(o, b.cur().randomValue); }},
-    {"#burn", [](Battle& b, std::string& o) { number(o, b.cur().burn); }},
-    {"#alive", [](Battle& b, std::string& o) { number(o, b.aliveCount); }},
-    {"#scan", [](Battle& b, std::string& o) { scanNumber(o, b.cur().scanResult); }},
-    {"#shield", [](Battle& b, std::string& o) { number(o, b.cur().shield); }},
-    {"#heatlevel", [](Battle& b, std::string& o) { number(o, b.cur().heat); }},
-    {"#overheatset", [](Battle& b, std::string& o) { number(o, b.settings.overheatLimit); }},
-    {"#overheatoff", [](Battle& b, std::string& o) { flag(o, b.settings.disableOverheat); }},
-    {"#snodeoff", [](Battle& b, std::string& o) { flag(o, b.settings.disableNode); }},
-    {"#smartclickoff", [](Battle& b, std::string& o) { flag(o, !b.settings.endWhenNoMovement); }},
-    {"#bloodmodeon", [](Battle& b, std::string& o) { flag(o, b.settings.bloodMode); }},
-    {"#lastvexlingon", [](Battle& b, std::string& o) { flag(o, b.settings.lastAliveFuelBonus); }},
-    {"#cloakstatus", [](Battle& b, std::string& o) { flag(o, b.cur().cloaked == -1); }},
-    {"#x_pos", [](Battle& b, std::string& o) { number(o, b.columnOf(b.cur())); }},
-    {"#y_pos", [](Battle& b, std::string& o) { number(o, b.rowOf(b.cur())); }},
-    {"#enemy_d", [](Battle& b, std::string& o) { nearestField(b, o, kEnemy, 'd'); }},
-    {"#enemy_h", [](Battle& b, std::string& o) { nearestField(b, o, kEnemy, 'h'); }},
-    {"#enemy_x", [](Battle& b, std::string& o) { nearestField(b, o, kEnemy, 'x'); }},
-    {"#enemy_y", [](Battle& b, std::string& o) { nearestField(b, o, kEnemy, 'y'); }},
-    {"#friend_d", [](Battle& b, std::string& o) { nearestField(b, o, kFriend, 'd'); }},
-    {"#friend_h", [](Battle& b, std::string& o) { nearestField(b, o, kFriend, 'h'); }},
-    {"#friend_x", [](Battle& b, std::string& o) { nearestField(b, o, kFriend, 'x'); }},
-    {"#friend_y", [](Battle& b, std::string& o) { nearestField(b, o, kFriend, 'y'); }},
-    {"#inbound", [](Battle& b, std::string& o) { number(o, incoming(b)); }},
+    numeric("#cur_fuel", [](Battle& b) -> long long { return b.cur().fuel; }),
+    text("#max_fuel", [](Battle& b, std::string& o) { o += b.settings.startFuelText; }),
+    numeric("#cur_ammo", [](Battle& b) -> long long { return b.cur().ammo; }),
+    text("#set_ammo", [](Battle& b, std::string& o) { o += b.settings.startAmmoText; }),
+    numeric("#cur_life", [](Battle& b) -> long long { return b.cur().damage; }),
+    text("#max_life", [](Battle& b, std::string& o) { o += b.settings.maxDamageText; }),
+    numeric("#cur_head", [](Battle& b) -> long long { return b.cur().heading; }),
+    numeric("#cur_score", [](Battle& b) -> long long { return b.cur().score; }),
+    numeric("#strat_x", [](Battle& b) -> long long { return b.arena.nodeX; }),
+    numeric("#strat_y", [](Battle& b) -> long long { return b.arena.nodeY; }),
+    numeric("#random", [](Battle& b) -> long long { return b.cur().randomValue; }),
+    numeric("#burn", [](Battle& b) -> long long { return b.cur().burn; }),
+    numeric("#alive", [](Battle& b) -> long long { return b.aliveCount; }),
+    text("#scan", [](Battle& b, std::string& o) { scanNumber(o, b.cur().scanResult); }),
+    numeric("#shield", [](Battle& b) -> long long { return b.cur().shield; }),
+    numeric("#heatlevel", [](Battle& b) -> long long { return b.cur().heat; }),
+    numeric("#overheatset", [](Battle& b) -> long long { return b.settings.overheatLimit; }),
+    numeric("#overheatoff", [](Battle& b) -> long long { return b.settings.disableOverheat ? 1 : 0; }),
+    numeric("#snodeoff", [](Battle& b) -> long long { return b.settings.disableNode ? 1 : 0; }),
+    numeric("#smartclickoff", [](Battle& b) -> long long { return b.settings.endWhenNoMovement ? 0 : 1; }),
+    numeric("#bloodmodeon", [](Battle& b) -> long long { return b.settings.bloodMode ? 1 : 0; }),
+    numeric("#lastvexlingon", [](Battle& b) -> long long { return b.settings.lastAliveFuelBonus ? 1 : 0; }),
+    numeric("#cloakstatus", [](Battle& b) -> long long { return b.cur().cloaked == -1 ? 1 : 0; }),
+    numeric("#x_pos", [](Battle& b) -> long long { return b.columnOf(b.cur()); }),
+    numeric("#y_pos", [](Battle& b) -> long long { return b.rowOf(b.cur()); }),
+    numeric("#enemy_d", nearestField<kEnemy, 'd'>),
+    numeric("#enemy_h", nearestField<kEnemy, 'h'>),
+    numeric("#enemy_x", nearestField<kEnemy, 'x'>),
+    numeric("#enemy_y", nearestField<kEnemy, 'y'>),
+    numeric("#friend_d", nearestField<kFriend, 'd'>),
+    numeric("#friend_h", nearestField<kFriend, 'h'>),
+    numeric("#friend_x", nearestField<kFriend, 'x'>),
+    numeric("#friend_y", nearestField<kFriend, 'y'>),
+    numeric("#inbound", [](Battle& b) -> long long { return incoming(b); }),
 };
 constexpr int kTableSize = static_cast<int>(std::size(kSystemVariables));
 
@@ -119,9 +122,17 @@ int systemVariableNumber(std::string_view word) {
     return damageSetNumber(word);
 }
 
+SystemNumber systemNumberOf(int number) {
+    return number >= 0 && number < kTableSize ? kSystemVariables[number].number : nullptr;
+}
+
 void appendSystemVariable(Battle& b, int number, std::string& out) {
     if (number < kTableSize) {
-        kSystemVariables[number].append(b, out);
+        const SystemVariable& v = kSystemVariables[number];
+        if (v.number != nullptr)
+            appendWholeNumber(out, v.number(b));
+        else
+            v.append(b, out);
         return;
     }
     const int k = number - kTableSize + 1;

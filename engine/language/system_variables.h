@@ -19,6 +19,11 @@ std::optional<std::string> systemVariable(Battle& battle, const std::string& wor
 // then its value for the current unit, appended to `out`.
 int systemVariableNumber(std::string_view word);
 void appendSystemVariable(Battle& battle, int number, std::string& out);
+// For a system variable whose value is a whole number (most of them), what
+// reads that number; its text is the number written out. nullptr for the
+// others ("#scan", the settings kept as text, the damage factors).
+using SystemNumber = long long (*)(Battle&);
+SystemNumber systemNumberOf(int number);
 
 // The names of the system variables, in the order the game looks them up
 // ("#damset1".."#damset22" last).

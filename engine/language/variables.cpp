@@ -1,9 +1,9 @@
 #include "language/variables.h"
 
 #include "core/battle.h"
-#include "util/text_util.h"
 #include "language/statement_words.h"
 #include "language/system_variables.h"
+#include "util/text_util.h"
 
 namespace zentrik {
 
@@ -31,6 +31,14 @@ VariableWord variableWordOf(std::string_view w) {
     const int number = systemVariableNumber(w);
     if (number >= 0) return {VariableWord::Kind::System, number};
     return {};
+}
+
+const std::string* storedVariableText(Battle& b, VariableWord word) {
+    const auto at = static_cast<std::size_t>(word.index);
+    if (word.kind == VariableWord::Kind::Unit) return &b.cur().program.variables[at];
+    if (word.kind == VariableWord::Kind::Hive)
+        if (const HiveRow* row = readableHiveRow(b, b.cur().iffCode)) return &row->values[at];
+    return nullptr;
 }
 
 bool appendVariableValue(Battle& b, VariableWord word, std::string& out) {

@@ -26,6 +26,9 @@ VariableWord variableWordOf(std::string_view lowerCaseWord);
 // when the word stays as written (it names nothing, or a hive variable of a
 // unit without a hive row).
 bool appendVariableValue(Battle& battle, VariableWord word, std::string& out);
+// The stored text a unit or hive variable word stands for; nullptr for a
+// system variable, and for a word that stays as written.
+const std::string* storedVariableText(Battle& battle, VariableWord word);
 
 // Replaces every variable and system variable word of `text` by its value.
 // More than 100 words abandons the statement.
