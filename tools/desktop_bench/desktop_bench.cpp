@@ -155,7 +155,7 @@ public:
             setup.addSelectedFile();
         }
         (mode3D ? setup.mode3DButton() : setup.mode2DButton())->click();
-        QLineEdit* limit = setup.field("clickLimit")->edit();
+        QLineEdit* limit = setup.field(&zentrik::BattleSettings::clickLimit)->edit();
         limit->setText(QString::number(clickLimit));
         emit limit->textEdited(limit->text());
         const int map = setup.mapList()->findText(kArena);

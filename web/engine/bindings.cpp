@@ -74,7 +74,7 @@ public:
             val s = val::object();
             s.set("name", name);
             s.set("value", value);
-            s.set("isSwitch", setup.switchOn(name).has_value());
+            s.set("isSwitch", switchSettingNamed(name) != nullptr);
             settings.call<void>("push", s);
         }
         out.set("settings", settings);
