@@ -109,12 +109,14 @@ void FrameRateTest::pausedViewerUsesNoCpu() {
     QProcess viewer;
     viewer.start(ZENTQ3D, {tenUnitBattle(dir_), "--click", "50"});
     QVERIFY(viewer.waitForStarted());
-    // Let it start: wait until a whole second passes with next to no CPU used.
+    // Let it start: wait until two whole seconds in a row pass with next to
+    // no CPU used (on a busy machine one quiet second may only mean the
+    // viewer was not given the processor yet).
     double before = cpuSeconds(viewer.processId());
-    for (int waited = 0; waited < 90; ++waited) {
+    for (int waited = 0, quiet = 0; waited < 90 && quiet < 2; ++waited) {
         QTest::qWait(1000);
         const double now = cpuSeconds(viewer.processId());
-        if (now - before < 0.05) break;
+        quiet = now - before < 0.05 ? quiet + 1 : 0;
         before = now;
     }
     before = cpuSeconds(viewer.processId());
