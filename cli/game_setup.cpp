@@ -41,12 +41,12 @@ bool isNumberText(std::string_view text) {
 std::optional<std::string> enterNumber(SetupSettings& setup, NumericSetting& setting, std::string_view text) {
     if (!isNumberText(text)) return "\"" + std::string(text) + "\" is not a number";
     const double asked = roundHalfEven(settingNumber(text));
-    const NumericSettingRule& rule = setting.rule();
+    const NumberSetting& rule = setting.rule();
     const bool messageShown = rule.rule == EntryRule::Maximum && asked > rule.maximum;
-    setup.enter(rule.name, text);
+    setup.enter(rule.field, text);
     if (setting.value() == asked) return std::nullopt;
     const std::string name(rule.name);
-    if (name == "clickLimit" && setting.value() == 0)
+    if (rule.field == &BattleSettings::clickLimit && setting.value() == 0)
         return "a click limit runs from 1 to " + std::to_string(rule.sliderMax) + " (0 for none); " + std::string(text) +
                " would leave the battle without one";
     if (!messageShown)
@@ -60,8 +60,9 @@ std::optional<std::string> enterNumber(SetupSettings& setup, NumericSetting& set
 std::optional<SetupSettings> commandSettings(const GameFiles& files, const SettingPairs& sets) {
     SetupSettings setup = commandLineSettings(files.blob, settingMessage);
     for (const auto& [name, value] : sets) {
-        NumericSetting* numeric = setup.numeric(name);
-        const std::optional<std::string> wrong = numeric ? enterNumber(setup, *numeric, value) : setup.set(name, value);
+        const NumberSetting* number = numberSettingNamed(name);
+        const std::optional<std::string> wrong =
+            number ? enterNumber(setup, setup.numeric(number->field), value) : setup.set(name, value);
         if (wrong) {
             std::cerr << "zentrik-cli: --set " << name << "=" << value << ": " << *wrong << '\n';
             return std::nullopt;

@@ -4,6 +4,7 @@
 
 #include "core/battle.h"
 #include "core/parameter_rows.h"
+#include "core/setting_table.h"
 #include "language/number_text.h"
 
 namespace zentrik {
@@ -112,21 +113,25 @@ std::string settingsTable(const Battle& b) {
         line(r);
     }
     line("");
-    const std::array<std::pair<const char*, std::string>, 20> values{{
-        {"Starting ammo:                 ", std::to_string(s.startAmmo)},
-        {"Maximum damage before death:   ", std::to_string(s.maxDamage)},
-        {"Starting fuel value:           ", std::to_string(s.startFuel)},
-        {"Shield overheat:               ", std::to_string(s.overheatLimit)},
+    // The settings (their labels from the settings table) among rows of the parameter file.
+    auto setting = [&s](NumberField field) {
+        return std::pair{numberSetting(field).summaryLabel, std::to_string(s.*field)};
+    };
+    const std::array<std::pair<std::string_view, std::string>, 20> values{{
+        setting(&BattleSettings::startAmmo),
+        setting(&BattleSettings::maxDamage),
+        setting(&BattleSettings::startFuel),
+        setting(&BattleSettings::overheatLimit),
         {"Flag point bonus:              ", std::to_string(p.pointsAward[param::kFlagBonusPoints])},
-        {"Flag ammo bonus:               ", std::to_string(s.flagAmmo)},
-        {"Flag fuel bonus:               ", std::to_string(s.flagFuel)},
+        setting(&BattleSettings::flagAmmo),
+        setting(&BattleSettings::flagFuel),
         {"Cloak ammo cost:               ", std::to_string(p.ammoCost[param::kCloakCost])},
         {"Cloak fuel cost:               ", std::to_string(p.fuelCost[param::kCloakCost])},
-        {"Strategy node point bonus:     ", std::to_string(s.nodePoints)},
-        {"Strategy node fuel bonus:      ", std::to_string(s.nodeFuel)},
-        {"Strategy node ammo bonus:      ", std::to_string(s.nodeAmmo)},
-        {"Stop battle at click:          ", std::to_string(s.clickLimit)},
-        {"Multiple battle setting:       ", std::to_string(s.battlesRequested)},
+        setting(&BattleSettings::nodePoints),
+        setting(&BattleSettings::nodeFuel),
+        setting(&BattleSettings::nodeAmmo),
+        setting(&BattleSettings::clickLimit),
+        setting(&BattleSettings::battlesRequested),
         {"Burn rate on failed repair:    ", std::to_string(p.burnIncrease[param::kFailedRepairBurn])},
         {"Burn for missile fire w/shld:  ", std::to_string(p.burnIncrease[param::kMissileHitOpen])},
         {"Burn for grenade fire w/shld:  ", std::to_string(p.burnIncrease[param::kGrenadeHitOpenBurn])},
@@ -134,24 +139,18 @@ std::string settingsTable(const Battle& b) {
         {"Grenade fuel cost:             ", std::to_string(p.fuelCost[param::kGrenadeCost])},
         {"Hive Commander death penalty:  ", std::to_string(p.queenDeathPenalty)},
     }};
-    for (const auto& [label, value] : values) line(label + value);
+    for (const auto& [label, value] : values) line(std::string(label) + value);
     if (b.arena.arenaKind == 1)
         line("Deep Space 10 click fuel cost: " + std::to_string(p.fuelCost[param::kUpkeepCost]));
     if (b.arena.arenaKind == 2)
         line("Planet side 10 click fuel cost:" + std::to_string(p.fuelCost[param::kPlanetUpkeepCost]));
     if (s.tournamentOptions) {
         if (s.clickLimit > 0) line("Click limit:                   " + std::to_string(s.clickLimit));
-        const std::array<std::pair<bool, const char*>, 7> options{{
-            {s.disableIff, "IFF disabled (no friendly Vexlings)"},
-            {s.lastAliveFuelBonus, "Last Vexling alive fuel to point bonus"},
-            {s.bloodMode, "Blood mode enabled (attack points only)"},
-            {s.disableNode, "Disabled strategy node                 "},
-            {s.disableOverheat, "Disabled shield overheat               "},
-            {s.endOnQueenDeath, "Battle ends when Queen dies            "},
-            {s.endWhenNoMovement, "End battle if Vexlings stop roaming      "},
-        }};
-        for (const auto& [on, text] : options)
-            if (on) line(std::string("Option selected:               ") + text);
+        for (const SwitchField field :
+             {&BattleSettings::disableIff, &BattleSettings::lastAliveFuelBonus, &BattleSettings::bloodMode,
+              &BattleSettings::disableNode, &BattleSettings::disableOverheat, &BattleSettings::endOnQueenDeath,
+              &BattleSettings::endWhenNoMovement})
+            if (s.*field) line("Option selected:               " + std::string(switchSetting(field).summaryText));
     }
     return t;
 }

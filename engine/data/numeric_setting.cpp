@@ -30,7 +30,7 @@ bool onlyNumberCharacters(std::string_view text) {
 
 }  // namespace
 
-NumericSetting::NumericSetting(const NumericSettingRule& rule) : rule_(&rule), text_(rule.defaultText) {
+NumericSetting::NumericSetting(const NumberSetting& rule) : rule_(&rule), text_(rule.defaultText) {
     slider_ = static_cast<int>(roundHalfEven(settingNumber(text_)));
 }
 

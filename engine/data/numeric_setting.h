@@ -9,33 +9,18 @@
 #include <string>
 #include <string_view>
 
+#include "core/setting_table.h"
+
 namespace zentrik {
 
 // Where the corrections tell the user what they did (a message box, stderr).
 using MessageSink = std::function<void(const std::string&)>;
 
-enum class EntryRule {
-    Maximum,  // above `maximum`: the maximum and `message`; then the slider
-    Slider,   // the slider alone: a value it cannot take resets the default
-    Clamped,  // clamped silently into minimum..maximum, then the slider if any
-};
-
-struct NumericSettingRule {
-    std::string_view name;  // the field name of the battle settings
-    std::string_view defaultText;
-    EntryRule rule;
-    int minimum, maximum;  // limits of a clamped setting; `maximum` of a Maximum one
-    std::string_view message;
-    bool hasSlider;
-    int sliderMin, sliderMax;
-    int longestTyped;  // the most characters typing may enter; 0 = no limit (loads are not cut)
-};
-
 class NumericSetting {
 public:
-    explicit NumericSetting(const NumericSettingRule& rule);
+    explicit NumericSetting(const NumberSetting& rule);
 
-    const NumericSettingRule& rule() const { return *rule_; }
+    const NumberSetting& rule() const { return *rule_; }
     const std::string& text() const { return text_; }
     int slider() const { return slider_; }
 
@@ -51,7 +36,7 @@ private:
     void followWithSlider(double value);
     void resetToDefault();
 
-    const NumericSettingRule* rule_;
+    const NumberSetting* rule_;
     std::string text_;
     int slider_ = 0;
 };

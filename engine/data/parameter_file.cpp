@@ -101,17 +101,6 @@ constexpr TableKey kTableKeys[] = {
     {"a9", Table::Ammo, param::kCloakCost},
 };
 
-struct SettingKey {
-    std::string_view key;
-    std::string_view setting;
-};
-
-constexpr SettingKey kSettingKeys[] = {
-    {"m2", "clickLimit"}, {"m3", "battlesRequested"}, {"m4", "overheatLimit"}, {"s18", "nodePoints"},
-    {"d2", "maxDamage"},  {"f2", "startFuel"},        {"f6", "nodeFuel"},      {"f7", "flagFuel"},
-    {"a2", "startAmmo"},  {"a6", "nodeAmmo"},         {"a7", "flagAmmo"},
-};
-
 // The whole value must be a number: sign, digits, decimal point, exponent.
 std::optional<double> parseNumber(const std::string& text) {
     std::size_t i = 0;
@@ -181,8 +170,8 @@ Loaded<ParameterFile> parseParameterFile(std::string_view text, const std::strin
             if (!store(file.params, k, *number))
                 return LoadError{fileName, lineNumber, "the value " + value + " of key " + key + " is too large"};
         }
-        for (const SettingKey& k : kSettingKeys)
-            if (k.key == key) file.settings.push_back({std::string(k.setting), value});
+        for (const NumberSetting& s : kNumberSettings)
+            if (!s.parameterKey.empty() && s.parameterKey == key) file.settings.push_back({s.field, value});
     }
     if (!anyText) return LoadError{fileName, 0, "the parameter file is empty"};
     for (int entry : param::kPercentRows) {
@@ -199,7 +188,7 @@ Loaded<ParameterFile> readParameterFile(const std::filesystem::path& file) {
 }
 
 void applySettings(const ParameterFile& file, SetupSettings& settings) {
-    for (const SettingText& s : file.settings) settings.enter(s.name, s.text);
+    for (const SettingText& s : file.settings) settings.enter(s.field, s.text);
 }
 
 std::optional<LoadError> loadParameterFile(const std::filesystem::path& home, GameParameters& params, SetupSettings& settings) {

@@ -20,7 +20,7 @@ inline constexpr const char* kParameterFile = "blob.dat";
 
 // A setting key's value, to be entered into the setup settings in file order.
 struct SettingText {
-    std::string name;  // field name of the setting
+    NumberField field;  // the setting whose key the line has
     std::string text;
 };
 

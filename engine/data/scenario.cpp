@@ -12,31 +12,21 @@ constexpr std::string_view kCrLf = "\r\n";
 // The music selection names its file from this character of the line on.
 constexpr std::size_t kMusicFileColumn = 31;
 
-// Option switches a scenario line turns on or off, in the order the save writes them.
-struct SwitchKey {
-    std::string_view on, off;  // an empty text: the save writes no such line
-    std::string_view name;
-};
-constexpr SwitchKey kSwitchKeys[] = {
-    {"iffoff=yes", "iffoff=no", "disableIff"},
-    {"lastalivebonus=yes", "lastalivebonus=no", "lastAliveFuelBonus"},
-    {"bloodmode=yes", "bloodmode=no", "bloodMode"},
-    {"disablestrategynode=yes", "disablestrategynode=no", "disableNode"},
-};
+// The switches a save writes as on and off lines, in the order it writes them.
+constexpr SwitchField kSavedSwitches[] = {&BattleSettings::disableIff, &BattleSettings::lastAliveFuelBonus,
+                                          &BattleSettings::bloodMode, &BattleSettings::disableNode};
 
 // The switches a load turns off before reading.
-constexpr std::string_view kSwitchesCleared[] = {"disableIff",   "lastAliveFuelBonus", "disableNode",    "bloodMode",
-                                                 "positionNode", "disableOverheat",    "endOnQueenDeath"};
+constexpr SwitchField kSwitchesCleared[] = {&BattleSettings::disableIff,      &BattleSettings::lastAliveFuelBonus,
+                                            &BattleSettings::disableNode,     &BattleSettings::bloodMode,
+                                            &BattleSettings::positionNode,    &BattleSettings::disableOverheat,
+                                            &BattleSettings::endOnQueenDeath};
 
 // The numeric lines after the switches, in the order the save writes them.
-struct NumericKey {
-    std::string_view key, name;
-};
-constexpr NumericKey kTrailingNumerics[] = {
-    {"clicklimit=", "clickLimit"}, {"overheat=", "overheatLimit"}, {"flagguns=", "flagAmmo"},
-    {"flagfill=", "flagFuel"},     {"nodebonus=", "nodePoints"},   {"nodefill=", "nodeFuel"},
-    {"nodeguns=", "nodeAmmo"},
-};
+constexpr NumberField kTrailingNumerics[] = {&BattleSettings::clickLimit, &BattleSettings::overheatLimit,
+                                             &BattleSettings::flagAmmo,   &BattleSettings::flagFuel,
+                                             &BattleSettings::nodePoints, &BattleSettings::nodeFuel,
+                                             &BattleSettings::nodeAmmo};
 
 // What a key does to the setup when a line holds it.
 enum class Action { MapFile, Unit, Numeric, Music, SwitchOn, SwitchOff, NodePosition, MapTitle };
@@ -44,41 +34,48 @@ enum class Action { MapFile, Unit, Numeric, Music, SwitchOn, SwitchOff, NodePosi
 struct LoadKey {
     std::string_view key;
     Action action;
-    std::string_view name;  // the setting concerned
+    NumberField number = nullptr;  // the setting concerned
+    SwitchField flag = nullptr;
 };
+
+// A setting's keys, as the settings table has them.
+constexpr LoadKey numberKey(NumberField f, Action action = Action::Numeric) {
+    return {numberSetting(f).scenarioKey, action, f};
+}
+constexpr LoadKey onKey(SwitchField f) { return {switchSetting(f).scenarioOn, Action::SwitchOn, nullptr, f}; }
+constexpr LoadKey offKey(SwitchField f) { return {switchSetting(f).scenarioOff, Action::SwitchOff, nullptr, f}; }
 
 // Every key a line is tested for, in this order.
 constexpr LoadKey kLoadKeys[] = {
-    {"map=", Action::MapFile, ""},
-    {"unit=", Action::Unit, ""},
-    {"ammo=", Action::Numeric, "startAmmo"},
-    {"damage=", Action::Numeric, "maxDamage"},
-    {"fuel=", Action::Numeric, "startFuel"},
-    {"music=", Action::Music, ""},
-    {"iffoff=yes", Action::SwitchOn, "disableIff"},
-    {"lastalivebonus=yes", Action::SwitchOn, "lastAliveFuelBonus"},
-    {"bloodmode=yes", Action::SwitchOn, "bloodMode"},
-    {"deadqueen=yes", Action::SwitchOn, "endOnQueenDeath"},
-    {"disablestrategynode=yes", Action::SwitchOn, "disableNode"},
-    {"iffoff=no", Action::SwitchOff, "disableIff"},
-    {"lastalivebonus=no", Action::SwitchOff, "lastAliveFuelBonus"},
-    {"bloodmode=no", Action::SwitchOff, "bloodMode"},
-    {"disablestrategynode=no", Action::SwitchOff, "disableNode"},
-    {"positionstrategynodex=", Action::NodePosition, "nodeColumn"},
-    {"positionstrategynodey=", Action::NodePosition, "nodeRow"},
-    {"overheat=", Action::Numeric, "overheatLimit"},
-    {"flagguns=", Action::Numeric, "flagAmmo"},
-    {"flagfill=", Action::Numeric, "flagFuel"},
-    {"nodebonus=", Action::Numeric, "nodePoints"},
-    {"nodefill=", Action::Numeric, "nodeFuel"},
-    {"nodeguns=", Action::Numeric, "nodeAmmo"},
-    {"clicklimit=", Action::Numeric, "clickLimit"},
-    {"shieldoverheat=no", Action::SwitchOn, "disableOverheat"},
-    {"mapbackbmp=", Action::MapTitle, ""},
+    {"map=", Action::MapFile},
+    {"unit=", Action::Unit},
+    numberKey(&BattleSettings::startAmmo),
+    numberKey(&BattleSettings::maxDamage),
+    numberKey(&BattleSettings::startFuel),
+    {"music=", Action::Music},
+    onKey(&BattleSettings::disableIff),
+    onKey(&BattleSettings::lastAliveFuelBonus),
+    onKey(&BattleSettings::bloodMode),
+    onKey(&BattleSettings::endOnQueenDeath),
+    onKey(&BattleSettings::disableNode),
+    offKey(&BattleSettings::disableIff),
+    offKey(&BattleSettings::lastAliveFuelBonus),
+    offKey(&BattleSettings::bloodMode),
+    offKey(&BattleSettings::disableNode),
+    numberKey(&BattleSettings::nodeColumn, Action::NodePosition),
+    numberKey(&BattleSettings::nodeRow, Action::NodePosition),
+    numberKey(&BattleSettings::overheatLimit),
+    numberKey(&BattleSettings::flagAmmo),
+    numberKey(&BattleSettings::flagFuel),
+    numberKey(&BattleSettings::nodePoints),
+    numberKey(&BattleSettings::nodeFuel),
+    numberKey(&BattleSettings::nodeAmmo),
+    numberKey(&BattleSettings::clickLimit),
+    onKey(&BattleSettings::disableOverheat),
+    {"mapbackbmp=", Action::MapTitle},
 };
 
-std::string settingText(const ScenarioSetup& s, std::string_view name) { return s.settings.numeric(name)->text(); }
-bool switchOn(const ScenarioSetup& s, std::string_view name) { return *s.settings.switchOn(name); }
+std::string settingText(const ScenarioSetup& s, NumberField field) { return s.settings.numeric(field).text(); }
 
 void applyKey(const LoadKey& k, const std::string& line, ScenarioSetup& s, int& units) {
     const std::string value = trimBlanks(mid(line, k.key.size() + 1));
@@ -90,13 +87,13 @@ void applyKey(const LoadKey& k, const std::string& line, ScenarioSetup& s, int& 
                 s.roster.unitCount = ++units;
             }
             break;
-        case Action::Numeric: s.settings.enter(k.name, value); break;
+        case Action::Numeric: s.settings.enter(k.number, value); break;
         case Action::Music: s.music = trimBlanks(mid(line, kMusicFileColumn)); break;
-        case Action::SwitchOn: s.settings.setSwitch(k.name, true); break;
-        case Action::SwitchOff: s.settings.setSwitch(k.name, false); break;
+        case Action::SwitchOn: s.settings.setSwitch(k.flag, true); break;
+        case Action::SwitchOff: s.settings.setSwitch(k.flag, false); break;
         case Action::NodePosition:
-            s.settings.enter(k.name, value);
-            s.settings.setSwitch("positionNode", true);
+            s.settings.enter(k.number, value);
+            s.settings.setSwitch(&BattleSettings::positionNode, true);
             break;
         case Action::MapTitle: s.map.mapTitle = value; break;
     }
@@ -111,26 +108,28 @@ std::string scenarioText(const ScenarioSetup& s, std::string_view title) {
         text += value;
         text += kCrLf;
     };
+    auto number = [&](NumberField field) { line(numberSetting(field).scenarioKey, trimBlanks(settingText(s, field))); };
+    auto on = [&s](SwitchField field) { return s.settings.switchOn(field); };
     line("title=", trimBlanks(title));
     line("map=", trimBlanks(s.map.mapFile));
-    line("damage=", trimBlanks(settingText(s, "maxDamage")));
-    line("fuel=", trimBlanks(settingText(s, "startFuel")));
+    number(&BattleSettings::maxDamage);
+    number(&BattleSettings::startFuel);
     for (const std::string& file : s.roster.rosterFile)
         if (!trimBlanks(file).empty()) line("unit=", file);
-    line("ammo=", settingText(s, "startAmmo"));
+    line(numberSetting(&BattleSettings::startAmmo).scenarioKey, settingText(s, &BattleSettings::startAmmo));
     line("music=", s.music);
-    for (const SwitchKey& k : kSwitchKeys)
-        if (switchOn(s, k.name)) line(k.on);
-    if (switchOn(s, "positionNode")) {
-        line("positionstrategynodex=", trimBlanks(settingText(s, "nodeColumn")));
-        line("positionstrategynodey=", trimBlanks(settingText(s, "nodeRow")));
+    for (const SwitchField field : kSavedSwitches)
+        if (on(field)) line(switchSetting(field).scenarioOn);
+    if (on(&BattleSettings::positionNode)) {
+        number(&BattleSettings::nodeColumn);
+        number(&BattleSettings::nodeRow);
     }
-    if (switchOn(s, "disableOverheat")) line("shieldoverheat=no");
-    if (switchOn(s, "endOnQueenDeath")) line("deadqueen=yes");
+    for (const SwitchField field : {&BattleSettings::disableOverheat, &BattleSettings::endOnQueenDeath})
+        if (on(field)) line(switchSetting(field).scenarioOn);
     line("area=planetside");  // the 2D resolution "800x600" is always selected
-    for (const SwitchKey& k : kSwitchKeys)
-        if (!switchOn(s, k.name)) line(k.off);
-    for (const NumericKey& k : kTrailingNumerics) line(k.key, trimBlanks(settingText(s, k.name)));
+    for (const SwitchField field : kSavedSwitches)
+        if (!on(field)) line(switchSetting(field).scenarioOff);
+    for (const NumberField field : kTrailingNumerics) number(field);
     line("mapbackbmp=", s.map.mapTitle);
     return text;
 }
@@ -156,7 +155,7 @@ bool loadScenario(const std::filesystem::path& file, ScenarioSetup& s, const std
     s.redo = true;
     s.roster.rosterFile = {};
     s.roster.unitCount = 0;
-    for (std::string_view name : kSwitchesCleared) s.settings.setSwitch(name, false);
+    for (const SwitchField field : kSwitchesCleared) s.settings.setSwitch(field, false);
     const std::optional<std::string> text = readTextFile(file);
     if (!text) return false;
     int units = 0;

@@ -16,7 +16,7 @@ SetupSettings commandLineSettings(const ParameterFile& blob, MessageSink message
     settings.selectMode3D(false);
     settings.loadStoredText("");
     applySettings(blob, settings);
-    settings.setSwitch("tournamentOptions", true);
+    settings.setSwitch(&BattleSettings::tournamentOptions, true);
     return settings;
 }
 

@@ -6,9 +6,9 @@
 #include <system_error>
 
 #include "core/battle.h"
+#include "core/setting_table.h"
 #include "data/map_checksum.h"
 #include "data/parameter_file.h"
-#include "data/setup_settings.h"
 #include "util/file_replace.h"
 #include "util/json_writer.h"
 #include "util/sha256.h"
@@ -39,12 +39,13 @@ Json mapPart(const Battle& b) {
             {"backdrop", jsonFromBytes(b.map.smlmap)}};
 }
 
+// Every setting by its name, numbers and switches, then the texts the numbers stand as.
 Json settingsPart(const BattleSettings& settings) {
     Json named = Json::object();
-    for (const auto& [name, value] : settingsByName(settings)) named[name] = std::stoll(value);
-    named["startAmmoText"] = jsonFromBytes(settings.startAmmoText);
-    named["maxDamageText"] = jsonFromBytes(settings.maxDamageText);
-    named["startFuelText"] = jsonFromBytes(settings.startFuelText);
+    for (const NumberSetting& s : kNumberSettings) named[std::string(s.name)] = settings.*s.field;
+    for (const SwitchSetting& s : kSwitchSettings) named[std::string(s.name)] = settings.*s.field ? 1 : 0;
+    for (const NumberSetting& s : kNumberSettings)
+        if (s.textField) named[cardTextKey(s)] = jsonFromBytes(settings.*s.textField);
     return named;
 }
 
@@ -61,6 +62,8 @@ Json rosterPart(const Battle& b) {
 }
 
 }  // namespace
+
+std::string cardTextKey(const NumberSetting& setting) { return std::string(setting.name) + "Text"; }
 
 std::filesystem::path battleCardPath(const std::filesystem::path& script) {
     std::filesystem::path card = script;

@@ -12,6 +12,10 @@
 
 namespace zentrik {
 class Battle;
+struct NumberSetting;
+
+// The card's key of the text a number stands as ("startAmmoText").
+std::string cardTextKey(const NumberSetting& setting);
 
 // "NAME.card.json" beside the script "NAME.EXT".
 std::filesystem::path battleCardPath(const std::filesystem::path& script);

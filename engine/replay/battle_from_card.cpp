@@ -13,6 +13,7 @@
 #include "data/map_selection.h"
 #include "data/parameter_file.h"
 #include "data/setup_settings.h"
+#include "replay/battle_card.h"
 #include "util/json_reader.h"
 #include "util/sha256.h"
 #include "util/text_file.h"
@@ -23,17 +24,6 @@ namespace {
 
 // A card is a few kilobytes; anything far larger is not one.
 constexpr std::uintmax_t kLargestCard = 1 << 20;
-
-// The texts the numeric settings stand as, which the card keeps beside their numbers.
-struct SettingText {
-    const char* name;
-    std::string BattleSettings::*field;
-};
-constexpr SettingText kSettingTexts[] = {
-    {"startAmmoText", &BattleSettings::startAmmoText},
-    {"maxDamageText", &BattleSettings::maxDamageText},
-    {"startFuelText", &BattleSettings::startFuelText},
-};
 
 // The texts and whole numbers of the card; nullopt for a missing member or one of another kind.
 std::optional<std::string> textMember(const Json& object, std::string_view name) {
@@ -71,11 +61,13 @@ std::optional<std::string> readSettings(const Json& card, BattleSettings& settin
             return "the setting \"" + name + "\" is missing or out of its range";
         known.push_back(name);
     }
-    for (const SettingText& t : kSettingTexts) {
-        const std::optional<std::string> text = textMember(*named, t.name);
-        if (!text) return "the setting \"" + std::string(t.name) + "\" is missing";
-        settings.*(t.field) = *text;
-        known.emplace_back(t.name);
+    for (const NumberSetting& s : kNumberSettings) {
+        if (!s.textField) continue;
+        const std::string key = cardTextKey(s);
+        const std::optional<std::string> text = textMember(*named, key);
+        if (!text) return "the setting \"" + key + "\" is missing";
+        settings.*(s.textField) = *text;
+        known.push_back(key);
     }
     for (const auto& [name, unused] : named->items())
         if (std::find(known.begin(), known.end(), name) == known.end())

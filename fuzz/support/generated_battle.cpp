@@ -83,9 +83,9 @@ std::string BattleOutputs::firstDifference(const BattleOutputs& o) const {
 
 BattleOutputs runGeneratedBattle(const GameFiles& game, const GeneratedBattle& g) {
     SetupSettings settings = commandLineSettings(game.blob, [](const std::string&) {});
-    settings.set("clickLimit", std::to_string(g.clickLimit));
-    settings.set("markedUnit", std::to_string(g.markedUnit));
-    settings.set("tournamentOptions", "1");
+    settings.enter(&BattleSettings::clickLimit, std::to_string(g.clickLimit));
+    settings.enter(&BattleSettings::markedUnit, std::to_string(g.markedUnit));
+    settings.setSwitch(&BattleSettings::tournamentOptions, true);
     BattleSetup setup;
     setup.settings = settings.capture();
     setup.settings.mode3D = true;

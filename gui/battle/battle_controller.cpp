@@ -345,7 +345,7 @@ QString BattleController::statisticsText() const {
 void BattleController::toggleSound() {
     Battle& b = battle();
     b.settings.soundOn = !b.settings.soundOn;
-    session_.settings.setSwitch("soundOn", b.settings.soundOn);
+    session_.settings.setSwitch(&BattleSettings::soundOn, b.settings.soundOn);
     session_.saveSettings();
     screen_.soundButton()->setText(b.settings.soundOn ? "&Sound off" : "&Sound on");
 }
@@ -359,7 +359,7 @@ void BattleController::toggleMusic() {
 void BattleController::toggleNames() {
     Battle& b = battle();
     b.settings.showNames = !b.settings.showNames;
-    session_.settings.setSwitch("showNames", b.settings.showNames);
+    session_.settings.setSwitch(&BattleSettings::showNames, b.settings.showNames);
     session_.saveSettings();
     screen_.namesButton()->setText(b.settings.showNames ? "&Names off" : "&Names on");
     refreshLabels();

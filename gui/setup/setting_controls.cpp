@@ -9,37 +9,23 @@
 
 namespace zentrik::gui {
 
-namespace {
-
-// Page moves of the sliders that have their own.
-struct Steps {
-    const char* name;
-    int single, page;
-};
-constexpr Steps kSteps[] = {{"startAmmo", 1, 10}, {"maxDamage", 1, 10}, {"startFuel", 25, 100}, {"clickLimit", 1, 100}};
-
-}  // namespace
-
-NumericField::NumericField(SetupSettings& settings, std::string name, bool withSlider, QWidget* parent)
-    : QWidget(parent), settings_(settings), name_(std::move(name)) {
-    const NumericSetting* setting = settings_.numeric(name_);
+NumericField::NumericField(SetupSettings& settings, NumberField field, bool withSlider, QWidget* parent)
+    : QWidget(parent), settings_(settings), field_(field) {
+    const NumberSetting& rule = numberSetting(field_);
     auto* layout = new QHBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);
     layout->setSpacing(6);
     edit_ = new QLineEdit(this);
-    edit_->setObjectName(QString::fromStdString(name_));
+    edit_->setObjectName(QString::fromUtf8(rule.name.data(), static_cast<qsizetype>(rule.name.size())));
     edit_->setProperty("numeric", true);
-    if (setting->rule().longestTyped > 0) edit_->setMaxLength(setting->rule().longestTyped);
+    if (rule.longestTyped > 0) edit_->setMaxLength(rule.longestTyped);
     layout->addWidget(edit_);
     connect(edit_, &QLineEdit::textEdited, this, &NumericField::enter);
-    if (setting->rule().hasSlider && withSlider) {
+    if (rule.hasSlider && withSlider) {
         slider_ = new QSlider(Qt::Horizontal, this);
-        slider_->setRange(setting->rule().sliderMin, setting->rule().sliderMax);
-        for (const Steps& s : kSteps)
-            if (name_ == s.name) {
-                slider_->setSingleStep(s.single);
-                slider_->setPageStep(s.page);
-            }
+        slider_->setRange(rule.sliderMin, rule.sliderMax);
+        if (rule.sliderStep > 0) slider_->setSingleStep(rule.sliderStep);
+        if (rule.sliderPage > 0) slider_->setPageStep(rule.sliderPage);
         layout->addWidget(slider_, 1);
         connect(slider_, &QSlider::valueChanged, this, [this](int value) { enter(QString::number(value)); });
     }
@@ -47,37 +33,39 @@ NumericField::NumericField(SetupSettings& settings, std::string name, bool withS
 }
 
 void NumericField::enter(const QString& text) {
-    settings_.enter(name_, text.toStdString());
+    settings_.enter(field_, text.toStdString());
     refresh();
     emit changed();
 }
 
 void NumericField::refresh() {
-    const NumericSetting* setting = settings_.numeric(name_);
-    const QString text = QString::fromStdString(setting->text());
+    const NumericSetting& setting = settings_.numeric(field_);
+    const QString text = QString::fromStdString(setting.text());
     if (edit_->text() != text) {
         QSignalBlocker block(edit_);
         edit_->setText(text);
     }
-    if (slider_ && slider_->value() != setting->slider()) {
+    if (slider_ && slider_->value() != setting.slider()) {
         QSignalBlocker block(slider_);
-        slider_->setValue(setting->slider());
+        slider_->setValue(setting.slider());
     }
 }
 
-SwitchBox::SwitchBox(SetupSettings& settings, std::string name, const QString& caption, QWidget* parent)
-    : QCheckBox(caption, parent), settings_(settings), name_(std::move(name)) {
-    setObjectName(QString::fromStdString(name_));
+SwitchBox::SwitchBox(SetupSettings& settings, SwitchField field, QWidget* parent)
+    : QCheckBox(parent), settings_(settings), field_(field) {
+    const SwitchSetting& row = switchSetting(field_);
+    setText(QString::fromUtf8(row.caption.data(), static_cast<qsizetype>(row.caption.size())));
+    setObjectName(QString::fromUtf8(row.name.data(), static_cast<qsizetype>(row.name.size())));
     refresh();
     connect(this, &QCheckBox::clicked, this, [this](bool checked) {
-        settings_.setSwitch(name_, checked);
+        settings_.setSwitch(field_, checked);
         emit changed();
     });
 }
 
 void SwitchBox::refresh() {
     QSignalBlocker block(this);
-    setChecked(settings_.switchOn(name_).value_or(false));
+    setChecked(settings_.switchOn(field_));
 }
 
 }  // namespace zentrik::gui

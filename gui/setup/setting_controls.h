@@ -1,6 +1,6 @@
 #pragma once
-// The controls of the battle settings, each bound by field name to the setup
-// state: a numeric setting is a text field with the slider that follows it
+// The controls of the battle settings, each bound by its field to the setup
+// state and captioned from the settings table: a numeric setting is a text field with the slider that follows it
 // (every entry, typed or slid, passes the setting's own correction rule and
 // messages), a switch is a check box. After any change every control shows
 // the state again, since one change can move others (the node switches
@@ -9,6 +9,8 @@
 #include <QCheckBox>
 #include <QWidget>
 #include <string>
+
+#include "core/setting_table.h"
 
 class QLineEdit;
 class QSlider;
@@ -23,9 +25,9 @@ class NumericField : public QWidget {
     Q_OBJECT
 public:
     // `withSlider` false shows the text alone, for settings whose slider tells nothing.
-    NumericField(SetupSettings& settings, std::string name, bool withSlider = true, QWidget* parent = nullptr);
+    NumericField(SetupSettings& settings, NumberField field, bool withSlider = true, QWidget* parent = nullptr);
 
-    const std::string& name() const { return name_; }
+    NumberField field() const { return field_; }
     QLineEdit* edit() const { return edit_; }
     QSlider* slider() const { return slider_; }  // nullptr when shown without
     // Shows the setting's text and slider position.
@@ -38,7 +40,7 @@ private:
     void enter(const QString& text);
 
     SetupSettings& settings_;
-    std::string name_;
+    NumberField field_;
     QLineEdit* edit_;
     QSlider* slider_ = nullptr;
 };
@@ -46,9 +48,9 @@ private:
 class SwitchBox : public QCheckBox {
     Q_OBJECT
 public:
-    SwitchBox(SetupSettings& settings, std::string name, const QString& caption, QWidget* parent = nullptr);
+    SwitchBox(SetupSettings& settings, SwitchField field, QWidget* parent = nullptr);
 
-    const std::string& name() const { return name_; }
+    SwitchField field() const { return field_; }
     void refresh();
 
 signals:
@@ -56,7 +58,7 @@ signals:
 
 private:
     SetupSettings& settings_;
-    std::string name_;
+    SwitchField field_;
 };
 
 }  // namespace zentrik::gui

@@ -16,6 +16,7 @@
 #include <QStackedWidget>
 
 #include "data/map_file.h"
+#include "data/setup_settings.h"
 #include "shell/game_session.h"
 #include "shell/pictures.h"
 #include "setup/map_preview.h"
@@ -28,25 +29,20 @@ namespace zentrik::gui {
 namespace {
 
 // The nine values of the "Other settings" group in its three rows.
-struct FieldLabel {
-    const char* name;
-    const char* label;
-};
-constexpr FieldLabel kOtherFields[] = {
-    {"flagAmmo", "Flag ammo"},   {"flagFuel", "Flag fuel"},   {"overheatLimit", "Overheat"},
-    {"nodeAmmo", "Node ammo"},   {"nodeFuel", "Node fuel"},   {"nodePoints", "Node points"},
-    {"startAmmo", "Start ammo"}, {"maxDamage", "Max damage"}, {"startFuel", "Start fuel"}};
+constexpr NumberField kOtherFields[] = {&BattleSettings::flagAmmo,   &BattleSettings::flagFuel,
+                                       &BattleSettings::overheatLimit, &BattleSettings::nodeAmmo,
+                                       &BattleSettings::nodeFuel,   &BattleSettings::nodePoints,
+                                       &BattleSettings::startAmmo,  &BattleSettings::maxDamage,
+                                       &BattleSettings::startFuel};
 
-// The option switches of the group, with their captions.
-constexpr FieldLabel kOptionSwitches[] = {
-    {"disableIff", "Disable IFF codes (no friendly Tanks)"},
-    {"disableNode", "Disable strategy node"},
-    {"lastAliveFuelBonus", "Last Tank alive fuel to point bonus"},
-    {"bloodMode", "Blood mode (no health points)"},
-    {"endOnQueenDeath", "Battle ends on Queens death"},
-    {"disableOverheat", "Disable shield overheat"},
-    {"showSettingsInSummary", "Show battle settings in summary"},
-    {"endWhenNoMovement", "End battle if Tanks stop roaming"}};
+// The option switches of the group.
+constexpr SwitchField kOptionSwitches[] = {
+    &BattleSettings::disableIff,      &BattleSettings::disableNode,           &BattleSettings::lastAliveFuelBonus,
+    &BattleSettings::bloodMode,       &BattleSettings::endOnQueenDeath,       &BattleSettings::disableOverheat,
+    &BattleSettings::showSettingsInSummary, &BattleSettings::endWhenNoMovement};
+
+QString text(std::string_view caption) { return QString::fromUtf8(caption.data(), static_cast<qsizetype>(caption.size())); }
+QString captionOf(NumberField field) { return text(numberSetting(field).caption); }
 
 struct Command {
     const char* name;
@@ -171,22 +167,22 @@ QWidget* SetupScreen::buildOptions() {
 
     auto* grid = new QGridLayout;
     grid->setVerticalSpacing(4);
-    grid->addWidget(captionLabel("Click Limit", box), 0, 0);
-    grid->addWidget(addField("clickLimit", box), 0, 1);
-    tournamentBox_ = new QCheckBox("Use Tournament Battle Settings", box);
+    grid->addWidget(captionLabel(captionOf(&BattleSettings::clickLimit), box), 0, 0);
+    grid->addWidget(addField(&BattleSettings::clickLimit, box), 0, 1);
+    tournamentBox_ = new QCheckBox(text(switchSetting(&BattleSettings::tournamentOptions).caption), box);
     tournamentBox_->setChecked(true);
     tournamentBox_->setToolTip("The click limit and the option switches count only with this box ticked.");
     connect(tournamentBox_, &QCheckBox::clicked, this, [this](bool on) {
-        session_.settings.setSwitch("tournamentOptions", on);
+        session_.settings.setSwitch(&BattleSettings::tournamentOptions, on);
     });
     grid->addWidget(tournamentBox_, 1, 0, 1, 2);
-    SwitchBox* debug = addSwitch("debugOn", "Use debug commands on Tank #", box);
+    SwitchBox* debug = addSwitch(&BattleSettings::debugOn, box);
     connect(debug, &SwitchBox::clicked, this, [this] { emit soundRequested(6); });
     grid->addWidget(debug, 2, 0, 1, 2);
-    grid->addWidget(captionLabel("Tank #", box), 3, 0);
-    grid->addWidget(addField("markedUnit", box), 3, 1);
-    grid->addWidget(addSwitch("soundOn", "Sound effects on", box), 4, 0, 1, 2);
-    grid->addWidget(addSwitch("showNames", "Show Tank names in Birds Eye view", box), 5, 0, 1, 2);
+    grid->addWidget(captionLabel(captionOf(&BattleSettings::markedUnit), box), 3, 0);
+    grid->addWidget(addField(&BattleSettings::markedUnit, box), 3, 1);
+    grid->addWidget(addSwitch(&BattleSettings::soundOn, box), 4, 0, 1, 2);
+    grid->addWidget(addSwitch(&BattleSettings::showNames, box), 5, 0, 1, 2);
     grid->setColumnStretch(1, 1);
     column->addLayout(grid);
 
@@ -224,21 +220,23 @@ QWidget* SetupScreen::buildOtherSettings() {
     values->setVerticalSpacing(2);
     for (std::size_t i = 0; i < std::size(kOtherFields); ++i) {
         const int row = static_cast<int>(i / 3) * 2, col = static_cast<int>(i % 3);
-        values->addWidget(captionLabel(kOtherFields[i].label, page), row, col);
-        values->addWidget(addField(kOtherFields[i].name, page), row + 1, col);
+        values->addWidget(captionLabel(captionOf(kOtherFields[i]), page), row, col);
+        values->addWidget(addField(kOtherFields[i], page), row + 1, col);
     }
     column->addLayout(values);
 
     auto* node = new QGridLayout;
     node->setHorizontalSpacing(8);
-    node->addWidget(addSwitch("positionNode", "Position strategy node x", page), 0, 0);
-    node->addWidget(addField("nodeColumn", page), 0, 1);
-    node->addWidget(captionLabel("y", page), 0, 2, Qt::AlignRight);
-    node->addWidget(addField("nodeRow", page), 0, 3);
-    node->addWidget(captionLabel("Number of battles", page), 1, 0);
-    node->addWidget(addField("battlesRequested", page, false), 1, 1);
+    // The node's column stands beside the switch that places it, whose caption names it.
+    node->addWidget(addSwitch(&BattleSettings::positionNode, page), 0, 0);
+    node->addWidget(addField(&BattleSettings::nodeColumn, page), 0, 1);
+    node->addWidget(captionLabel(captionOf(&BattleSettings::nodeRow), page), 0, 2, Qt::AlignRight);
+    node->addWidget(addField(&BattleSettings::nodeRow, page), 0, 3);
+    node->addWidget(captionLabel(captionOf(&BattleSettings::battlesRequested), page), 1, 0);
+    node->addWidget(addField(&BattleSettings::battlesRequested, page, false), 1, 1);
+    // The marked tank a second time, as this group has always captioned it.
     node->addWidget(captionLabel("Use degug with Tank#", page), 1, 2);
-    node->addWidget(addField("markedUnit", page, false), 1, 3);
+    node->addWidget(addField(&BattleSettings::markedUnit, page, false), 1, 3);
     node->setColumnStretch(4, 1);
     column->addLayout(node);
 
@@ -246,8 +244,7 @@ QWidget* SetupScreen::buildOtherSettings() {
     auto* optionGrid = new QGridLayout(options);
     optionGrid->setVerticalSpacing(2);
     for (std::size_t i = 0; i < std::size(kOptionSwitches); ++i)
-        optionGrid->addWidget(addSwitch(kOptionSwitches[i].name, kOptionSwitches[i].label, options), static_cast<int>(i / 2),
-                              static_cast<int>(i % 2));
+        optionGrid->addWidget(addSwitch(kOptionSwitches[i], options), static_cast<int>(i / 2), static_cast<int>(i % 2));
     column->addWidget(options);
 
     auto* resolutions = new QHBoxLayout;
@@ -265,15 +262,15 @@ QWidget* SetupScreen::buildOtherSettings() {
     return page;
 }
 
-NumericField* SetupScreen::addField(const std::string& name, QWidget* parent, bool withSlider) {
-    auto* field = new NumericField(session_.settings, name, withSlider, parent);
+NumericField* SetupScreen::addField(NumberField setting, QWidget* parent, bool withSlider) {
+    auto* field = new NumericField(session_.settings, setting, withSlider, parent);
     fields_.push_back(field);
     connect(field, &NumericField::changed, this, &SetupScreen::settingChanged);
     return field;
 }
 
-SwitchBox* SetupScreen::addSwitch(const std::string& name, const QString& caption, QWidget* parent) {
-    auto* box = new SwitchBox(session_.settings, name, caption, parent);
+SwitchBox* SetupScreen::addSwitch(SwitchField setting, QWidget* parent) {
+    auto* box = new SwitchBox(session_.settings, setting, parent);
     switches_.push_back(box);
     connect(box, &SwitchBox::changed, this, [this] {
         session_.saveSettings();
@@ -284,30 +281,30 @@ SwitchBox* SetupScreen::addSwitch(const std::string& name, const QString& captio
 
 void SetupScreen::settingChanged() {
     // The marked unit is also the roster's marked slot.
-    session_.roster.mark(session_.settings.numeric("markedUnit")->value());
+    session_.roster.mark(session_.settings.numeric(&BattleSettings::markedUnit).value());
     refreshAll();
 }
 
 void SetupScreen::refreshAll() {
     for (NumericField* field : fields_) field->refresh();
     for (SwitchBox* box : switches_) box->refresh();
-    const bool positioned = session_.settings.switchOn("positionNode").value_or(false);
-    for (const char* name : {"nodeColumn", "nodeRow"}) field(name)->setEnabled(positioned);
+    const bool positioned = session_.settings.switchOn(&BattleSettings::positionNode);
+    for (const NumberField f : {&BattleSettings::nodeColumn, &BattleSettings::nodeRow}) field(f)->setEnabled(positioned);
     (session_.settings.mode3D() ? mode3D_ : mode2D_)->setChecked(true);
     refreshRoster();
 }
 
 void SetupScreen::refreshRoster() { roster_->refresh(); }
 
-NumericField* SetupScreen::field(const std::string& name) const {
+NumericField* SetupScreen::field(NumberField setting) const {
     for (NumericField* f : fields_)
-        if (f->name() == name) return f;
+        if (f->field() == setting) return f;
     return nullptr;
 }
 
-SwitchBox* SetupScreen::switchBox(const std::string& name) const {
+SwitchBox* SetupScreen::switchBox(SwitchField setting) const {
     for (SwitchBox* b : switches_)
-        if (b->name() == name) return b;
+        if (b->field() == setting) return b;
     return nullptr;
 }
 
@@ -328,7 +325,7 @@ void SetupScreen::setCaption(const QString& text) { caption_->setText(text); }
 QString SetupScreen::caption() const { return caption_->text(); }
 
 void SetupScreen::open() {
-    session_.settings.setSwitch("tournamentOptions", false);
+    session_.settings.setSwitch(&BattleSettings::tournamentOptions, false);
     if (session_.roster.unitCount == 0) setStartEnabled(false);
     session_.refreshAiFiles();
     QSignalBlocker block(files_);
@@ -378,7 +375,7 @@ void SetupScreen::clearRoster() {
 
 void SetupScreen::markUnit(int unitNumber) {
     emit soundRequested(7);
-    session_.settings.enter("markedUnit", std::to_string(unitNumber));
+    session_.settings.enter(&BattleSettings::markedUnit, std::to_string(unitNumber));
     settingChanged();
 }
 

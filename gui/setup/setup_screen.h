@@ -9,6 +9,7 @@
 #include <string>
 #include <vector>
 
+#include "core/setting_table.h"
 #include "widgets/screen_panel.h"
 
 class QCheckBox;
@@ -52,8 +53,8 @@ public:
     RosterPanel* roster() const { return roster_; }
     QComboBox* mapList() const { return maps_; }
     MapPreview* preview() const { return preview_; }
-    NumericField* field(const std::string& name) const;
-    SwitchBox* switchBox(const std::string& name) const;
+    NumericField* field(NumberField setting) const;
+    SwitchBox* switchBox(SwitchField setting) const;
     QCheckBox* tournamentBox() const { return tournamentBox_; }
     QRadioButton* mode3DButton() const { return mode3D_; }
     QRadioButton* mode2DButton() const { return mode2D_; }
@@ -83,8 +84,8 @@ signals:
 private:
     QWidget* buildOptions();
     QWidget* buildOtherSettings();
-    NumericField* addField(const std::string& name, QWidget* parent, bool withSlider = true);
-    SwitchBox* addSwitch(const std::string& name, const QString& caption, QWidget* parent);
+    NumericField* addField(NumberField setting, QWidget* parent, bool withSlider = true);
+    SwitchBox* addSwitch(SwitchField setting, QWidget* parent);
     void settingChanged();
 
     GameSession& session_;

@@ -34,7 +34,7 @@ std::optional<std::string> GameSession::readStartupFiles() {
         if (inform) inform(text);
     });
     mapList = files->mapList;
-    roster.mark(settings.numeric("markedUnit")->value());
+    roster.mark(settings.numeric(&BattleSettings::markedUnit).value());
     return std::nullopt;
 }
 

@@ -152,13 +152,13 @@ TEST(ParameterFile, SettingKeysPassTheSettingsOwnRules) {
     std::vector<std::string> messages;
     SetupSettings settings([&messages](const std::string& m) { messages.push_back(m); });
     applySettings(f, settings);
-    EXPECT_EQ(settings.numeric("startAmmo")->text(), "99");
-    EXPECT_EQ(settings.numeric("maxDamage")->text(), "25");
-    EXPECT_EQ(settings.numeric("nodePoints")->text(), "10");
-    EXPECT_EQ(settings.numeric("battlesRequested")->text(), "1");  // 3D is selected
-    EXPECT_EQ(settings.numeric("startFuel")->text(), "0");          // a short line: empty text, read as 0
-    EXPECT_EQ(settings.numeric("overheatLimit")->text(), "1");
-    EXPECT_EQ(settings.numeric("flagAmmo")->text(), "13");
+    EXPECT_EQ(settings.numeric(&BattleSettings::startAmmo).text(), "99");
+    EXPECT_EQ(settings.numeric(&BattleSettings::maxDamage).text(), "25");
+    EXPECT_EQ(settings.numeric(&BattleSettings::nodePoints).text(), "10");
+    EXPECT_EQ(settings.numeric(&BattleSettings::battlesRequested).text(), "1");  // 3D is selected
+    EXPECT_EQ(settings.numeric(&BattleSettings::startFuel).text(), "0");          // a short line: empty text, read as 0
+    EXPECT_EQ(settings.numeric(&BattleSettings::overheatLimit).text(), "1");
+    EXPECT_EQ(settings.numeric(&BattleSettings::flagAmmo).text(), "13");
     EXPECT_EQ(messages, std::vector<std::string>{"99 is the Maximum allowed.(t1)"});
 }
 

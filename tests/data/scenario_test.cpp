@@ -25,8 +25,8 @@ struct Screen {
     bool redo = false;
     ScenarioSetup scenario{settings, roster, map, music, redo};
 
-    std::string text(const char* name) const { return settings.numeric(name)->text(); }
-    bool on(const char* name) const { return *settings.switchOn(name); }
+    std::string text(NumberField field) const { return settings.numeric(field).text(); }
+    bool on(SwitchField field) const { return settings.switchOn(field); }
 };
 
 std::string crlf(std::initializer_list<std::string> lines) {
@@ -46,15 +46,15 @@ protected:
 
 TEST_F(Scenario, SaveWritesEveryKeyInItsOrder) {
     Screen s;
-    s.settings.setSwitch("bloodMode", false);
-    s.settings.setSwitch("endWhenNoMovement", false);
-    for (auto [name, value] : {std::pair{"maxDamage", "25"}, {"startFuel", "3000"}, {"startAmmo", "7"},
-                               {"clickLimit", "500"}, {"overheatLimit", "45"}, {"flagAmmo", "20"},
-                               {"flagFuel", "400"}, {"nodePoints", "5"}, {"nodeFuel", "6"}, {"nodeAmmo", "8"},
-                               {"nodeColumn", "12"}, {"nodeRow", "9"}})
-        s.settings.enter(name, value);
-    for (const char* name : {"disableIff", "positionNode", "disableOverheat", "endOnQueenDeath"})
-        s.settings.setSwitch(name, true);
+    s.settings.setSwitch(&BattleSettings::bloodMode, false);
+    s.settings.setSwitch(&BattleSettings::endWhenNoMovement, false);
+    for (auto [field, value] : {std::pair{&BattleSettings::maxDamage, "25"}, {&BattleSettings::startFuel, "3000"}, {&BattleSettings::startAmmo, "7"},
+                               {&BattleSettings::clickLimit, "500"}, {&BattleSettings::overheatLimit, "45"}, {&BattleSettings::flagAmmo, "20"},
+                               {&BattleSettings::flagFuel, "400"}, {&BattleSettings::nodePoints, "5"}, {&BattleSettings::nodeFuel, "6"}, {&BattleSettings::nodeAmmo, "8"},
+                               {&BattleSettings::nodeColumn, "12"}, {&BattleSettings::nodeRow, "9"}})
+        s.settings.enter(field, value);
+    for (const SwitchField field : {&BattleSettings::disableIff, &BattleSettings::positionNode, &BattleSettings::disableOverheat, &BattleSettings::endOnQueenDeath})
+        s.settings.setSwitch(field, true);
     s.roster.add("walker", "/games/Bots");
     s.roster.add("Sitter", "/games/Bots");
     s.map.mapFile = "Open Field.map";
@@ -71,11 +71,11 @@ TEST_F(Scenario, SaveWritesEveryKeyInItsOrder) {
 
 TEST_F(Scenario, WhatIsSavedLoadsBackInLowerCase) {
     Screen saved;
-    for (auto [name, value] : {std::pair{"maxDamage", "25"}, {"startAmmo", "7"}, {"overheatLimit", "45"},
-                               {"clickLimit", "500"}, {"nodePoints", "5"}})
-        saved.settings.enter(name, value);
-    for (const char* name : {"lastAliveFuelBonus", "disableNode", "disableOverheat"}) saved.settings.setSwitch(name, true);
-    saved.settings.setSwitch("bloodMode", true);
+    for (auto [field, value] : {std::pair{&BattleSettings::maxDamage, "25"}, {&BattleSettings::startAmmo, "7"}, {&BattleSettings::overheatLimit, "45"},
+                               {&BattleSettings::clickLimit, "500"}, {&BattleSettings::nodePoints, "5"}})
+        saved.settings.enter(field, value);
+    for (const SwitchField field : {&BattleSettings::lastAliveFuelBonus, &BattleSettings::disableNode, &BattleSettings::disableOverheat}) saved.settings.setSwitch(field, true);
+    saved.settings.setSwitch(&BattleSettings::bloodMode, true);
     saved.roster.add("Walker", "Bots");
     saved.roster.add("walker", "Bots");
     saved.map.mapTitle = "Open Field";
@@ -83,15 +83,15 @@ TEST_F(Scenario, WhatIsSavedLoadsBackInLowerCase) {
 
     Screen loaded;  // something else on the screen before
     loaded.roster.add("other", "x");
-    loaded.settings.setSwitch("disableIff", true);
-    loaded.settings.setSwitch("positionNode", true);
+    loaded.settings.setSwitch(&BattleSettings::disableIff, true);
+    loaded.settings.setSwitch(&BattleSettings::positionNode, true);
     ASSERT_TRUE(loadScenario(home.path() / "duel.scn", loaded.scenario, kMapList));
-    for (const char* name : {"maxDamage", "startAmmo", "startFuel", "overheatLimit", "clickLimit", "nodePoints",
-                             "flagAmmo", "flagFuel", "nodeFuel", "nodeAmmo"})
-        EXPECT_EQ(loaded.text(name), saved.text(name)) << name;
-    for (const char* name : {"disableIff", "lastAliveFuelBonus", "disableNode", "bloodMode", "positionNode",
-                             "disableOverheat", "endOnQueenDeath"})
-        EXPECT_EQ(loaded.on(name), saved.on(name)) << name;
+    for (const NumberField field : {&BattleSettings::maxDamage, &BattleSettings::startAmmo, &BattleSettings::startFuel, &BattleSettings::overheatLimit, &BattleSettings::clickLimit, &BattleSettings::nodePoints,
+                             &BattleSettings::flagAmmo, &BattleSettings::flagFuel, &BattleSettings::nodeFuel, &BattleSettings::nodeAmmo})
+        EXPECT_EQ(loaded.text(field), saved.text(field)) << numberSetting(field).name;
+    for (const SwitchField field : {&BattleSettings::disableIff, &BattleSettings::lastAliveFuelBonus, &BattleSettings::disableNode, &BattleSettings::bloodMode, &BattleSettings::positionNode,
+                             &BattleSettings::disableOverheat, &BattleSettings::endOnQueenDeath})
+        EXPECT_EQ(loaded.on(field), saved.on(field)) << switchSetting(field).name;
     EXPECT_EQ(loaded.roster.unitCount, 2);
     EXPECT_EQ(loaded.roster.rosterFile[0], "bots/walker.ai");
     EXPECT_EQ(loaded.roster.rosterFile[1], "bots/walker.ai");
@@ -183,7 +183,7 @@ TEST_F(Scenario, MusicIsTheFileFromThe31stCharacter) {
 TEST_F(Scenario, AnUnreadableFileLeavesTheRosterEmptyAndTheOptionsOff) {
     Screen s;
     s.roster.add("a", "x");
-    s.settings.setSwitch("bloodMode", true);
+    s.settings.setSwitch(&BattleSettings::bloodMode, true);
     s.map.mapTitle = "Open Field";
     EXPECT_FALSE(loadScenario(home.path() / "missing.scn", s.scenario, kMapList));
     EXPECT_EQ(s.roster.unitCount, 0);

@@ -92,7 +92,7 @@ private slots:
         QFETCH(int, clicks);
         QFETCH(QString, table);
         ReadyToFight game({"runner", "sitter"}, false, "3");
-        QLineEdit* battles = game.setup->field("battlesRequested")->edit();
+        QLineEdit* battles = game.setup->field(&zentrik::BattleSettings::battlesRequested)->edit();
         battles->setText("3");
         emit battles->textEdited("3");
         MainWindow& w = *game.window;
@@ -162,7 +162,7 @@ private slots:
         const std::string label = "a_label_far_too_long_to_fit_beside_the_arena_in_the_debug_panel_of_the_battle_screen:";
         ReadyToFight game([&](GameDirectory& dir) { dir.writeProgram("talker", {"name Talker", "debug on", label, "turn left", "goto " + label.substr(0, label.size() - 1)}); },
                           {"talker", "sitter"}, false, "4");
-        game.setup->switchBox("debugOn")->click();
+        game.setup->switchBox(&zentrik::BattleSettings::debugOn)->click();
         BattleScreen& screen = *game.window->battleScreen();
         struct ResizeCount : QObject {
             int resizes = 0;
@@ -214,7 +214,7 @@ private slots:
 
     void aBattleWithoutStartAmmoDoesNotStart() {
         ReadyToFight game({"runner"}, true);
-        QLineEdit* ammo = game.setup->field("startAmmo")->edit();
+        QLineEdit* ammo = game.setup->field(&zentrik::BattleSettings::startAmmo)->edit();
         ammo->setText("0");
         emit ammo->textEdited("0");
         game.start();
@@ -273,7 +273,7 @@ private slots:
     void theDebugOutputShowsTheMarkedUnit() {
         ReadyToFight game([](GameDirectory& dir) { dir.writeProgram("tracer", {"name Tracer", "debug on", "top:", "turn left", "goto top"}); },
                           {"tracer", "sitter"}, false, "3");
-        game.setup->switchBox("debugOn")->click();
+        game.setup->switchBox(&zentrik::BattleSettings::debugOn)->click();
         game.start();
         QVERIFY(game.window->battleScreen()->debugPanelShown());
         QCOMPARE(game.window->battleScreen()->debugValue("Shield"), QString("off"));
@@ -301,7 +301,7 @@ private slots:
         QFETCH(bool, refused);
         ReadyToFight game([](GameDirectory& dir) { dir.writeProgram("secret", {"password open sesame", "name Secret"}); },
                           {"secret", "sitter"}, false, "2");
-        game.setup->switchBox("debugOn")->click();
+        game.setup->switchBox(&zentrik::BattleSettings::debugOn)->click();
         for (const QString& a : answers) game.dialogs.lines.push_back(a);
         game.start();
         QVERIFY(game.dialogs.prompts.contains("This Tank is password protected.. Enter Password to continue:"));
@@ -343,7 +343,7 @@ private slots:
         QVERIFY(screen.view()->nameLabelVisible(1));
         QVERIFY(screen.view()->nameLabelText(1).startsWith("#01 Runner ("));
         QVERIFY(screen.statisticsShown());
-        QCOMPARE(*game.window->session().settings.switchOn("soundOn"), true);
+        QCOMPARE(game.window->session().settings.switchOn(&zentrik::BattleSettings::soundOn), true);
     }
 };
 

@@ -41,7 +41,7 @@ private slots:
             setup.addSelectedFile();
         }
         (mode3D ? setup.mode3DButton() : setup.mode2DButton())->click();
-        QLineEdit* limit = setup.field("clickLimit")->edit();
+        QLineEdit* limit = setup.field(&zentrik::BattleSettings::clickLimit)->edit();
         limit->setText("0");
         emit limit->textEdited("0");
         QSignalSpy ended(&w, &MainWindow::programEnded);

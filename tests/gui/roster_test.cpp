@@ -78,7 +78,7 @@ private slots:
         QTest::mouseClick(byLight ? game.roster->lightButton(slot) : game.roster->labelButton(slot), Qt::LeftButton);
         QCOMPARE(game.roster->lightState(slot), QString("marked"));
         QCOMPARE(game.roster->lightState(0), QString("lit"));
-        QCOMPARE(game.window->session().settings.numeric("markedUnit")->value(), slot + 1);
+        QCOMPARE(game.window->session().settings.numeric(&zentrik::BattleSettings::markedUnit).value(), slot + 1);
         QCOMPARE(game.window->session().roster.markedUnit, slot + 1);
     }
 

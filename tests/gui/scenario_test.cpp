@@ -70,8 +70,8 @@ private slots:
         game.setup->scenarioButton("load")->click();
         QCOMPARE(game.window->session().roster.unitCount, 2);
         QCOMPARE(game.setup->roster()->slotLabel(0), QString("01 runner"));
-        QCOMPARE(game.setup->field("startAmmo")->edit()->text(), QString("50"));
-        QCOMPARE(game.setup->field("flagAmmo")->edit()->text(), QString("120"));
+        QCOMPARE(game.setup->field(&zentrik::BattleSettings::startAmmo)->edit()->text(), QString("50"));
+        QCOMPARE(game.setup->field(&zentrik::BattleSettings::flagAmmo)->edit()->text(), QString("120"));
         QCOMPARE(game.setup->mapList()->currentText(), QString("Open Field"));
         QVERIFY(game.setup->command("start")->isEnabled());
     }
@@ -81,7 +81,7 @@ private slots:
             writeFile(dir / "tbattle.dat", (dir / "runner.ai").string() + "\r\n" + (dir / "sitter.ai").string() +
                                                "\r\n" + (dir / "sitter.ai").string() + "\r\n");
         });
-        QLineEdit* limit = game.setup->field("clickLimit")->edit();
+        QLineEdit* limit = game.setup->field(&zentrik::BattleSettings::clickLimit)->edit();
         limit->setText("5");
         emit limit->textEdited("5");
         game.dialogs.lines.push_back("2");

@@ -70,7 +70,7 @@ private slots:
         QCOMPARE(setup.heading(), QString("BATTLE SETUP"));
         addFiles(setup, {"hunter", "sniper", "watched", "minelayer", "tactician", "cloaked_raider"});
         setup.markUnit(3);
-        setup.switchBox("debugOn")->click();
+        setup.switchBox(&zentrik::BattleSettings::debugOn)->click();
         setup.mapList()->setCurrentIndex(setup.mapList()->findText("Ten Gates"));
         emit setup.mapList()->activated(setup.mapList()->currentIndex());
         snap(w, "02-setup");
@@ -81,8 +81,8 @@ private slots:
 
         // A 2D battle, looked at in the middle with names, statistics and the follow camera.
         setup.mode2DButton()->click();
-        setup.field("clickLimit")->edit()->setText("300");
-        emit setup.field("clickLimit")->edit()->textEdited("300");
+        setup.field(&zentrik::BattleSettings::clickLimit)->edit()->setText("300");
+        emit setup.field(&zentrik::BattleSettings::clickLimit)->edit()->textEdited("300");
         BattleScreen& battle = *w.battleScreen();
         battle.speedControl()->setValue(0);
         bool looked = false;

@@ -2,6 +2,7 @@
 // sliders, the switches and the settings string kept beside the program.
 
 #include <QCheckBox>
+#include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
@@ -17,6 +18,7 @@
 #include "widgets/image_button.h"
 #include "sound/effect_players.h"
 
+using namespace zentrik;
 using namespace zentrik::gui;
 using namespace zentrik::gui::test;
 
@@ -27,9 +29,13 @@ struct OnSetup : Game {
         QTest::mouseClick(window->titleScreen()->setupButton(), Qt::LeftButton);
         setup = window->setupScreen();
     }
+    // The field of the setting a row names as `--set` does.
+    NumericField* field(const QString& name) const {
+        return setup->field(zentrik::numberSettingNamed(name.toStdString())->field);
+    }
     // A text put into the field as a player pastes it.
-    void paste(const std::string& name, const QString& text) {
-        QLineEdit* edit = setup->field(name)->edit();
+    void paste(const QString& name, const QString& text) {
+        QLineEdit* edit = field(name)->edit();
         edit->setText(text);
         emit edit->textEdited(text);
     }
@@ -70,8 +76,8 @@ private slots:
         QFETCH(QString, shown);
         QFETCH(QString, message);
         OnSetup game;
-        game.paste(field.toStdString(), entered);
-        NumericField* f = game.setup->field(field.toStdString());
+        game.paste(field, entered);
+        NumericField* f = game.field(field);
         QCOMPARE(f->edit()->text(), shown);
         if (f->slider()) QCOMPARE(f->slider()->value(), shown.toInt());
         QCOMPARE(game.dialogs.messages, message.isEmpty() ? QStringList() : QStringList{message});
@@ -79,16 +85,16 @@ private slots:
 
     void typingIsLimitedToTheFieldsLength() {
         OnSetup game;
-        QLineEdit* edit = game.setup->field("startAmmo")->edit();
+        QLineEdit* edit = game.setup->field(&BattleSettings::startAmmo)->edit();
         edit->selectAll();
         QTest::keyClicks(edit, "120");
         QCOMPARE(edit->text(), QString("12"));
-        QCOMPARE(game.window->session().settings.numeric("startAmmo")->value(), 12);
+        QCOMPARE(game.window->session().settings.numeric(&BattleSettings::startAmmo).value(), 12);
     }
 
     void lettersTypedIntoANumberLeaveTheNumber() {
         OnSetup game;
-        QLineEdit* edit = game.setup->field("flagFuel")->edit();
+        QLineEdit* edit = game.setup->field(&BattleSettings::flagFuel)->edit();
         edit->selectAll();
         QTest::keyClicks(edit, "abc");
         QCOMPARE(edit->text(), QString("0"));
@@ -99,15 +105,15 @@ private slots:
 
     void aSliderWritesItsValueIntoTheText() {
         OnSetup game;
-        game.setup->field("flagAmmo")->slider()->setValue(250);
-        QCOMPARE(game.setup->field("flagAmmo")->edit()->text(), QString("250"));
+        game.setup->field(&BattleSettings::flagAmmo)->slider()->setValue(250);
+        QCOMPARE(game.setup->field(&BattleSettings::flagAmmo)->edit()->text(), QString("250"));
         QCOMPARE(game.window->session().settings.capture().flagAmmo, 250);
     }
 
     void theMarkedUnitMovesTheMarkerLight() {
         OnSetup game;
         game.paste("markedUnit", "12");
-        QCOMPARE(game.setup->field("markedUnit")->edit()->text(), QString("10"));
+        QCOMPARE(game.setup->field(&BattleSettings::markedUnit)->edit()->text(), QString("10"));
         QCOMPARE(game.setup->roster()->lightState(9), QString("marked"));
         QCOMPARE(game.setup->roster()->lightState(0), QString("unlit"));
     }
@@ -127,7 +133,7 @@ private slots:
         QFETCH(QString, name);
         QFETCH(int, position);
         OnSetup game;
-        game.setup->switchBox(name.toStdString())->click();
+        game.setup->switchBox(zentrik::switchSettingNamed(name.toStdString())->field)->click();
         const std::string stored = readFile(game.dir / "settings.dat");
         QCOMPARE(stored.size(), std::size_t(28));
         QCOMPARE(stored[static_cast<std::size_t>(position - 1)], '1');
@@ -137,33 +143,33 @@ private slots:
 
     void theNodeIsEitherOffOrPlacedByHand() {
         OnSetup game;
-        SwitchBox* disable = game.setup->switchBox("disableNode");
-        SwitchBox* position = game.setup->switchBox("positionNode");
-        QVERIFY(!game.setup->field("nodeColumn")->isEnabled());
+        SwitchBox* disable = game.setup->switchBox(&BattleSettings::disableNode);
+        SwitchBox* position = game.setup->switchBox(&BattleSettings::positionNode);
+        QVERIFY(!game.setup->field(&BattleSettings::nodeColumn)->isEnabled());
         position->click();
         QVERIFY(position->isChecked());
-        QVERIFY(game.setup->field("nodeColumn")->isEnabled());
-        QVERIFY(game.setup->field("nodeRow")->isEnabled());
+        QVERIFY(game.setup->field(&BattleSettings::nodeColumn)->isEnabled());
+        QVERIFY(game.setup->field(&BattleSettings::nodeRow)->isEnabled());
         disable->click();
         QVERIFY(disable->isChecked());
         QVERIFY(!position->isChecked());
-        QVERIFY(!game.setup->field("nodeRow")->isEnabled());
+        QVERIFY(!game.setup->field(&BattleSettings::nodeRow)->isEnabled());
     }
 
     void choosing3DHoldsOneBattle() {
         OnSetup game;
         game.setup->mode2DButton()->click();
         game.paste("battlesRequested", "4");
-        QCOMPARE(game.setup->field("battlesRequested")->edit()->text(), QString("4"));
+        QCOMPARE(game.setup->field(&BattleSettings::battlesRequested)->edit()->text(), QString("4"));
         game.setup->mode3DButton()->click();
-        QCOMPARE(game.setup->field("battlesRequested")->edit()->text(), QString("1"));
+        QCOMPARE(game.setup->field(&BattleSettings::battlesRequested)->edit()->text(), QString("1"));
         QVERIFY(game.window->session().settings.mode3D());
     }
 
     void theDebugSwitchPlaysTheCommandSound() {
         OnSetup game;
         QSignalSpy sounds(game.window->effects(), &EffectPlayers::played);
-        game.setup->switchBox("debugOn")->click();
+        game.setup->switchBox(&BattleSettings::debugOn)->click();
         QCOMPARE(sounds.count(), 1);
         QCOMPARE(sounds.first().at(0).toInt(), 6);
     }
@@ -172,12 +178,12 @@ private slots:
         OnSetup game;
         zentrik::SetupSettings& settings = game.window->session().settings;
         QVERIFY(game.setup->tournamentBox()->isChecked());
-        QCOMPARE(settings.switchOn("tournamentOptions"), false);
+        QCOMPARE(settings.switchOn(&BattleSettings::tournamentOptions), false);
         game.setup->tournamentBox()->click();
         game.setup->tournamentBox()->click();
-        QCOMPARE(settings.switchOn("tournamentOptions"), true);
+        QCOMPARE(settings.switchOn(&BattleSettings::tournamentOptions), true);
         game.window->openSetup();
-        QCOMPARE(settings.switchOn("tournamentOptions"), false);
+        QCOMPARE(settings.switchOn(&BattleSettings::tournamentOptions), false);
         QVERIFY(game.setup->tournamentBox()->isChecked());
     }
 
@@ -186,7 +192,26 @@ private slots:
         QVERIFY(!game.setup->otherSettingsShown());
         game.setup->otherSettingsButton()->click();
         QVERIFY(game.setup->otherSettingsShown());
-        QVERIFY(game.setup->field("overheatLimit")->isVisible());
+        QVERIFY(game.setup->field(&BattleSettings::overheatLimit)->isVisible());
+    }
+
+    // Every row of the settings table has its control, captioned as the table says.
+    void everySettingHasItsControl() {
+        OnSetup game;
+        QStringList labels;
+        for (const QLabel* label : game.setup->findChildren<QLabel*>()) labels << label->text();
+        auto text = [](std::string_view t) { return QString::fromUtf8(t.data(), static_cast<qsizetype>(t.size())); };
+        for (const NumberSetting& s : kNumberSettings) {
+            QVERIFY2(game.setup->field(s.field), s.name.data());
+            if (!s.caption.empty()) QVERIFY2(labels.contains(text(s.caption)), s.name.data());
+        }
+        for (const SwitchSetting& s : kSwitchSettings) {
+            const QCheckBox* box = s.field == &BattleSettings::tournamentOptions
+                                       ? game.setup->tournamentBox()
+                                       : static_cast<const QCheckBox*>(game.setup->switchBox(s.field));
+            QVERIFY2(box, s.name.data());
+            QCOMPARE(box->text(), text(s.caption));
+        }
     }
 };
 

@@ -73,9 +73,9 @@ private slots:
         });
         QVERIFY(game.started);
         const zentrik::SetupSettings& s = game.window->session().settings;
-        QCOMPARE(*s.switchOn("soundOn"), soundOn);
-        QCOMPARE(*s.switchOn("bloodMode"), bloodMode);
-        QCOMPARE(*s.switchOn("endWhenNoMovement"), endWhenNoMovement);
+        QCOMPARE(s.switchOn(&zentrik::BattleSettings::soundOn), soundOn);
+        QCOMPARE(s.switchOn(&zentrik::BattleSettings::bloodMode), bloodMode);
+        QCOMPARE(s.switchOn(&zentrik::BattleSettings::endWhenNoMovement), endWhenNoMovement);
         QCOMPARE(s.mode3D(), mode3D);
     }
 
